@@ -1,0 +1,31 @@
+#include "engine/core/Log.h"
+
+#include <cstdio>
+#include <mutex>
+#include <utility>
+
+namespace engine::Log {
+namespace {
+
+std::recursive_mutex gMutex;
+Sink gSink;
+
+} // namespace
+
+Sink Redirect(Sink sink)
+{
+    const std::lock_guard lock(gMutex);
+    return std::exchange(gSink, std::move(sink));
+}
+
+void Write(Severity severity, std::string_view text)
+{
+    constexpr const char* kLabels[] = {"error", "warning", "info"};
+    const std::lock_guard lock(gMutex);
+    if (gSink)
+        gSink(severity, text);
+    else
+        std::fprintf(stderr, "%s: %.*s\n", kLabels[int(severity)], int(text.size()), text.data());
+}
+
+} // namespace engine::Log
