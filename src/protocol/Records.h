@@ -1,0 +1,25 @@
+#pragma once
+
+// Every request and answer of the game server. Prefer the one header that a file needs.
+
+#include "protocol/records/Account.h"
+#include "protocol/records/Ads.h"
+#include "protocol/records/Challenges.h"
+#include "protocol/records/ClientConfig.h"
+#include "protocol/records/Cosmetics.h"
+#include "protocol/records/Errors.h"
+#include "protocol/records/Friends.h"
+#include "protocol/records/Leaderboards.h"
+#include "protocol/records/Logs.h"
+#include "protocol/records/Manifest.h"
+#include "protocol/records/News.h"
+#include "protocol/records/Packs.h"
+#include "protocol/records/Player.h"
+#include "protocol/records/Products.h"
+#include "protocol/records/Profile.h"
+#include "protocol/records/Push.h"
+#include "protocol/records/Report.h"
+#include "protocol/records/SaleBundles.h"
+#include "protocol/records/Search.h"
+#include "protocol/records/SeasonPass.h"
+#include "protocol/records/Tasks.h"
