@@ -36,7 +36,7 @@ bool IsPlainDecimal(std::string_view text)
 std::string Settings::Address(std::string_view addressOrPath) const
 {
     const bool absolute = addressOrPath.find("://") != std::string_view::npos;
-    return (absolute ? std::string() : servers.root).append(addressOrPath);
+    return (absolute ? "" : servers.root) + std::string(addressOrPath);
 }
 
 void Settings::UseServer(std::string_view url)
