@@ -1,5 +1,6 @@
 #include "engine/core/Reflect.h"
 
+#include <cctype>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -19,6 +20,14 @@ void ReadContext::ReadField(std::string_view name, const Value& value, void* fie
     } catch (const DataError& error) {
         Fail(value, fmt::format("{}: {}", name, error.what()));
     }
+}
+
+bool NamesField(std::string_view written, std::string_view declared)
+{
+    if (written.size() + 1 != declared.size())
+        return written == declared;
+    return !written.empty() && declared[0] == 'm' && std::isupper(declared[1]) &&
+           written[0] == std::tolower(declared[1]) && written.substr(1) == declared.substr(2);
 }
 
 void Codec<float>::Read(const Value& value, float& number, ReadContext&)

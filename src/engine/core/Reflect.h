@@ -3,6 +3,7 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/Value.h"
 
+#include <algorithm>
 #include <array>
 #include <limits>
 #include <map>
@@ -11,6 +12,7 @@
 #include <utility>
 
 #include <boost/describe.hpp>
+#include <fmt/format.h>
 
 namespace engine {
 
@@ -111,7 +113,7 @@ constexpr auto EnumeratorTable(List<Descriptors...>)
 
 template <class T, unsigned Kind>
 using MembersOf =
-    boost::describe::describe_members<T, boost::describe::mod_public | boost::describe::mod_inherited | Kind>;
+    boost::describe::describe_members<T, boost::describe::mod_any_access | boost::describe::mod_inherited | Kind>;
 
 } // namespace detail
 
@@ -292,6 +294,9 @@ struct Codec<std::map<Key, T, Less>> {
     }
 };
 
+/// Whether data that says `written` means the field `declared`. The field `mFadeSeconds` also answers to `fadeSeconds`.
+bool NamesField(std::string_view written, std::string_view declared);
+
 /// Reads a described struct by field name. A `Codec` with a shorthand of its own falls back on this.
 template <Described T>
 void ReadFields(const Value& value, T& record, ReadContext& context)
@@ -299,7 +304,7 @@ void ReadFields(const Value& value, T& record, ReadContext& context)
     for (const Value::Member& member : value.Members()) {
         bool known = false;
         ForEachField<T>([&]<class Field, class Owner>(const char* name, Field Owner::*pointer) {
-            if (!known && member.name == name) {
+            if (!known && NamesField(member.name, name)) {
                 known = true;
                 context.ReadField(name, member.value, &(record.*pointer), &ReadErased<Field>);
             }
@@ -326,4 +331,36 @@ struct Codec<T> {
     }
 };
 
+template <std::size_t N>
+struct Category {
+    constexpr Category(const char (&text)[N]) { std::copy_n(text, N, name); }
+    char name[N];
+};
+
+/// A text that names something kept elsewhere. The packer refuses a name that its category lacks.
+template <Category Of>
+struct Mentioned : std::string {
+    using std::string::string;
+    Mentioned(std::string name) : std::string(std::move(name)) {}
+};
+
+template <Category Of>
+struct Codec<Mentioned<Of>> {
+    static void Read(const Value& value, Mentioned<Of>& name, ReadContext& context)
+    {
+        Codec<std::string>::Read(value, name, context);
+        if (!name.empty())
+            context.Mention(Of.name, value);
+    }
+    static Value Write(const std::string& name) { return name; }
+};
+
+/// An asset that is loaded later, on demand.
+using AssetKey = Mentioned<"asset">;
+using StringKey = Mentioned<"string">;
+using SoundName = Mentioned<"sound">;
+
 } // namespace engine
+
+template <engine::Category Of>
+struct fmt::formatter<engine::Mentioned<Of>> : fmt::formatter<std::string> {};
