@@ -1,5 +1,7 @@
 #include "support/WorldTest.h"
 
+#include "engine/device/Application.h"
+
 namespace engine {
 
 void InlineAssets::Add(const std::string& key, const std::string& yaml)
@@ -22,8 +24,24 @@ std::shared_ptr<const AssetData> InlineAssets::Find(std::string_view key)
     return fallback ? fallback->Find(key) : nullptr;
 }
 
+TemporaryFolder::TemporaryFolder()
+{
+    std::string pattern = std::filesystem::temp_directory_path() / "tumblewick-XXXXXX";
+    if (!mkdtemp(pattern.data()))
+        throw std::runtime_error("cannot make a temporary folder");
+    mPath = pattern;
+}
+
+TemporaryFolder::~TemporaryFolder()
+{
+    std::error_code error;
+    std::filesystem::remove_all(mPath, error);
+}
+
 WorldTest::WorldTest()
 {
+    Application::Get().SetFolders(folder.Path() / "data", folder.Path() / "cache");
+    Application::Get().SetScripted(true);
     world.Assets().SetSource(&assets);
     mFormerSink = Log::Redirect([this](Severity severity, std::string_view text) {
         if (severity == Severity::Error)

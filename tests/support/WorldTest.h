@@ -21,6 +21,18 @@ private:
     std::map<std::string, std::shared_ptr<const AssetData>, std::less<>> mAssets;
 };
 
+/// A fresh folder that is removed with this object.
+class TemporaryFolder {
+public:
+    TemporaryFolder();
+    ~TemporaryFolder();
+
+    const std::filesystem::path& Path() const { return mPath; }
+
+private:
+    std::filesystem::path mPath;
+};
+
 /// A world on a clock that moves only with its frames. A logged error fails the test unless `TakeErrors` took it.
 class WorldTest : public ::testing::Test {
 protected:
@@ -37,6 +49,7 @@ protected:
     bool RunUntil(const std::function<bool()>& condition, double seconds = 10);
     std::vector<std::string> TakeErrors();
 
+    TemporaryFolder folder;
     ManualClock clock;
     InlineAssets assets;
     World world{&clock};
