@@ -9,6 +9,7 @@ namespace {
 
 std::recursive_mutex gMutex;
 Sink gSink;
+Sink gListener;
 
 } // namespace
 
@@ -16,6 +17,12 @@ Sink Redirect(Sink sink)
 {
     const std::lock_guard lock(gMutex);
     return std::exchange(gSink, std::move(sink));
+}
+
+void Listen(Sink listener)
+{
+    const std::lock_guard lock(gMutex);
+    gListener = std::move(listener);
 }
 
 void Write(Severity severity, std::string_view text)
@@ -26,6 +33,8 @@ void Write(Severity severity, std::string_view text)
         gSink(severity, text);
     else
         std::fprintf(stderr, "%s: %.*s\n", kLabels[int(severity)], int(text.size()), text.data());
+    if (gListener)
+        gListener(severity, text);
 }
 
 } // namespace engine::Log

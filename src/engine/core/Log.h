@@ -17,6 +17,8 @@ using Sink = std::function<void(Severity, std::string_view)>;
 
 /// Sends the lines elsewhere, or with an empty sink to standard error again. Returns the sink that was in use.
 Sink Redirect(Sink sink);
+/// Also hands each line to this one listener, on the thread that wrote it. An empty one ends that.
+void Listen(Sink listener);
 void Write(Severity severity, std::string_view text);
 
 template <class... Args>
