@@ -1,0 +1,90 @@
+#pragma once
+
+#include "engine/render/Environment.h"
+#include "engine/render/RenderPass.h"
+#include "engine/render/TriangleList.h"
+
+namespace engine {
+
+class DrawList;
+class Light;
+class Renderer;
+struct View;
+
+namespace gl {
+class Pipeline;
+}
+
+/// High smooths the edges of meshes.
+enum class RenderQuality { Low, High };
+
+struct RenderStats {
+    int draws = 0;
+    int triangles = 0;
+};
+
+/// Draws the world's cameras and then its overlays, once a frame. Where the display cannot draw it does nothing.
+class RenderSystem final : public Tracked {
+public:
+    RenderSettings settings;
+    RenderQuality quality = RenderQuality::Low;
+
+    /// Raised as a frame begins to be drawn, and never otherwise: the moment to `Submit`.
+    Event<> OnCollect;
+    Event<Camera&> OnBeginCamera;
+    Event<Camera&> OnEndCamera;
+
+    explicit RenderSystem(World& world);
+    ~RenderSystem() override;
+
+    /// That of the current world.
+    static RenderSystem& Current();
+
+    bool CanDraw() const;
+    Vec2 ScreenSize() const;
+    /// The enabled ones, oldest first.
+    const std::vector<Camera*>& Cameras() const { return mCameras; }
+    /// Of the last frame that was drawn.
+    const RenderStats& Stats() const { return mStats; }
+
+    /// Draws the triangles in this frame, which they and their textures must outlast. Equal orders keep their turn.
+    void Submit(const TriangleList& triangles, const Mat4& toWorld, const DrawPlace& place);
+    /// Calls its `Create`, and keeps it for the life of the world.
+    void AddFeature(std::unique_ptr<RenderFeature> feature);
+
+    /// Draws the world as it stands and reads the picture back. Throws where nothing can be drawn.
+    Bitmap Capture();
+
+private:
+    friend class Camera;
+    friend class Light;
+    friend class Renderer;
+
+    struct Submission {
+        const TriangleList* triangles;
+        Mat4 toWorld;
+        DrawPlace place;
+    };
+
+    void Add(Renderer& renderer);
+    void Remove(Renderer& renderer);
+
+    void OnDrawPhase();
+    void DrawFrame();
+    std::vector<Camera*> BaseCameras() const;
+    void DrawCamera(Camera& camera, const Camera& base);
+    View ViewOf(const Camera& camera, const Camera& base) const;
+    void DrawView(const View& view, const std::vector<RenderPass*>& passes);
+
+    World& mWorld;
+    std::vector<Camera*> mCameras;
+    std::vector<Light*> mLights;
+    std::vector<Renderer*> mRenderers;
+    std::vector<Submission> mSubmissions;
+    std::vector<std::unique_ptr<RenderFeature>> mFeatures;
+    std::unique_ptr<DrawList> mDrawList;
+    std::unique_ptr<gl::Pipeline> mPipeline;
+    RenderStats mStats;
+};
+
+} // namespace engine
