@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+
+#include <memory>
+
+namespace engine {
+
+class World;
+
+enum class Typeface { Body, Heading };
+BOOST_DESCRIBE_ENUM(Typeface, Body, Heading)
+
+/// One glyph of one font.
+struct GlyphId {
+    std::uint16_t font = 0;
+    std::uint32_t index = 0;
+
+    auto operator<=>(const GlyphId&) const = default;
+};
+
+/// Lengths are in ems.
+struct ShapedGlyph {
+    GlyphId id;
+    /// The first character, within the run, that it stands for.
+    int character = 0;
+    float advance = 0;
+    Vec2 offset{};
+};
+
+struct GlyphPicture {
+    glm::ivec2 size{};
+    /// From the pen to the lower left corner, and the size to show it at, in ems.
+    Rect place;
+    /// RGBA with straight alpha, the top row first.
+    std::vector<std::uint8_t> pixels;
+};
+
+/// The typefaces and their fallbacks: `world.Get<Fonts>()`. A font's file is opened when a text first needs it.
+class Fonts final : public Tracked {
+public:
+    explicit Fonts(World& world);
+    ~Fonts() override;
+
+    /// "NotoColorEmoji", "NotoSansSC" and "NotoSansJP", in the order in which they are asked for a missing glyph.
+    const std::vector<std::string>& FallbackOrder() const { return mFallbackOrder; }
+    void SetFallbackOrder(std::vector<std::string> names);
+
+    std::vector<ShapedGlyph> Shape(std::u32string_view text, Typeface typeface);
+    /// An emoji keeps its own colours and takes no outline.
+    bool IsColored(GlyphId glyph) const;
+    /// `growth` widens the shape on every side, in pixels.
+    GlyphPicture Rasterize(GlyphId glyph, int pixelsPerEm, float growth);
+
+private:
+    struct Library;
+
+    std::uint16_t ChooseFont(std::u32string_view rest, Typeface typeface);
+    void ShapeRun(std::u32string_view text, int from, int to, std::uint16_t font, std::vector<ShapedGlyph>& glyphs);
+
+    World& mWorld;
+    std::unique_ptr<Library> mLibrary;
+    std::vector<std::string> mFallbackOrder;
+};
+
+} // namespace engine

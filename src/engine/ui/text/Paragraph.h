@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/ui/text/Fonts.h"
+#include "engine/ui/text/Markup.h"
+
+namespace engine {
+
+/// A shaped text that can be broken into lines at any width. Lengths are in ems, so one shaping serves every size.
+class Paragraph {
+public:
+    static constexpr float kLineHeight = 1.2f;
+    static constexpr float kSpriteSize = 1.15f;
+
+    struct Glyph : ShapedGlyph {
+        int style = 0;
+        /// A line may begin here.
+        bool mayBreak = false;
+        bool isSpace = false;
+        bool isNewline = false;
+    };
+    struct Line {
+        int first = 0;
+        int end = 0;
+        /// Without the spaces at its end.
+        float width = 0;
+        float scale = 1;
+        bool splitsWord = false;
+        bool hasEllipsis = false;
+    };
+
+    Paragraph(Fonts& fonts, const std::vector<StyledRun>& runs, Typeface typeface);
+
+    /// There is always at least one.
+    std::vector<Line> Break(float width) const;
+    /// Ends the line in an ellipsis within the width.
+    void Shorten(Line& line, float width) const;
+
+    std::string plainText;
+    int characterCount = 0;
+    std::vector<TextStyle> styles;
+    std::vector<Glyph> glyphs;
+    ShapedGlyph ellipsis;
+
+private:
+    Line MakeLine(int first, int end) const;
+};
+
+} // namespace engine
