@@ -1,0 +1,53 @@
+#pragma once
+
+// What a peer and the relay say to each other: one message a packet, reliable and in order.
+
+#include "engine/net/messages/Wire.h"
+
+namespace engine {
+
+/// A `ClientId` as the relay writes it.
+using RelayPeerId = std::uint16_t;
+
+inline constexpr std::size_t kMaxRelayPacketBytes = 16 * 1024;
+/// Either end gives a silent connection up after a time between these two, on the wall clock.
+inline constexpr std::uint32_t kRelayMinTimeoutMs = 10'000;
+inline constexpr std::uint32_t kRelayMaxTimeoutMs = 15'000;
+
+/// A peer's first message. Until it is accepted the peer is a stranger, and anything else ends its connection.
+struct RelayBind {
+    std::string allocationId;
+    std::string key;
+};
+BOOST_DESCRIBE_STRUCT(RelayBind, (), (allocationId, key))
+
+/// The peer's own id. A client gets it once its host is there.
+struct RelayBound {
+    RelayPeerId id = 0;
+};
+BOOST_DESCRIBE_STRUCT(RelayBound, (), (id))
+
+/// On the way in, `peer` is the addressee; on the way out, the sender, as the relay knows it. Clients reach only the
+/// host.
+struct RelayData {
+    RelayPeerId peer = 0;
+    std::string bytes;
+};
+BOOST_DESCRIBE_STRUCT(RelayData, (), (peer, bytes))
+
+/// To the host. When the host goes, its clients' connections end.
+struct RelayPeerLeft {
+    RelayPeerId peer = 0;
+};
+BOOST_DESCRIBE_STRUCT(RelayPeerLeft, (), (peer))
+
+/// From the host: ends a client's connection.
+struct RelayDropPeer {
+    RelayPeerId peer = 0;
+};
+BOOST_DESCRIBE_STRUCT(RelayDropPeer, (), (peer))
+
+using ToRelay = std::variant<RelayBind, RelayData, RelayDropPeer>;
+using FromRelay = std::variant<RelayBound, RelayData, RelayPeerLeft>;
+
+} // namespace engine
