@@ -16,7 +16,7 @@ using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
 struct HttpRequest {
     std::string url;
     std::string method = "GET";
-    /// Sent in this order. A header with an empty value is sent too.
+    /// Sent in this order, even with an empty value. A request with headers follows no redirect.
     HttpHeaders headers;
     std::string body;
 
@@ -110,13 +110,13 @@ private:
     class Worker;
 
     void Deliver();
-    void ApplyCache(const HttpRequest& request, HttpResponse& response);
+    void Remember(const std::string& url, const HttpResponse& response);
 
     friend class HttpCall;
 
     std::unique_ptr<Worker> mWorker;
     std::vector<std::shared_ptr<Transfer>> mTransfers;
-    std::map<std::string, HttpResponse> mCache;
+    std::map<std::string, std::shared_ptr<const HttpResponse>> mCache;
     std::size_t mCacheBytes = 0;
 };
 
