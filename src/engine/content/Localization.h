@@ -47,6 +47,8 @@ public:
 
     /// Null for a key that no table at hand has. Before the download only the built-in texts are at hand.
     const std::string* Find(std::string_view key);
+    /// In another language, or in the selected one when that is not on offer.
+    const std::string* Find(std::string_view key, std::string_view localeCode);
     /// The key itself when it has no text.
     std::string Get(std::string_view key);
     template <class... Args>
@@ -65,13 +67,14 @@ public:
 
 private:
     void EnsureLoaded();
-    void LoadTables();
+    const std::vector<Asset<StringTable>>& TablesOf(const std::string& localeCode);
 
     AssetLibrary& mAssets;
     std::vector<Locale> mLocales;
     Locale mSelected;
-    std::vector<Asset<StringTable>> mTables;
+    std::map<std::string, std::vector<Asset<StringTable>>> mTables;
     bool mLoaded = false;
+    bool mChosen = false;
 };
 
 } // namespace engine

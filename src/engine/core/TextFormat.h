@@ -62,6 +62,9 @@ inline std::string ToText(const FormatArgument& value, std::string_view format =
 /// "D" (date), "t" and "T" (time), "g", "G", "f" and "F" (both), "M" (month and day), "s" and "o" (ISO 8601).
 std::string FormatDate(DateTime time, std::string_view format, const Culture& culture = Culture::Current());
 
+/// With no format, "1.02:03:04"; the days are left out when there are none.
+std::string FormatSpan(TimeSpan span, std::string_view format);
+
 /// Fills "{0}", "{1:00}" and "{2,8:F1}"; "{{" is a brace. A place that has no argument stays as it is written.
 std::string FormatList(const Culture& culture, std::string_view pattern, std::span<const FormatArgument> arguments);
 

@@ -7,7 +7,7 @@
 namespace tools {
 
 struct SourceFile {
-    /// Its path under the source folder without the importer's ending: "art/icons/coin".
+    /// Its path under the source folder without its endings: "art/icons/coin".
     std::string key;
     /// Its name in messages: "assets/art/icons/coin.svg".
     std::string file;

@@ -1,0 +1,84 @@
+#include "tools/pack/ContentChecker.h"
+
+#include "engine/scene/World.h"
+#include "tools/pack/MentionCheck.h"
+#include "tools/pack/StringCatalogue.h"
+
+namespace tools {
+namespace {
+
+constexpr std::string_view kStringCategory = "string";
+
+std::map<std::string, MentionCheck>& MentionChecks()
+{
+    static std::map<std::string, MentionCheck> checks;
+    return checks;
+}
+
+bool Exists(engine::World& world, const std::string& category, const std::string& name)
+{
+    const auto check = MentionChecks().find(category);
+    return check != MentionChecks().end() ? check->second(world, name) : world.Assets().Has(name);
+}
+
+} // namespace
+
+bool RegisterMentionCheck(std::string_view category, MentionCheck check)
+{
+    return MentionChecks().emplace(category, check).second;
+}
+
+ContentChecker::ContentChecker(const AssetMap& assets, Faults& faults) : mAssets(assets), mFaults(faults)
+{
+    for (const auto& entry : assets)
+        mKeys.Add(entry.first);
+}
+
+ContentChecker::Needs ContentChecker::Check(const std::vector<std::string>& keys)
+{
+    // A world that has loaded nothing yet asks for everything that these assets need.
+    engine::World world;
+    world.Assets().SetSource(this);
+    world.Assets().OnMention.Add(
+        engine::Unowned([this](std::string_view category, const std::string& name, const std::string& place) {
+            mMentions.insert({std::string(category), name, place});
+            if (category == kStringCategory)
+                mNeeds.strings.insert(name);
+        }));
+    mNeeds = {};
+    for (const std::string& key : keys) {
+        try {
+            world.Assets().Check(key);
+        } catch (const std::exception& error) {
+            mFaults.Add(mAssets.at(key)->file, error.what());
+        }
+    }
+    return mNeeds;
+}
+
+void ContentChecker::CheckMentions(const StringCatalogue& strings)
+{
+    engine::World world;
+    world.Assets().SetSource(this);
+    for (const auto& [category, name, place] : mMentions) {
+        try {
+            if (!(category == kStringCategory ? strings.Has(name) : Exists(world, category, name)))
+                mFaults.Add(place, fmt::format("there is no {} '{}'", category, name));
+        } catch (const std::exception& error) {
+            mFaults.Add(place, error.what());
+        }
+    }
+}
+
+std::shared_ptr<const engine::AssetData> ContentChecker::Find(std::string_view key)
+{
+    if (const std::string* whole = mKeys.Resolve(key)) {
+        mNeeds.assets.insert(*whole);
+        return mAssets.at(*whole);
+    }
+    if (const std::vector<std::string> candidates = mKeys.EndingIn(key); !candidates.empty())
+        throw engine::DataError(fmt::format("'{}' could be {}", key, fmt::join(candidates, " or ")));
+    return nullptr;
+}
+
+} // namespace tools
