@@ -27,14 +27,17 @@ void Listen(Sink listener)
 
 void Write(Severity severity, std::string_view text)
 {
-    constexpr const char* kLabels[] = {"error", "warning", "info"};
     const std::lock_guard lock(gMutex);
     if (gSink)
         gSink(severity, text);
     else
-        std::fprintf(stderr, "%s: %.*s\n", kLabels[int(severity)], int(text.size()), text.data());
-    if (gListener)
-        gListener(severity, text);
+        WriteToStandardError(severity, text);
+}
+
+void WriteToStandardError(Severity severity, std::string_view text)
+{
+    constexpr const char* kLabels[] = {"error", "warning", "info"};
+    std::fprintf(stderr, "%s: %.*s\n", kLabels[int(severity)], int(text.size()), text.data());
 }
 
 } // namespace engine::Log

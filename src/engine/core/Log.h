@@ -20,6 +20,7 @@ Sink Redirect(Sink sink);
 /// Also hands each line to this one listener, on the thread that wrote it. An empty one ends that.
 void Listen(Sink listener);
 void Write(Severity severity, std::string_view text);
+void WriteToStandardError(Severity severity, std::string_view text);
 
 template <class... Args>
 void Error(fmt::format_string<Args...> format, Args&&... args)

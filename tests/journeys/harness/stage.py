@@ -1,0 +1,84 @@
+import concurrent.futures
+import shutil
+import time
+
+from .backend import Backend
+from .player import Player
+
+EVIDENCE_LINES = 25
+
+
+def expect(found, wanted):
+    assert found == wanted, f"expected {wanted!r} but found {found!r}"
+
+
+def until(condition, seconds=30):
+    """Waits for something outside the game, and returns the first true result."""
+    deadline = time.monotonic() + seconds
+    while not (result := condition()):
+        assert time.monotonic() < deadline, f"still waiting after {seconds} s"
+        time.sleep(0.02)
+    return result
+
+
+def together(players, action):
+    """Lets several players do something at the same time, and returns their results."""
+    with concurrent.futures.ThreadPoolExecutor(len(players)) as pool:
+        return list(pool.map(action, players))
+
+
+class Stage:
+    """The programs and folders of one journey. The folder stays under the build folder, for a look afterwards."""
+
+    def __init__(self, name, options):
+        self.name = name
+        self.build = options.build
+        self.folder = options.build / "journeys" / name
+        self.shots = options.shots or self.folder
+        self.environment = {}
+        self.backend = None
+        self._options = options
+        self._programs = []
+        self._players = []
+        self._screens = []
+
+    def __enter__(self):
+        shutil.rmtree(self.folder, ignore_errors=True)
+        self.folder.mkdir(parents=True)
+        return self
+
+    def __exit__(self, error_type, *_):
+        for player in self._players if error_type else []:
+            try:
+                player.program.resume()
+                self._screens.append(f"{player.name} saw: {player.texts()}\n")
+                player.shot(f"failed-{player.name}")
+            except Exception as error:
+                self._screens.append(f"{player.name} did not answer: {error}\n")
+        for program in self._programs:
+            program.kill()
+
+    def adopt(self, program):
+        """Ends the program with the journey."""
+        self._programs.append(program)
+        return program
+
+    def start_backend(self, *arguments):
+        self.backend = Backend(self, arguments)
+        return self.backend
+
+    def player(self, name="player", *, speed="max", size=None, scene=None, testbed=False, draws=False, arguments=()):
+        """Starts a game on this stage's backend. `testbed` adds the test scenes and commands of tests/testbed."""
+        arguments = ["--speed", speed, "--size", size or self._options.size, *arguments]
+        if self.backend:
+            arguments += ["--server", self.backend.url]
+        if scene:
+            arguments += ["--scene", scene]
+        program = "testbed-drive" if testbed else "tumblewick-drive"
+        self._players.append(Player(self, name, program, arguments, draws or bool(self._options.shots)))
+        return self._players[-1]
+
+    def evidence(self):
+        tails = [f"--- {log}\n" + "".join(log.read_text(errors="replace").splitlines(True)[-EVIDENCE_LINES:])
+                 for log in sorted(self.folder.glob("*.log"))]
+        return "".join(tails + self._screens)
