@@ -84,7 +84,7 @@ struct CreateLobbyRequest {
 };
 BOOST_DESCRIBE_STRUCT(CreateLobbyRequest, (), (name, maxPlayers, isPrivate, data))
 
-/// Joins the oldest public lobby with room that holds each of the values under its index.
+/// Joins the newest public lobby with room that holds each of the values under its index.
 struct QuickJoinRequest {
     static constexpr std::string_view kPath = "lobby/quickjoin";
     using Answer = Lobby;

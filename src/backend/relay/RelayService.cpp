@@ -1,0 +1,137 @@
+#include "backend/relay/RelayService.h"
+
+#include "engine/core/Log.h"
+
+#include <enet/enet.h>
+
+namespace backend {
+
+using namespace engine;
+
+namespace {
+
+constexpr std::size_t kMaxPeers = 1024;
+/// How long the thread sleeps with no traffic, which is also how late a resend can be.
+constexpr enet_uint32 kIdleWaitMs = 20;
+/// So that a flood cannot keep the HTTP side waiting for the lock.
+constexpr int kMaxEventsPerTurn = 1000;
+
+} // namespace
+
+class RelayService::Socket final : public Allocations::Network {
+public:
+    ~Socket() override
+    {
+        for (std::size_t i = 0; mHost && i < mHost->peerCount; ++i)
+            enet_peer_disconnect_now(&mHost->peers[i], 0);
+    }
+
+    void Listen(const std::string& host, std::uint16_t preferredPort)
+    {
+        ENetAddress address{.host = 0, .port = preferredPort};
+        if (enet_initialize() == 0 && enet_address_set_host(&address, host.c_str()) == 0) {
+            mHost.reset(enet_host_create(&address, kMaxPeers, 1, 0, 0));
+            address.port = ENET_PORT_ANY;
+            if (!mHost)
+                mHost.reset(enet_host_create(&address, kMaxPeers, 1, 0, 0));
+        }
+        if (!mHost)
+            throw std::runtime_error(fmt::format("the relay cannot listen on {}", host));
+        mHost->maximumPacketSize = kMaxRelayPacketBytes;
+        mHost->maximumWaitingData = 16 * kMaxRelayPacketBytes;
+    }
+
+    std::uint16_t Port() const { return mHost ? mHost->address.port : 0; }
+
+    void WaitForTraffic() const
+    {
+        enet_uint32 condition = ENET_SOCKET_WAIT_RECEIVE;
+        enet_socket_wait(mHost->socket, &condition, kIdleWaitMs);
+    }
+
+    void Serve(Allocations& allocations)
+    {
+        ENetEvent event;
+        for (int i = 0; i < kMaxEventsPerTurn && enet_host_service(mHost.get(), &event, 0) > 0; ++i) {
+            const Allocations::Connection connection = event.peer->incomingPeerID;
+            if (event.type == ENET_EVENT_TYPE_CONNECT) {
+                enet_peer_timeout(event.peer, 0, kRelayMinTimeoutMs, kRelayMaxTimeoutMs);
+                allocations.OnConnected(connection);
+            } else if (event.type == ENET_EVENT_TYPE_RECEIVE) {
+                const std::string bytes(reinterpret_cast<const char*>(event.packet->data), event.packet->dataLength);
+                enet_packet_destroy(event.packet);
+                allocations.OnPacket(connection, bytes);
+            } else {
+                allocations.OnDisconnected(connection);
+            }
+        }
+        allocations.DropOverdue();
+    }
+
+    void Send(Allocations::Connection to, const FromRelay& message) override
+    {
+        const std::string bytes = ToWire(message);
+        ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE);
+        if (enet_peer_send(&mHost->peers[to], 0, packet) != 0)
+            enet_packet_destroy(packet);
+    }
+
+    void Close(Allocations::Connection connection) override
+    {
+        enet_peer_disconnect_later(&mHost->peers[connection], 0);
+    }
+
+private:
+    std::unique_ptr<ENetHost, void (*)(ENetHost*)> mHost{nullptr, &enet_host_destroy};
+};
+
+RelayService::RelayService(const Clock& clock) : mSocket(std::make_unique<Socket>()), mAllocations(clock, *mSocket) {}
+
+RelayService::~RelayService() = default;
+
+void RelayService::AddRoutes(HttpServer& server)
+{
+    AddOnlineRoute(server, this, &RelayService::Allocate);
+    AddOnlineRoute(server, this, &RelayService::JoinCode);
+    AddOnlineRoute(server, this, &RelayService::Join);
+}
+
+void RelayService::Start(const std::string& host, std::uint16_t preferredPort)
+{
+    const std::lock_guard starting(mMutex);
+    mSocket->Listen(host, preferredPort);
+    mThread = std::jthread([this](const std::stop_token& stop) {
+        while (!stop.stop_requested()) {
+            mSocket->WaitForTraffic();
+            const std::lock_guard lock(mMutex);
+            Guarded("the relay", [this] { mSocket->Serve(mAllocations); });
+        }
+    });
+}
+
+RelayTicket RelayService::Allocate(const OnlineCaller& caller, const CreateAllocationRequest& request)
+{
+    const std::lock_guard lock(mMutex);
+    return Addressed(mAllocations.Create(caller.playerId, request.maxConnections), caller);
+}
+
+std::string RelayService::JoinCode(const OnlineCaller& caller, const RelayJoinCodeRequest& request)
+{
+    const std::lock_guard lock(mMutex);
+    return mAllocations.JoinCode(caller.playerId, request.allocationId);
+}
+
+RelayTicket RelayService::Join(const OnlineCaller& caller, const JoinAllocationRequest& request)
+{
+    const std::lock_guard lock(mMutex);
+    return Addressed(mAllocations.Join(caller.playerId, request.joinCode), caller);
+}
+
+RelayTicket RelayService::Addressed(RelayTicket ticket, const OnlineCaller& caller) const
+{
+    ticket.address = caller.serverHost;
+    ticket.port = mSocket->Port();
+    return ticket;
+}
+
+} // namespace backend

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "backend/relay/Allocations.h"
+
+#include <mutex>
+#include <thread>
+
+namespace backend {
+
+/// Hands out allocations over HTTP, and passes their traffic on over UDP, on a thread of its own.
+class RelayService {
+public:
+    explicit RelayService(const engine::Clock& clock);
+    ~RelayService();
+
+    void AddRoutes(HttpServer& server);
+    /// Takes a free port when that one is 0 or in use. Throws `std::runtime_error` when it cannot listen at all.
+    void Start(const std::string& host, std::uint16_t preferredPort);
+
+    engine::RelayTicket Allocate(const OnlineCaller& caller, const engine::CreateAllocationRequest& request);
+    std::string JoinCode(const OnlineCaller& caller, const engine::RelayJoinCodeRequest& request);
+    engine::RelayTicket Join(const OnlineCaller& caller, const engine::JoinAllocationRequest& request);
+
+private:
+    class Socket;
+
+    engine::RelayTicket Addressed(engine::RelayTicket ticket, const OnlineCaller& caller) const;
+
+    std::mutex mMutex;
+    std::unique_ptr<Socket> mSocket;
+    Allocations mAllocations;
+    std::jthread mThread;
+};
+
+} // namespace backend
