@@ -110,12 +110,11 @@ public:
         // The library's backlog of five drops connections that arrive together.
         listen(mSocket, SOMAXCONN);
 
-        mAuthority = fmt::format("{}:{}", host, bound);
         mListener = std::thread([this] { mServer->listen_after_bind(); });
         // A stop that comes before the listener runs would be lost.
         while (!mServer->is_running())
             std::this_thread::yield();
-        return mScheme + "://" + mAuthority;
+        return RootAt(host, bound);
     }
 
     void Stop()
@@ -127,6 +126,12 @@ public:
     }
 
 private:
+    std::string RootAt(const std::string& host, int port) const
+    {
+        const bool version6 = host.find(':') != std::string::npos;
+        return fmt::format("{}://{}:{}", mScheme, version6 ? "[" + host + "]" : host, port);
+    }
+
     /// The size limit holds only for a body whose length is stated and that is not compressed.
     static httplib::Server::HandlerResponse RefuseUnboundedBodies(const httplib::Request& in, httplib::Response& out)
     {
@@ -143,8 +148,8 @@ private:
     void Serve(const httplib::Request& in, httplib::Response& out) const
     {
         HttpRequest request{.method = in.method == "HEAD" ? "GET" : in.method, .path = in.path, .body = in.body};
-        request.root =
-            fmt::format("{}://{}/", mScheme, in.has_header("Host") ? in.get_header_value("Host") : mAuthority);
+        request.ownRoot = RootAt(in.local_addr, in.local_port) + "/";
+        request.root = in.has_header("Host") ? mScheme + "://" + in.get_header_value("Host") + "/" : request.ownRoot;
         request.parameters = {in.params.begin(), in.params.end()};
         for (const auto& [name, value] : in.headers)
             request.headers.emplace(LowerCase(name), value);
@@ -172,7 +177,6 @@ private:
     }
 
     const std::string mScheme;
-    std::string mAuthority;
     std::unique_ptr<httplib::Server> mServer;
     socket_t mSocket = INVALID_SOCKET;
     std::vector<Route> mRoutes;

@@ -16,6 +16,8 @@ struct HttpRequest {
     std::string body;
     /// The server's root as the client reached it, ending in a slash.
     std::string root;
+    /// The same from the socket's own address, which a client cannot forge.
+    std::string ownRoot;
     /// Names are in lower case.
     std::map<std::string, std::string> headers;
     /// The query's values, decoded.

@@ -29,9 +29,6 @@ CREATE TABLE IF NOT EXISTS mailLinks (
     purpose INTEGER, expiresAt INTEGER);
 CREATE TABLE IF NOT EXISTS otherGames (
     lifeId INTEGER REFERENCES players ON DELETE CASCADE, gameId INTEGER, PRIMARY KEY (lifeId, gameId));
--- The other games of an e-mail account whose player of this game was deleted.
-CREATE TABLE IF NOT EXISTS dormantAccounts (
-    email TEXT COLLATE NOCASE PRIMARY KEY, passwordHash TEXT, emailVerified INTEGER, games TEXT);
 CREATE TABLE IF NOT EXISTS feedback (
     lifeId INTEGER PRIMARY KEY REFERENCES players ON DELETE CASCADE, rating INTEGER, feedback TEXT, at INTEGER);
 
@@ -41,9 +38,6 @@ CREATE TABLE IF NOT EXISTS cosmetics (
 CREATE TABLE IF NOT EXISTS emoteSlots (
     lifeId INTEGER REFERENCES players ON DELETE CASCADE, slot INTEGER, cosmeticType INTEGER, bitPos INTEGER,
     PRIMARY KEY (lifeId, slot));
-CREATE TABLE IF NOT EXISTS boosts (
-    lifeId INTEGER REFERENCES players ON DELETE CASCADE, productSeq INTEGER, quantity INTEGER,
-    PRIMARY KEY (lifeId, productSeq));
 
 CREATE TABLE IF NOT EXISTS priceChanges (
     productType INTEGER, productSeq INTEGER, productPriceId INTEGER,

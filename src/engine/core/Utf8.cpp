@@ -74,6 +74,14 @@ std::size_t Length(std::string_view text)
     return length;
 }
 
+std::size_t Utf16Length(std::string_view text)
+{
+    std::size_t length = 0;
+    for (std::size_t offset = 0; offset < text.size();)
+        length += Next(text, offset) > 0xFFFF ? 2 : 1;
+    return length;
+}
+
 std::string_view Left(std::string_view text, std::size_t characters)
 {
     std::size_t offset = 0;

@@ -18,6 +18,8 @@ bool IsValid(std::string_view text);
 
 /// In characters.
 std::size_t Length(std::string_view text);
+/// In UTF-16 units, in which the limits on nicknames and passwords are stated: an emoji counts twice.
+std::size_t Utf16Length(std::string_view text);
 /// The first characters, or all when there are fewer.
 std::string_view Left(std::string_view text, std::size_t characters);
 

@@ -7,6 +7,7 @@
 #include "tools/pack/ContentChecker.h"
 #include "tools/pack/ImportCache.h"
 #include "tools/pack/StringCatalogue.h"
+#include "tools/pack/WebPicture.h"
 
 #include <thread>
 
@@ -257,11 +258,20 @@ private:
 
         for (const Source& source : mSources) {
             if (IsUnder(source.relative, mPlan.copied))
-                Write(source.relative, ReadSource(source.path));
+                Copy(source);
         }
         RemoveLeftovers(remote);
         for (const std::string& folder : mPlan.copied)
             RemoveLeftovers(folder);
+    }
+
+    void Copy(const Source& source)
+    {
+        if (source.path.extension() != ".svg")
+            return Write(source.relative, ReadSource(source.path));
+        const fs::path sourceFolder =
+            source.path.string().substr(0, source.path.string().size() - source.relative.size());
+        Write(fs::path(source.relative).replace_extension(".png"), RenderPng(source.path, sourceFolder));
     }
 
     void Write(const fs::path& relative, std::string_view bytes)

@@ -1,0 +1,91 @@
+#include "backend/Backend.h"
+
+#include "backend/accounts/Accounts.h"
+#include "backend/accounts/MailLinks.h"
+#include "backend/accounts/Profile.h"
+#include "backend/admin/ForcedAnswers.h"
+#include "backend/content/ContentHost.h"
+#include "backend/economy/Challenges.h"
+#include "backend/economy/Cosmetics.h"
+#include "backend/economy/Deals.h"
+#include "backend/economy/FreeCoins.h"
+#include "backend/economy/Matches.h"
+#include "backend/economy/Packs.h"
+#include "backend/economy/SeasonPass.h"
+#include "backend/economy/Store.h"
+#include "backend/economy/Tasks.h"
+#include "backend/http/AccessLog.h"
+#include "backend/social/Friends.h"
+#include "backend/social/Leaderboards.h"
+#include "backend/social/News.h"
+#include "backend/social/PlayerPages.h"
+#include "backend/social/Pushes.h"
+#include "backend/social/Search.h"
+#include "engine/core/Files.h"
+#include "engine/core/Strings.h"
+#include "protocol/Settings.h"
+
+namespace backend {
+
+struct Backend::Services {
+    explicit Services(const BackendOptions& options)
+        : economy(Economy::Load(options.assets)),
+          database(options.DatabaseFile()),
+          server(options.certificate, options.key),
+          api(server, database, economy, options.data),
+          pushes(server, database)
+    {
+        for (const auto addEndpoints :
+             {AddAccountEndpoints, AddProfileEndpoints, AddTaskEndpoints, AddFreeCoinEndpoints, AddMatchEndpoints,
+              AddCosmeticEndpoints, AddStoreEndpoints, AddPackEndpoints, AddDealEndpoints, AddChallengeEndpoints,
+              AddSeasonPassEndpoints, AddFriendEndpoints, AddLeaderboardEndpoints, AddPlayerPageEndpoints,
+              AddNewsEndpoints, AddPushEndpoints})
+            addEndpoints(api);
+        AddMailLinkPages(server, database);
+        AddSearchService(server, database);
+        AddContentHost(server, database, {options.content, options.assets / "web" / "pages", options.UploadsFolder()});
+
+        server.AddFilter(ForcedAnswerFilter(database));
+        server.AddFilter(AccessLogFilter(options.data / "access.log"));
+        PublishOpeningNews(database, economy);
+    }
+
+    /// Handlers refer to every other member, so they end first.
+    ~Services()
+    {
+        pushes.Close();
+        server.Stop();
+    }
+
+    const Economy economy;
+    Database database;
+    HttpServer server;
+    Api api;
+    PushService pushes;
+};
+
+BackendOptions BackendOptions::Defaults()
+{
+    const auto variable = [](const char* name) {
+        return std::filesystem::path(std::getenv(name) ? std::getenv(name) : "");
+    };
+    const std::filesystem::path dataHome =
+        variable("XDG_DATA_HOME").empty() ? variable("HOME") / ".local/share" : variable("XDG_DATA_HOME");
+
+    const std::string& root = protocol::Settings::Current().servers.root;
+    const std::string port = engine::Split(root.substr(root.rfind(':') + 1), '/').front();
+    return {
+        .data = dataHome / "tumblewick" / "backend",
+        .assets = engine::ProgramFolder() / "content",
+        .content = engine::ProgramFolder() / "content",
+        .port = static_cast<int>(engine::ParseInteger(port).value_or(0)),
+    };
+}
+
+Backend::Backend(const BackendOptions& options)
+    : mServices(std::make_unique<Services>(options)), mUrl(mServices->server.Start(options.host, options.port))
+{}
+
+Backend::~Backend() = default;
+
+} // namespace backend

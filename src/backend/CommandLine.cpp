@@ -1,0 +1,72 @@
+#include "backend/CommandLine.h"
+
+#include "backend/Backend.h"
+#include "backend/admin/OperatorCommands.h"
+
+#include <CLI/CLI.hpp>
+#include <csignal>
+
+namespace backend {
+namespace {
+
+void Serve(const BackendOptions& options, std::ostream& out)
+{
+    // Blocked before any thread exists, so that only the wait below receives them.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+    const Backend backend(options);
+    out << "listening on " << backend.Url() << std::endl;
+    int received = 0;
+    sigwait(&stopSignals, &received);
+}
+
+int Run(std::vector<std::string> arguments, std::ostream& out)
+{
+    BackendOptions options = BackendOptions::Defaults();
+    CLI::App program("Tumblewick's servers, all in one process.", "tumblewick-backend");
+    program.fallthrough();
+    program.add_option("--data", options.data, "The folder for the database, the mail outbox and the logs");
+    program.add_option("--port", options.port, "The port to listen on; 0 picks a free one")
+        ->check(CLI::Range(0, 65'535));
+    program.add_option("--host", options.host, "The address to listen on; 0.0.0.0 lets other machines in");
+    program.add_option("--assets", options.assets, "The folder that holds economy, catalogues and web")
+        ->check(CLI::ExistingDirectory);
+    program.add_option("--content", options.content, "The packer's output");
+    CLI::Option* key =
+        program.add_option("--key", options.key, "The certificate's private key (PEM)")->check(CLI::ExistingFile);
+    program.add_option("--certificate", options.certificate, "Serve TLS with this certificate (PEM)")
+        ->check(CLI::ExistingFile)
+        ->needs(key);
+
+    CLI::App* admin =
+        program.add_subcommand("admin", "The operator's commands. They act at once, also on a running backend");
+    OperatorCommands commands(*admin, options, out);
+
+    try {
+        std::ranges::reverse(arguments);
+        program.parse(std::move(arguments));
+    } catch (const CLI::CallForHelp& help) {
+        return program.exit(help, out);
+    }
+    if (!admin->parsed())
+        Serve(options, out);
+    return 0;
+}
+
+} // namespace
+
+int RunCommandLine(std::vector<std::string> arguments, std::ostream& out, std::ostream& errors)
+{
+    try {
+        return Run(std::move(arguments), out);
+    } catch (const std::exception& error) {
+        errors << "tumblewick-backend: " << error.what() << std::endl;
+        return 1;
+    }
+}
+
+} // namespace backend

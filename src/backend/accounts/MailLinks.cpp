@@ -1,0 +1,134 @@
+#include "backend/accounts/MailLinks.h"
+
+#include "backend/accounts/Credentials.h"
+#include "backend/accounts/Secrets.h"
+#include "backend/accounts/Tokens.h"
+#include "backend/content/WebPage.h"
+#include "backend/storage/Calendar.h"
+#include "engine/core/Files.h"
+
+#include <chrono>
+
+namespace backend {
+namespace {
+
+enum class Purpose { Verification, PasswordReset };
+
+constexpr std::size_t kCodeBytes = 24;
+constexpr std::int64_t kLinkLifetimeSeconds = kSecondsPerDay;
+const std::string kVerifyPath = "tw/account/verify";
+const std::string kResetPath = "tw/account/reset";
+
+std::string NewLink(Call& call, const Player& player, Purpose purpose)
+{
+    const std::string code = RandomHex(kCodeBytes);
+    call.db.Run("INSERT INTO mailLinks VALUES (?, ?, ?, ?)", HashToken(code), player.lifeId, purpose,
+                call.db.Now() + kLinkLifetimeSeconds);
+    return call.request.ownRoot + (purpose == Purpose::Verification ? kVerifyPath : kResetPath) + "?code=" + code;
+}
+
+void Send(const Call& call, const Player& player, std::string_view subject, std::string_view text)
+{
+    const auto sentAt = std::chrono::system_clock::now().time_since_epoch().count();
+    const std::filesystem::path file = call.dataFolder / "outbox" / fmt::format("{}.eml", sentAt);
+    if (!engine::WriteFileAtomically(file, fmt::format("To: {}\nSubject: {}\n\n{}\n", player.email, subject, text)))
+        throw std::runtime_error("cannot write " + file.string());
+}
+
+std::optional<Player> AddresseeOf(Transaction& db, const std::string& code, Purpose purpose)
+{
+    const auto lifeId =
+        db.One<std::int64_t>("SELECT lifeId FROM mailLinks WHERE hash = ? AND purpose = ? AND expiresAt > ?",
+                             HashToken(code), purpose, db.Now());
+    return lifeId ? FindPlayer(db, *lifeId) : std::nullopt;
+}
+
+void SpendLinks(Transaction& db, const Player& player, Purpose purpose)
+{
+    db.Run("DELETE FROM mailLinks WHERE lifeId = ? AND purpose = ?", player.lifeId, purpose);
+}
+
+HttpResponse DeadLinkPage()
+{
+    return WebPage("This link no longer works",
+                   "<p>It was used already, or it is too old. Ask for a new one in the game.</p>", 404);
+}
+
+HttpResponse ResetForm(std::string_view problem, int status)
+{
+    return WebPage(
+        "Choose a new password",
+        fmt::format(
+            R"(<p>{}</p><form method="post"><input type="password" name="password"> <button>Save</button></form>)",
+            problem),
+        status);
+}
+
+HttpResponse Verify(Database& database, const HttpRequest& request)
+{
+    Transaction db(database);
+    std::optional<Player> player = AddresseeOf(db, request.Parameter("code"), Purpose::Verification);
+    if (!player)
+        return DeadLinkPage();
+    player->emailVerified = true;
+    SavePlayer(db, *player);
+    SpendLinks(db, *player, Purpose::Verification);
+    db.Commit();
+    return WebPage("Thank you!", "<p>Your e-mail address is verified. See you at the fair.</p>");
+}
+
+HttpResponse OfferReset(Database& database, const HttpRequest& request)
+{
+    Transaction db(database);
+    return AddresseeOf(db, request.Parameter("code"), Purpose::PasswordReset) ? ResetForm("", 200) : DeadLinkPage();
+}
+
+HttpResponse Reset(Database& database, const HttpRequest& request)
+{
+    const std::string password = ParseForm(request.body)["password"];
+    try {
+        DemandValidPassword(password);
+    } catch (const Refusal& refusal) {
+        return ResetForm(refusal.what(), static_cast<int>(refusal.status));
+    }
+    const std::string hash = HashPassword(password);
+
+    Transaction db(database);
+    std::optional<Player> player = AddresseeOf(db, request.Parameter("code"), Purpose::PasswordReset);
+    if (!player)
+        return DeadLinkPage();
+    player->passwordHash = hash;
+    SavePlayer(db, *player);
+    RevokeAllTokens(db, player->lifeId);
+    SpendLinks(db, *player, Purpose::PasswordReset);
+    db.Commit();
+    return WebPage("Password changed", "<p>Sign in to the game with your new password.</p>");
+}
+
+} // namespace
+
+void SendVerificationMail(Call& call, const Player& player)
+{
+    Send(call, player, "Verify your Tumblewick account",
+         "Open this link to verify your address:\n" + NewLink(call, player, Purpose::Verification));
+}
+
+void SendPasswordResetMail(Call& call, const Player& player)
+{
+    Send(call, player, "Reset your Tumblewick password",
+         "Open this link to choose a new password:\n" + NewLink(call, player, Purpose::PasswordReset));
+}
+
+void CancelMailLinks(Transaction& db, std::int64_t lifeId)
+{
+    db.Run("DELETE FROM mailLinks WHERE lifeId = ?", lifeId);
+}
+
+void AddMailLinkPages(HttpServer& server, Database& database)
+{
+    server.Get("/" + kVerifyPath, std::bind_front(Verify, std::ref(database)));
+    server.Get("/" + kResetPath, std::bind_front(OfferReset, std::ref(database)));
+    server.Post("/" + kResetPath, std::bind_front(Reset, std::ref(database)));
+}
+
+} // namespace backend

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "backend/api/Api.h"
+
+namespace backend {
+
+void AddChallengeEndpoints(Api& api);
+
+} // namespace backend

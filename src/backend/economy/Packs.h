@@ -1,0 +1,9 @@
+#pragma once
+
+#include "backend/api/Api.h"
+
+namespace backend {
+
+void AddPackEndpoints(Api& api);
+
+} // namespace backend
