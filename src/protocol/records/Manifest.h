@@ -26,6 +26,22 @@ struct ActiveFolderContainer {
     std::int64_t maintStart = 0;
     std::int64_t maintEnd = 0;
     std::vector<ActiveFolderVersion> activeFolders;
+
+    engine::DateTime GetMaintStart() const;
+    engine::DateTime GetMaintEnd() const;
+    /// By the device's clock, and strictly between the bounds.
+    bool IsInMaintenanceWindow() const;
+    /// True for the hour before the window too.
+    bool IsInOrNearMaintenanceWindow() const;
+
+    /// This version of the app may no longer run.
+    bool IsKilledSwitched() const;
+    /// The store has a newer version.
+    bool IsBelowTargetAppVersion() const;
+    float GetTargetAppVersion() const { return targetVersionAndroid; }
+    /// The last entry whose range holds this version, or null.
+    const ActiveFolderVersion* GetCorrectFolder() const;
+    bool HasValidFolder() const { return GetCorrectFolder() != nullptr; }
 };
 BOOST_DESCRIBE_STRUCT(ActiveFolderContainer, (),
                       (oldestAllowedVersion, targetVersionAndroid, targetVersionIOS, maintStart, maintEnd,
