@@ -36,6 +36,20 @@ bool WriteFileAtomically(const std::filesystem::path& file, std::string_view byt
     return false;
 }
 
+std::string ReadFileOrThrow(const std::filesystem::path& file)
+{
+    std::optional<std::string> bytes = ReadFile(file);
+    if (!bytes)
+        throw std::runtime_error("cannot read " + file.string());
+    return std::move(*bytes);
+}
+
+void WriteFileOrThrow(const std::filesystem::path& file, std::string_view bytes)
+{
+    if (!WriteFileAtomically(file, bytes))
+        throw std::runtime_error("cannot write " + file.string());
+}
+
 std::filesystem::path ProgramFolder()
 {
     return std::filesystem::read_symlink("/proc/self/exe").parent_path();

@@ -13,6 +13,10 @@ std::optional<std::string> ReadFile(const std::filesystem::path& file);
 /// Replaces a file in one step, making its folder: a kill leaves the old bytes or the new ones.
 [[nodiscard]] bool WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes);
 
+/// The same two for a caller that cannot go on without: they throw `std::runtime_error`, naming the file.
+std::string ReadFileOrThrow(const std::filesystem::path& file);
+void WriteFileOrThrow(const std::filesystem::path& file, std::string_view bytes);
+
 /// The folder that holds the running program.
 std::filesystem::path ProgramFolder();
 

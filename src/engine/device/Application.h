@@ -44,6 +44,7 @@ public:
     Event<bool> OnPause;
     Event<bool> OnFocus;
     Event<> OnQuit;
+    Event<> OnLowMemory;
 
 private:
     World& mWorld;

@@ -169,6 +169,14 @@ int Display::RefreshRate() const
     return mode.refresh_rate > 0 ? mode.refresh_rate : kUsualRefreshRate;
 }
 
+float Display::DotsPerInch() const
+{
+    float diagonal = 0;
+    if (mWindow)
+        SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(mWindow->window), &diagonal, nullptr, nullptr);
+    return diagonal;
+}
+
 std::string Display::GraphicsName() const
 {
     return mWindow ? GlText(GL_RENDERER) : "None";
@@ -223,6 +231,8 @@ void Display::PumpEvents()
             mWorld.Get<Input>().Post(std::move(*input));
         if (event.type == SDL_QUIT)
             application.Quit();
+        if (event.type == SDL_APP_LOWMEMORY)
+            application.OnLowMemory.Raise();
         if (event.type != SDL_WINDOWEVENT)
             continue;
         switch (event.window.event) {

@@ -50,6 +50,8 @@ public:
     /// The margins that a phone's notch would take from the left and right, in pixels.
     void SetSafeMargins(float left, float right) { mSafeMargins = {left, right}; }
     int RefreshRate() const;
+    /// 0 when it is unknown.
+    float DotsPerInch() const;
     /// The graphics driver's own words, or "None".
     std::string GraphicsName() const;
     std::string GraphicsVersion() const;

@@ -18,8 +18,7 @@ public:
     /// A damaged file is renamed out of the way and the store starts empty.
     explicit Preferences(std::filesystem::path file);
 
-    /// The current world's.
-    static Preferences& Current();
+    static Preferences& Get();
 
     bool Has(std::string_view key) const { return mValues.contains(key); }
     std::string GetString(std::string_view key, std::string_view fallback = {}) const;
@@ -39,7 +38,7 @@ private:
     using Entry = std::variant<std::string, int, float>;
 
     void Load();
-    void SetAside(std::string_view reason);
+    void SetAside();
     void Set(std::string_view key, Entry entry);
     template <class T>
     const T* Find(std::string_view key) const;

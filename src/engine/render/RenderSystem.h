@@ -23,6 +23,11 @@ struct RenderStats {
     int triangles = 0;
 };
 
+struct LoadedShader {
+    std::string name;
+    int id = 0;
+};
+
 /// Draws the world's cameras and then its overlays, once a frame. Where the display cannot draw it does nothing.
 class RenderSystem final : public Tracked {
 public:
@@ -46,6 +51,8 @@ public:
     const std::vector<Camera*>& Cameras() const { return mCameras; }
     /// Of the last frame that was drawn.
     const RenderStats& Stats() const { return mStats; }
+    /// The programs that have been compiled so far.
+    std::vector<LoadedShader> LoadedShaders() const;
 
     /// Draws the triangles in this frame, which they and their textures must outlast. Equal orders keep their turn.
     void Submit(const TriangleList& triangles, const Mat4& toWorld, const DrawPlace& place);

@@ -4,6 +4,7 @@
 #include "protocol/BFM_Enums.h"
 
 #include <atomic>
+#include <thread>
 
 namespace protocol {
 struct PlayerResponse;
@@ -137,7 +138,8 @@ private:
     void EnQueueMessage(LogLevel level, std::string_view message);
 
     void RestoreRemoteLogging();
-    void QueueRemoteCopy(LogLevel level, std::string_view message);
+    void QueueRemoteCopy(LogLevel level, std::string_view message, bool forwarded);
+    void FollowRemoteRequest(DateTime endTime);
     void CloseRemoteWindow();
     void StartPosting();
     Sequence processRemoteLogMessages();
@@ -146,6 +148,8 @@ private:
     std::atomic<LogLevel> _loggingLevel;
     std::atomic<bool> _consoleLoggingEnabled;
     std::unique_ptr<LogFolder> _folder;
+    /// Owns the subscription to the engine's low-memory notice.
+    std::unique_ptr<Tracked> _subscriber = std::make_unique<Tracked>();
 
     std::atomic<bool> _remoteLoggingEnabled;
     std::atomic<DateTime> _remoteLoggingEndTime;
@@ -155,6 +159,7 @@ private:
     std::unique_ptr<RemoteLogQueue> _remoteMessageQueue;
     Ref<Component> _sequenceHost;
     SequenceHandle remoteSequence;
+    std::thread::id _mainThread = std::this_thread::get_id();
 };
 
 } // namespace game

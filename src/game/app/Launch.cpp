@@ -3,6 +3,7 @@
 #include "engine/content/ContentSystem.h"
 #include "engine/device/Application.h"
 #include "engine/device/Input.h"
+#include "engine/media/AudioSystem.h"
 #include "protocol/Settings.h"
 
 namespace game {
@@ -33,6 +34,8 @@ void Launch(const LaunchOptions& options)
 
     World& world = World::Current();
     world.Get<Input>();
+    if (!Application::Get().IsScripted())
+        world.Get<AudioSystem>().OpenDevice();
     ContentSystem& content = world.Get<ContentSystem>();
     content.MountBuiltIn(options.contentFolder, Application::Get().CacheFolder() / "content");
     if (!options.scene.empty())
