@@ -4,6 +4,8 @@
 
 namespace engine {
 
+struct AnimationEvent;
+
 /// A component that runs among the frame's animators, and only while it has something to do.
 class Animated : public Component {
 public:
@@ -13,6 +15,7 @@ public:
 protected:
     /// Has `Animate` called from this frame on.
     void Wake();
+    void Send(const std::vector<AnimationEvent>& events) const;
     void OnEnable() override { Wake(); }
 
 private:

@@ -89,7 +89,8 @@ private:
     Asset<AnimationClip> ClipOf(const AnimatorState& state) const;
     void RefreshClips();
     const AnimatorTransition* FindTransition(const AnimatorLayer& layer, const Machine& machine) const;
-    void ChangeStates(std::vector<BehaviourCall>& calls);
+    /// Says whether any layer entered a state.
+    bool ChangeStates(std::vector<BehaviourCall>& calls);
     void Enter(Machine& machine, const AnimatorState& state, const Jump& jump, std::vector<BehaviourCall>& calls);
     void ShowPose();
     bool IsMoving(const Machine& machine, const AnimatorLayer& layer) const;

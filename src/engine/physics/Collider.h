@@ -47,6 +47,7 @@ public:
 
 private:
     friend class ContactTracker;
+    friend class RigidBody;
 
     /// Sets the half size and the radius for a world scale without signs.
     virtual void Measure(Solid& shape, const Vec3& scale) const = 0;

@@ -21,6 +21,9 @@ public:
     /// The same, whatever the mass.
     void AddVelocityChangeAt(const Vec3& change, const Vec3& point) { AddImpulseAt(change * mMass, point); }
 
+    /// A body that floats at rest costs nothing, and stands firm until it is pushed or given gravity.
+    bool IsInMotion() const;
+
     void Validate() const override;
 
 private:

@@ -1,30 +1,10 @@
 #include "engine/scene/SceneEvent.h"
 
 #include "engine/content/ContentReader.h"
+#include "engine/scene/ComponentLookup.h"
 
 namespace engine {
 namespace {
-
-Component* ComponentOfType(const SceneObject& object, const ComponentType& type)
-{
-    for (const auto& component : object.Components()) {
-        if (component->Type() == &type)
-            return component.get();
-    }
-    return nullptr;
-}
-
-Component* NearestOfType(const ContentReader& reader, const ComponentType& type)
-{
-    Component* found = nullptr;
-    for (const SceneObject* object = reader.object; object && !found; object = object->Parent())
-        found = ComponentOfType(*object, type);
-    if (reader.scope) {
-        reader.scope->Walk(Search::IncludeInactive,
-                           [&](const SceneObject& object) { found = found ? found : ComponentOfType(object, type); });
-    }
-    return found;
-}
 
 Operation ReadOperation(std::string text, ContentReader& reader, bool eventHasArgument)
 {
@@ -45,7 +25,7 @@ Operation ReadOperation(std::string text, ContentReader& reader, bool eventHasAr
     if (operation.type->takesArgument && !operation.argument && !eventHasArgument)
         throw DataError(fmt::format("'{}' needs an argument", text));
     operation.target = typeStart > 0 ? ComponentOfType(reader.ResolveObject(text.substr(0, colon)), *type)
-                                     : NearestOfType(reader, *type);
+                                     : NearestOfType(reader.object, reader.scope, *type);
     if (!operation.target)
         throw DataError(fmt::format("there is no {} for '{}' to call", type->name, text));
     return operation;

@@ -14,3 +14,4 @@
 #include "engine/ui/TextField.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiDispatcher.h"
+#include "engine/ui/UiTweens.h"
