@@ -31,6 +31,7 @@ public:
     OptionalRef<SceneObject> emoteManagerPrefab;
     OptionalRef<SceneObject> attributionObjectPrefab;
     OptionalRef<SceneObject> attributionCallbacksPrefab;
+    OptionalRef<SceneObject> ZRNetworkManagerPrefab;
     Asset<DebugOptions> debugOptionsSO;
 
     /// Starts the start-up chain, which ends in `OnLoadingComplete`, a retry popup or the error scene.
@@ -108,6 +109,7 @@ private:
 BOOST_DESCRIBE_STRUCT(GameManager, (Component),
                       (assetManagerPrefab, orientationManagerPrefab, adManagerPrefab, purchasingManagerPrefab,
                        modalManagerPrefab, osNotificationPrefab, loadingScreenPrefab, noInputTimerPrefab,
-                       emoteManagerPrefab, attributionObjectPrefab, attributionCallbacksPrefab, debugOptionsSO))
+                       emoteManagerPrefab, attributionObjectPrefab, attributionCallbacksPrefab, ZRNetworkManagerPrefab,
+                       debugOptionsSO))
 
 } // namespace game

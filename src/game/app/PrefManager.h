@@ -47,6 +47,7 @@ public:
     static constexpr const char* pref_playerAuth = "PlayerAuth";                                       // text
     static constexpr const char* pref_playerAuthGuestSave = "PlayerAuthGuestSave";                     // text
     static constexpr const char* pref_playerAuthGuestNickname = "PlayerAuthGuestNickname";             // text
+    static constexpr const char* pref_onlineServicesSecret = "OnlineServicesSecret";                   // text
     static constexpr const char* pref_deviceQuality = "deviceQuality";                                 // long
     static constexpr const char* pref_localeSelected = "LoacaleSelected";                              // text
     static constexpr const char* pref_appRatingCompleted = "appRatingCompleted";                       // bool

@@ -44,6 +44,6 @@ private:
     ClientCall<std::uint8_t, Present<ShortVector3>, std::uint8_t> ShowEffectClientRpc{
         this, 1440446461, &NetworkEffectManager::PlayRelayedEffect};
 };
-BOOST_DESCRIBE_STRUCT(NetworkEffectManager, (Component), ())
+BOOST_DESCRIBE_STRUCT(NetworkEffectManager, (NetworkComponent), ())
 
 } // namespace game

@@ -32,6 +32,6 @@ private:
     ServerCall<std::uint8_t, ClientId> ShowEmoteServerRpc{this, 3501135727, &NetworkEmoteManager::RelayEmote};
     EmoteCall ShowEmoteClientRpc{this, 3297603128, &NetworkEmoteManager::ShowEmote};
 };
-BOOST_DESCRIBE_STRUCT(NetworkEmoteManager, (Component), ())
+BOOST_DESCRIBE_STRUCT(NetworkEmoteManager, (NetworkComponent), ())
 
 } // namespace game

@@ -43,6 +43,6 @@ private:
     bool EjectPwrUpStatus = false;
     std::optional<std::uint8_t> mEjectHolder;
 };
-BOOST_DESCRIBE_STRUCT(NetworkRandomPowerupManager, (Component), (mRandomChances, SetEjectStatus))
+BOOST_DESCRIBE_STRUCT(NetworkRandomPowerupManager, (NetworkComponent), (mRandomChances, SetEjectStatus))
 
 } // namespace game

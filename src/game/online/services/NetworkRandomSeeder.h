@@ -24,6 +24,6 @@ private:
     Random mRandomSeeder;
     bool mSeededInSession = false;
 };
-BOOST_DESCRIBE_STRUCT(NetworkRandomSeeder, (Component), ())
+BOOST_DESCRIBE_STRUCT(NetworkRandomSeeder, (NetworkComponent), ())
 
 } // namespace game

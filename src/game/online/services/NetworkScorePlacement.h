@@ -49,6 +49,6 @@ private:
     bool mLooping = false;
     SequenceHandle mRequests;
 };
-BOOST_DESCRIBE_STRUCT(NetworkScorePlacement, (Component), ())
+BOOST_DESCRIBE_STRUCT(NetworkScorePlacement, (NetworkComponent), ())
 
 } // namespace game

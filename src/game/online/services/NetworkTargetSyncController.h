@@ -43,6 +43,6 @@ private:
     std::set<std::uint16_t> mGrantedIds;
     std::uint16_t mNextId = 0;
 };
-BOOST_DESCRIBE_STRUCT(NetworkTargetSyncController, (Component), ())
+BOOST_DESCRIBE_STRUCT(NetworkTargetSyncController, (NetworkComponent), ())
 
 } // namespace game

@@ -3,6 +3,10 @@
 #include "engine/net/messages/OnlineMessages.h"
 #include "game/app/BFManager.h"
 
+namespace engine {
+class NetworkManager;
+} // namespace engine
+
 namespace game {
 
 /// Finds, creates, joins and leaves lobbies, and starts the session's network over their relay. No operation throws:
@@ -56,7 +60,7 @@ private:
 
     void SetLobby(Lobby aLobby);
     const Lobby& HeldLobby() const;
-    /// Sends a request that a lobby answers, and holds that lobby.
+    /// Sends a request that a lobby answers, and holds that lobby. It throws if this manager is gone by then.
     template <class Request>
     Task<> Hold(Request request);
     Task<LobbyResult> UpdateLobby(UpdateLobbyRequest request, const char* operation);
@@ -64,7 +68,8 @@ private:
     Task<> JoinRelayAsClient();
     void SetTransportAsHost(const RelayTicket& aAllocation);
     void SetTransportAsClient(const RelayTicket& aAllocation);
-    void StartNetwork(bool asHost);
+    /// When it fails, it leaves the lobby and throws.
+    void StartNetwork(bool (NetworkManager::*start)());
 
     Sequence HeartbeatLobbyCoroutine(std::string aLobbyId, double aWaitTimeSeconds);
     Sequence WaitForLobbyOpenCoroutine(std::string aLobbyId, double aWaitTimeSeconds, Callback<bool> aCallback);

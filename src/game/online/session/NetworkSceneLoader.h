@@ -27,6 +27,6 @@ private:
     NetworkSceneEvent mLastLoadStatus = NetworkSceneEvent::LoadStarted;
     std::shared_ptr<const SceneLoad> mLastLoadOperation;
 };
-BOOST_DESCRIBE_STRUCT(NetworkSceneLoader, (Component), ())
+BOOST_DESCRIBE_STRUCT(NetworkSceneLoader, (NetworkComponent), ())
 
 } // namespace game

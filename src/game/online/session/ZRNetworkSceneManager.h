@@ -72,6 +72,7 @@ public:
 
 private:
     void Init(bool aDontDestroyOnLoad) override;
+    void OnDestroy() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnSpawn() override;
@@ -110,6 +111,6 @@ private:
     std::map<ClientId, std::int64_t> mUnseatedLifeIds;
     std::shared_ptr<NoInputTimerEvent> mInactivityTimeout;
 };
-BOOST_DESCRIBE_STRUCT(ZRNetworkSceneManager, (Component), (NetworkManagerPrefab, LobbyManagerPrefab))
+BOOST_DESCRIBE_STRUCT(ZRNetworkSceneManager, (NetworkComponent), (NetworkManagerPrefab, LobbyManagerPrefab))
 
 } // namespace game

@@ -1,0 +1,25 @@
+#include "game/online/services/NetworkTargetSync.h"
+
+#include "game/online/services/NetworkTargetSyncController.h"
+
+namespace game {
+
+void NetworkTargetSync::Init(Callback<std::uint8_t> aKilledByPlayerCallback)
+{
+    mIsAlive = true;
+    mKilledByPlayerCallback = std::move(aKilledByPlayerCallback);
+    NetworkTargetSyncController::AddTargetSyncer(*this);
+}
+
+void NetworkTargetSync::KillFromNetworkSyncRequest(std::uint8_t aPlayerNumberThatKilledIt)
+{
+    NetworkTargetSyncController::TargetKilled(*this, aPlayerNumberThatKilledIt);
+}
+
+void NetworkTargetSync::KillFromNetworkSyncResponse(std::uint8_t aPlayerNumberThatKilledIt)
+{
+    mIsAlive = false;
+    mKilledByPlayerCallback(aPlayerNumberThatKilledIt);
+}
+
+} // namespace game

@@ -1,0 +1,58 @@
+#include "game/online/services/NetworkTargetSyncController.h"
+
+#include "game/online/session/ZRNetworkSceneManager.h"
+
+namespace game {
+
+REGISTER_COMPONENT(NetworkTargetSyncController)
+
+void NetworkTargetSyncController::InitTargetAreaSyncers(const GameAreaController*)
+{
+    NetworkTargetSyncController& self = *mInstance;
+    self.mNextId = 0;
+    self.mNetworkSyncers.clear();
+    self.mKilledTargetsNotSpawned.clear();
+    self.mGrantedIds.clear();
+}
+
+void NetworkTargetSyncController::AddTargetSyncer(NetworkTargetSync& aTarget)
+{
+    NetworkTargetSyncController& self = *mInstance;
+    const std::uint16_t id = self.mNextId++;
+    aTarget.AssignId(id);
+    self.mNetworkSyncers[id] = {&aTarget, aTarget.mKilledByPlayerCallback};
+    if (const auto early = self.mKilledTargetsNotSpawned.extract(id))
+        self.KillTarget(id, early.mapped());
+}
+
+void NetworkTargetSyncController::TargetKilled(const NetworkTargetSync& aTarget, std::uint8_t aPlayerNumberThatKilledIt)
+{
+    const NetworkTargetSyncController& self = *mInstance;
+    // A target left over from the last area holds an id that now means another.
+    const auto syncer = self.mNetworkSyncers.find(aTarget.GetId());
+    if (syncer != self.mNetworkSyncers.end() && syncer->second.record == &aTarget)
+        self.TargetKilledServerRpc(aTarget.GetId(), aPlayerNumberThatKilledIt);
+}
+
+void NetworkTargetSyncController::Arbitrate(ClientId sender, std::uint16_t aTargetId,
+                                            std::uint8_t aPlayerNumberThatKilledIt)
+{
+    if (ZRNetworkSceneManager::Instance()->DoesClientControlSeat(sender, aPlayerNumberThatKilledIt) &&
+        mGrantedIds.insert(aTargetId).second)
+        TargetKilledTargetClientRpc(aTargetId, aPlayerNumberThatKilledIt);
+}
+
+void NetworkTargetSyncController::KillTarget(std::uint16_t aTargetId, std::uint8_t aPlayerNumberThatKilledIt)
+{
+    if (!IsSeatNumber(aPlayerNumberThatKilledIt))
+        throw DataError("the killer is no seat");
+    const auto found = mNetworkSyncers.find(aTargetId);
+    if (found == mNetworkSyncers.end())
+        mKilledTargetsNotSpawned.try_emplace(aTargetId, aPlayerNumberThatKilledIt);
+    else if (found->second.record)
+        found->second.record->KillFromNetworkSyncResponse(aPlayerNumberThatKilledIt);
+    else
+        found->second.onKilled(aPlayerNumberThatKilledIt);
+}
+
+} // namespace game

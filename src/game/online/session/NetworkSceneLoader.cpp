@@ -1,0 +1,36 @@
+#include "game/online/session/NetworkSceneLoader.h"
+
+#include "game/app/BF_Logger.h"
+
+namespace game {
+
+REGISTER_COMPONENT(NetworkSceneLoader)
+
+void NetworkSceneLoader::LoadNetworkedScene(const std::string& aSceneName)
+{
+    if (!IsHost())
+        return;
+    const SceneLoadStart status = NetworkManager::Instance()->LoadScene(aSceneName);
+    if (status != SceneLoadStart::Started)
+        BF_Logger::LogWarning("Failed to load {} : {}", aSceneName, NameOf(status));
+}
+
+void NetworkSceneLoader::OnSpawn()
+{
+    NetworkManager::Instance()->OnSceneEvent.Add(this, &NetworkSceneLoader::OnSceneEvent);
+}
+
+void NetworkSceneLoader::OnDespawn()
+{
+    if (const Ref<NetworkManager> network = NetworkManager::Instance())
+        network->OnSceneEvent.RemoveAll(this);
+}
+
+void NetworkSceneLoader::OnSceneEvent(NetworkSceneEvent kind, std::shared_ptr<const SceneLoad> load)
+{
+    mLastLoadStatus = kind;
+    if (load)
+        mLastLoadOperation = std::move(load);
+}
+
+} // namespace game
