@@ -19,6 +19,11 @@ struct Rgba8 {
         return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
     }
     Color ToColor() const { return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f}; }
+    Rgba8 Premultiplied() const
+    {
+        const auto scaled = [this](std::uint8_t part) { return std::uint8_t((part * a + 127) / 255); };
+        return {scaled(r), scaled(g), scaled(b), a};
+    }
     bool operator==(const Rgba8&) const = default;
 };
 

@@ -30,6 +30,14 @@ struct Bounds {
     Bounds Transformed(const Mat4& matrix) const;
 };
 
+/// What a matrix does to normals, but for their length, and whether it turns triangles inside out.
+struct NormalMatrix {
+    explicit NormalMatrix(const Mat4& matrix);
+
+    glm::mat3 turn;
+    bool mirrors;
+};
+
 /// Triangles that share one texture, and so one draw. Seen from the front, a triangle's corners run clockwise.
 /// It must not change once it has been drawn.
 struct Geometry {

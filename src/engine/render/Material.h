@@ -43,7 +43,8 @@ struct Material : NamedAsset {
     /// A pattern for the parts of a mesh that have no sprite of their own, and how often it repeats.
     Asset<Sprite> texture;
     Vec2 tiling{1};
-    float rim = 0.25f;
+    /// The light along the edge of a round shape; 0.3 suits plush.
+    float rim = 0;
     /// The outline's width in pixels of a screen 720 high.
     float outline = 0;
     Color outlineColor = Color::FromHex(0x2a1836);
@@ -61,9 +62,9 @@ struct Material : NamedAsset {
     float gradientDegrees = 30;
     int stars = 0;
 
-    /// What a mesh with no material gets, and what sprites and effects get.
+    /// What a mesh with no material gets, and what effects get.
     static const Asset<Material>& DefaultToon();
-    static const Asset<Material>& DefaultSprite();
+    static const Asset<Material>& DefaultEffect();
 
     int Queue() const;
     bool HasPass(std::string_view tag) const;

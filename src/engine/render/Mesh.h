@@ -39,7 +39,7 @@ struct Mesh : NamedAsset {
     Vec2 tiles{1};
     Color edgeColor = Color::FromHex(0x4a3050);
 
-    /// Multiplies the colours of the parts below, too.
+    /// On a mesh with no shape of its own, it multiplies the colours of the parts.
     Color color;
     /// The colour at the top of the shape, for a gradient.
     std::optional<Color> topColor;

@@ -107,6 +107,8 @@ private:
     void OnLateUpdate() override;
     void Draw(DrawList& list) const override;
 
+    template <class F>
+    void ForAll(F action);
     void Begin();
     void Advance(float seconds);
     void RunEmitter(float seconds);
@@ -118,7 +120,6 @@ private:
 
     std::vector<Particle> mParticles;
     Random mRandom;
-    bool mSeen = false;
     bool mEmitting = false;
     bool mAwaitsEnd = false;
     /// Into the cycle; negative during the delay.

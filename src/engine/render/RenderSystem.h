@@ -6,6 +6,7 @@
 
 namespace engine {
 
+class Display;
 class DrawList;
 class Light;
 class Renderer;
@@ -59,9 +60,6 @@ public:
     /// Calls its `Create`, and keeps it for the life of the world.
     void AddFeature(std::unique_ptr<RenderFeature> feature);
 
-    /// Draws the world as it stands and reads the picture back. Throws where nothing can be drawn.
-    Bitmap Capture();
-
 private:
     friend class Camera;
     friend class Light;
@@ -75,15 +73,17 @@ private:
 
     void Add(Renderer& renderer);
     void Remove(Renderer& renderer);
+    void CloseGaps();
 
-    void OnDrawPhase();
     void DrawFrame();
+    void DrawEverything();
     std::vector<Camera*> BaseCameras() const;
     void DrawCamera(Camera& camera, const Camera& base);
     View ViewOf(const Camera& camera, const Camera& base) const;
+    void DrawOverlay();
     void DrawView(const View& view, const std::vector<RenderPass*>& passes);
 
-    World& mWorld;
+    const Display& mDisplay;
     std::vector<Camera*> mCameras;
     std::vector<Light*> mLights;
     std::vector<Renderer*> mRenderers;

@@ -29,12 +29,13 @@ protected:
     void OnDisable() override;
     void OnParentChanged() override;
 
-    virtual const Asset<Material>& DefaultMaterial() const { return Material::DefaultSprite(); }
+    virtual const Asset<Material>& DefaultMaterial() const { return Material::DefaultEffect(); }
     /// Once in each frame that is drawn, before any camera.
     virtual void Prepare() {}
     /// For each camera that sees it.
     virtual void Draw(DrawList& list) const = 0;
-    bool IsOnSurface() const { return mSurface; }
+    /// Enabled, in a run that draws.
+    bool CanBeSeen() const { return mListIndex >= 0; }
 
 private:
     friend class RenderSystem;

@@ -29,6 +29,15 @@ private:
     std::string mPackedContours;
 };
 
+/// A sprite's document as the packer writes it; its payload is a PNG.
+struct PackedSprite {
+    Vec2 size{};
+    Vec2 pixels{};
+    Vec4 border{};
+    std::string contours;
+};
+BOOST_DESCRIBE_STRUCT(PackedSprite, (), (size, pixels, border, contours))
+
 /// The compact text that a packed sprite keeps its contours in.
 std::string PackContours(const std::vector<Contour>& contours);
 

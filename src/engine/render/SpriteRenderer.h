@@ -25,6 +25,7 @@ public:
     Vec2 LocalSize() const;
 
 private:
+    const Asset<Material>& DefaultMaterial() const override;
     void Draw(DrawList& list) const override;
 };
 BOOST_DESCRIBE_STRUCT(SpriteRenderer, (Renderer), (mSprite, mSize, mPivot, mTiles, mScroll, mBillboard, mAdditive))

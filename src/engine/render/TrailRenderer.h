@@ -21,7 +21,7 @@ private:
     };
 
     void OnDisable() override;
-    void Prepare() override;
+    void OnLateUpdate() override;
     void Draw(DrawList& list) const override;
 
     /// The newest first.

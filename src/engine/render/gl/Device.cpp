@@ -1,0 +1,257 @@
+#include "engine/render/gl/Device.h"
+
+#include "engine/core/Log.h"
+
+#include <GLES3/gl3.h>
+
+namespace engine::gl {
+namespace {
+
+constexpr int kSamples = 4;
+
+enum Attribute : GLuint { kPosition, kUv, kColor, kNormal, kTraits };
+
+template <class Vertex>
+void Describe(Attribute attribute, int components, GLenum type, std::size_t offset)
+{
+    glEnableVertexAttribArray(attribute);
+    glVertexAttribPointer(attribute, components, type, type != GL_FLOAT, sizeof(Vertex),
+                          reinterpret_cast<const void*>(offset));
+}
+
+template <class Vertex>
+void DescribeShared(const GeometryStorage& storage)
+{
+    glBindVertexArray(storage.layout);
+    glBindBuffer(GL_ARRAY_BUFFER, storage.vertices);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, storage.indices);
+    Describe<Vertex>(kPosition, 3, GL_FLOAT, offsetof(Vertex, position));
+    Describe<Vertex>(kUv, 2, GL_FLOAT, offsetof(Vertex, uv));
+    Describe<Vertex>(kColor, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+}
+
+template <class T>
+void Fill(GLenum buffer, const std::vector<T>& items, GLenum usage)
+{
+    glBufferData(buffer, GLsizeiptr(items.size() * sizeof(T)), items.data(), usage);
+}
+
+void SetWrap(GLint wrap)
+{
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+}
+
+Handle NewTexture(glm::ivec2 size, GLenum format, GLint filter, int levels = 1)
+{
+    Handle texture(Handle::Kind::Texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexStorage2D(GL_TEXTURE_2D, levels, format, size.x, size.y);
+    // Blending between two levels would double the cost of every pixel without a GPU.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, levels > 1 ? GL_LINEAR_MIPMAP_NEAREST : filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    SetWrap(GL_CLAMP_TO_EDGE);
+    return texture;
+}
+
+Handle AttachRenderbuffer(GLenum attachment, GLenum format, glm::ivec2 size, int samples)
+{
+    Handle buffer(Handle::Kind::Renderbuffer);
+    glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
+    return buffer;
+}
+
+Handle NewFramebuffer()
+{
+    Handle framebuffer(Handle::Kind::Framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    return framebuffer;
+}
+
+void UploadPatch(const Bitmap& bitmap, int x, int y, int textureHeight)
+{
+    std::vector<Rgba8> rows;
+    rows.reserve(bitmap.pixels.size());
+    for (int row = bitmap.height - 1; row >= 0; --row) {
+        for (int column = 0; column < bitmap.width; ++column)
+            rows.push_back(bitmap.At(column, row).Premultiplied());
+    }
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, textureHeight - y - bitmap.height, bitmap.width, bitmap.height, GL_RGBA,
+                    GL_UNSIGNED_BYTE, rows.data());
+}
+
+} // namespace
+
+Handle::Handle(Kind kind) : mKind(kind)
+{
+    switch (kind) {
+    case Kind::Texture:
+        glGenTextures(1, &mName);
+        break;
+    case Kind::Buffer:
+        glGenBuffers(1, &mName);
+        break;
+    case Kind::VertexArray:
+        glGenVertexArrays(1, &mName);
+        break;
+    case Kind::Framebuffer:
+        glGenFramebuffers(1, &mName);
+        break;
+    case Kind::Renderbuffer:
+        glGenRenderbuffers(1, &mName);
+        break;
+    case Kind::Program:
+        mName = glCreateProgram();
+        break;
+    }
+}
+
+Handle& Handle::operator=(Handle other) noexcept
+{
+    std::swap(mKind, other.mKind);
+    std::swap(mName, other.mName);
+    return *this;
+}
+
+Handle::~Handle()
+{
+    if (mName == 0)
+        return;
+    switch (mKind) {
+    case Kind::Texture:
+        glDeleteTextures(1, &mName);
+        break;
+    case Kind::Buffer:
+        glDeleteBuffers(1, &mName);
+        break;
+    case Kind::VertexArray:
+        glDeleteVertexArrays(1, &mName);
+        break;
+    case Kind::Framebuffer:
+        glDeleteFramebuffers(1, &mName);
+        break;
+    case Kind::Renderbuffer:
+        glDeleteRenderbuffers(1, &mName);
+        break;
+    case Kind::Program:
+        glDeleteProgram(mName);
+        break;
+    }
+}
+
+void Target::Prepare(glm::ivec2 wantedSize, Format format)
+{
+    if (size == wantedSize)
+        return;
+    size = wantedSize;
+    framebuffer = NewFramebuffer();
+    const int samples = format == Format::Multisampled ? kSamples : 0;
+    if (samples > 0) {
+        color = AttachRenderbuffer(GL_COLOR_ATTACHMENT0, GL_RGBA8, size, samples);
+    } else {
+        color = format == Format::OneChannel ? NewTexture(size, GL_R16UI, GL_NEAREST)
+                                             : NewTexture(size, GL_RGBA8, GL_LINEAR);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
+    }
+    if (format == Format::ColorAndDepth || format == Format::Multisampled)
+        depth = AttachRenderbuffer(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size, samples);
+}
+
+Device::Device()
+{
+    DescribeShared<FlatVertex>(mStream);
+}
+
+TextureStorage& Device::StorageOf(const Texture& texture)
+{
+    if (texture.mStorage)
+        return *texture.mStorage;
+    const glm::ivec2 size(texture.mWidth, texture.mHeight);
+    const std::function<Bitmap()> load = std::exchange(texture.mLoad, nullptr);
+    Bitmap bitmap;
+    if (load)
+        Guarded("Loading a picture", [&] { bitmap = load(); });
+    if (bitmap.width != size.x || bitmap.height != size.y)
+        bitmap = Bitmap::Filled(size.x, size.y, {0, 0, 0, 0});
+
+    const int levels = load ? int(std::bit_width(unsigned(std::max(size.x, size.y)))) : 1;
+    texture.mStorage = std::make_unique<TextureStorage>();
+    texture.mStorage->target = {.size = size, .color = NewTexture(size, GL_RGBA8, GL_LINEAR, levels)};
+    UploadPatch(bitmap, 0, 0, size.y);
+    if (levels > 1)
+        glGenerateMipmap(GL_TEXTURE_2D);
+    return *texture.mStorage;
+}
+
+void Device::Bind(const Texture& texture, bool repeats)
+{
+    TextureStorage& storage = StorageOf(texture);
+    glBindTexture(GL_TEXTURE_2D, storage.target.color);
+    for (const Texture::Patch& patch : std::exchange(texture.mPatches, {}))
+        UploadPatch(patch.bitmap, patch.x, patch.y, texture.mHeight);
+    if (std::exchange(storage.repeats, repeats) != repeats)
+        SetWrap(repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+}
+
+const Target& Device::TargetOf(const Texture& texture)
+{
+    Target& target = StorageOf(texture).target;
+    if (!target.framebuffer) {
+        target.framebuffer = NewFramebuffer();
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.color, 0);
+        target.depth = AttachRenderbuffer(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, target.size, 0);
+    }
+    return target;
+}
+
+const GeometryStorage& Device::StorageOf(const Geometry& geometry)
+{
+    if (!geometry.storage) {
+        geometry.storage = std::make_shared<GeometryStorage>();
+        DescribeShared<MeshVertex>(*geometry.storage);
+        Describe<MeshVertex>(kNormal, 3, GL_FLOAT, offsetof(MeshVertex, normal));
+        Describe<MeshVertex>(kTraits, 4, GL_UNSIGNED_BYTE, offsetof(MeshVertex, glow));
+        Fill(GL_ARRAY_BUFFER, geometry.vertices, GL_STATIC_DRAW);
+        Fill(GL_ELEMENT_ARRAY_BUFFER, geometry.indices, GL_STATIC_DRAW);
+        geometry.storage->repeatsTexture = std::ranges::any_of(
+            geometry.vertices, [](const MeshVertex& vertex) { return std::max(vertex.uv.x, vertex.uv.y) > 1.01f; });
+    }
+    return *geometry.storage;
+}
+
+void Device::UploadStream(const std::vector<FlatVertex>& vertices, const std::vector<std::uint32_t>& indices)
+{
+    glBindVertexArray(mStream.layout);
+    glBindBuffer(GL_ARRAY_BUFFER, mStream.vertices);
+    Fill(GL_ARRAY_BUFFER, vertices, GL_STREAM_DRAW);
+    Fill(GL_ELEMENT_ARRAY_BUFFER, indices, GL_STREAM_DRAW);
+}
+
+void Device::DrawStream(std::uint32_t firstIndex, std::uint32_t indexCount)
+{
+    glBindVertexArray(mStream.layout);
+    glDrawElements(GL_TRIANGLES, GLsizei(indexCount), GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(firstIndex * sizeof(std::uint32_t)));
+    ++stats.draws;
+    stats.triangles += int(indexCount / 3);
+}
+
+void Device::Draw(const Geometry& geometry)
+{
+    glBindVertexArray(StorageOf(geometry).layout);
+    glDrawElements(GL_TRIANGLES, GLsizei(geometry.indices.size()), GL_UNSIGNED_INT, nullptr);
+    ++stats.draws;
+    stats.triangles += int(geometry.indices.size() / 3);
+}
+
+void Device::DrawCover()
+{
+    glBindVertexArray(mNoVertices);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++stats.draws;
+    ++stats.triangles;
+}
+
+} // namespace engine::gl

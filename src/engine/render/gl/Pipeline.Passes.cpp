@@ -1,0 +1,79 @@
+#include "engine/render/gl/Pipeline.h"
+
+#include <GLES3/gl3.h>
+
+namespace engine::gl {
+
+void Pipeline::RunPasses(const std::vector<RenderPass*>& passes, RenderPassEvent event)
+{
+    for (RenderPass* pass : passes) {
+        if (pass->renderPassEvent == event) {
+            pass->Configure(*this);
+            pass->Execute(*this);
+            mPassTarget = nullptr;
+        }
+    }
+}
+
+void Pipeline::UseTemporaryTarget(std::string_view name, const Color& clear)
+{
+    mPassTarget = &mTemporaries[std::string(name)];
+    mPassTarget->clear = clear;
+    mPassTarget->isDrawn = false;
+}
+
+void Pipeline::ReleaseTemporaryTarget(std::string_view name)
+{
+    if (const auto found = mTemporaries.find(name); found != mTemporaries.end())
+        found->second.isDrawn = false;
+}
+
+void Pipeline::SetKeyword(std::string_view keyword, bool on)
+{
+    if (on)
+        mKeywords.emplace(keyword);
+    else
+        mKeywords.erase(std::string(keyword));
+}
+
+void Pipeline::DrawRenderers(std::string_view passTag, QueueRange range)
+{
+    const bool outlines = passTag == Material::kOutlinePass;
+    mOutlinesDrawn |= outlines;
+    if (!outlines && !mPassTarget)
+        return;
+    for (const DrawStage stage : {DrawStage::Opaque, DrawStage::Blended}) {
+        for (const DrawItem& item : mList->Items(stage)) {
+            const bool inRange = stage == DrawStage::Opaque || range == QueueRange::All;
+            if (!inRange || !item.geometry || !item.material->HasPass(passTag))
+                continue;
+            if (outlines) {
+                DrawOutline(item);
+            } else {
+                EnterTemporary(*mPassTarget);
+                DrawNearness(item);
+            }
+        }
+    }
+    if (!outlines)
+        Enter(*mSceneTarget, mScenePixels);
+}
+
+void Pipeline::EnterTemporary(Temporary& temporary)
+{
+    temporary.target.Prepare(mWindow.size, Target::Format::OneChannel);
+    Enter(temporary.target, mScenePixels);
+    if (!std::exchange(temporary.isDrawn, true)) {
+        const GLuint clear[4] = {GLuint(Clamp01(temporary.clear.r) * 65535)};
+        glClearBufferuiv(GL_COLOR, 0, clear);
+    }
+}
+
+const Pipeline::Temporary* Pipeline::HairShadowMask() const
+{
+    const auto found = mTemporaries.find("_HairShadowMask");
+    const bool isUsable = found != mTemporaries.end() && found->second.isDrawn && mKeywords.contains("_HAIRSHADOWMASK");
+    return isUsable ? &found->second : nullptr;
+}
+
+} // namespace engine::gl

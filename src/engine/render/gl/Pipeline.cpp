@@ -1,0 +1,162 @@
+#include "engine/render/gl/Pipeline.h"
+
+#include <GLES3/gl3.h>
+
+namespace engine::gl {
+namespace {
+
+/// A blurred camera draws this many rows, whatever the screen has.
+constexpr float kBlurRows = 216;
+
+Rect Whole(const Target& target)
+{
+    return {{0, 0}, target.size};
+}
+
+} // namespace
+
+void Pipeline::BeginFrame(glm::ivec2 screenSize, RenderQuality quality)
+{
+    mDevice.stats = {};
+    mWindow.size = screenSize;
+    mScreen = &mWindow;
+    if (quality == RenderQuality::High) {
+        mMultisampled.Prepare(screenSize, Target::Format::Multisampled);
+        mResolved.Prepare(screenSize, Target::Format::Color);
+        mScreen = &mMultisampled;
+    } else {
+        mMultisampled = {};
+        mResolved = {};
+    }
+    glDisable(GL_DITHER);
+    glDepthFunc(GL_LEQUAL);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    Enter(*mScreen, Whole(*mScreen));
+    Clear(Color::Black());
+}
+
+void Pipeline::Draw(const DrawList& list, const std::vector<RenderPass*>& passes)
+{
+    mList = &list;
+    const View& view = list.GetView();
+    const auto isMesh = [](const DrawItem& item) { return item.geometry != nullptr; };
+    // Widgets have soft edges of their own, so an overlay with no mesh on it is spared the cost of multisampling.
+    if (!view.camera && std::ranges::none_of(list.Items(DrawStage::Surface), isMesh))
+        Resolve();
+    mDevice.UploadStream(list.Vertices(), list.Indices());
+
+    const Target& output = view.target ? mDevice.TargetOf(*view.target) : *mScreen;
+    const bool blurred = view.blur > 0;
+    if (blurred) {
+        const glm::ivec2 size = glm::ceil(view.pixels.size * std::min(kBlurRows / view.pixels.size.y, 1.0f));
+        mBlurTargets[0].Prepare(size, Target::Format::ColorAndDepth);
+        mBlurTargets[1].Prepare(size, Target::Format::Color);
+    }
+    mSceneTarget = blurred ? &mBlurTargets[0] : &output;
+    mScenePixels = blurred ? Whole(*mSceneTarget) : view.pixels;
+    if (view.camera)
+        DrawScene(passes);
+    if (blurred)
+        BlurScene();
+
+    Enter(output, view.pixels);
+    if (blurred) {
+        if (view.clear == CameraClear::Depth)
+            glEnable(GL_BLEND);
+        Cover(mBlurTargets[0], 0);
+    }
+    DrawSurfaces();
+    for (RenderPass* pass : passes)
+        pass->FrameCleanup(*this);
+}
+
+RenderStats Pipeline::EndFrame()
+{
+    Resolve();
+    Enter(mWindow, Whole(mWindow));
+    return mDevice.stats;
+}
+
+void Pipeline::Enter(const Target& target, const Rect& pixels)
+{
+    const glm::ivec4 box(pixels.min, pixels.size);
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    glViewport(box.x, box.y, box.z, box.w);
+    glScissor(box.x, box.y, box.z, box.w);
+    (pixels == Whole(target) ? glDisable : glEnable)(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+}
+
+void Pipeline::Clear(const std::optional<Color>& color)
+{
+    glDepthMask(GL_TRUE);
+    if (color)
+        glClearColor(color->r * color->a, color->g * color->a, color->b * color->a, color->a);
+    glClear(GL_DEPTH_BUFFER_BIT | (color ? GL_COLOR_BUFFER_BIT : 0));
+}
+
+void Pipeline::DrawScene(const std::vector<RenderPass*>& passes)
+{
+    const View& view = mList->GetView();
+    Enter(*mSceneTarget, mScenePixels);
+    if (view.clear != CameraClear::Depth)
+        Clear(view.background);
+    else
+        Clear(view.blur > 0 ? std::optional(Color::Clear()) : std::nullopt);
+
+    mOutlinesDrawn = false;
+    RunPasses(passes, RenderPassEvent::BeforeOpaques);
+    DrawItems(DrawStage::Opaque);
+    RunPasses(passes, RenderPassEvent::AfterOpaques);
+    if (!mOutlinesDrawn)
+        DrawRenderers(Material::kOutlinePass, QueueRange::All);
+    DrawItems(DrawStage::Sky);
+    DrawItems(DrawStage::Blended);
+    RunPasses(passes, RenderPassEvent::AfterTransparents);
+}
+
+void Pipeline::DrawSurfaces()
+{
+    // What stands on a surface has a depth buffer to itself.
+    std::optional<int> clearedFor;
+    for (const DrawItem& item : mList->Items(DrawStage::Surface)) {
+        if (item.depthTest && std::exchange(clearedFor, item.order.surface) != item.order.surface)
+            Clear(std::nullopt);
+        DrawOne(item);
+        if (item.geometry)
+            DrawOutline(item);
+    }
+}
+
+void Pipeline::BlurScene()
+{
+    const Vec2 step = 1.5f * Clamp01(mList->GetView().blur) / Vec2(mBlurTargets[0].size);
+    Enter(mBlurTargets[1], Whole(mBlurTargets[1]));
+    Cover(mBlurTargets[0], kBlur, {step.x, 0});
+    Enter(mBlurTargets[0], Whole(mBlurTargets[0]));
+    Cover(mBlurTargets[1], kBlur, {0, step.y});
+}
+
+void Pipeline::Cover(const Target& source, unsigned options, Vec2 step)
+{
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glBindTexture(GL_TEXTURE_2D, source.color);
+    mShaders.Use(ShaderKind::Cover, options).Set("uStep", step);
+    mDevice.DrawCover();
+}
+
+void Pipeline::Resolve()
+{
+    if (std::exchange(mScreen, &mWindow) == &mWindow)
+        return;
+    // Samples resolve only into their own format, which the window's need not be.
+    const glm::ivec2 size = mWindow.size;
+    for (const auto& [from, to] : {std::pair(&mMultisampled, &mResolved), std::pair(&mResolved, &mWindow)}) {
+        Enter(*to, Whole(*to));
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, from->framebuffer);
+        glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
+}
+
+} // namespace engine::gl
