@@ -1,0 +1,225 @@
+#include "backend/BackendTest.h"
+
+#include "backend/storage/Calendar.h"
+#include "engine/core/Files.h"
+#include "engine/core/Strings.h"
+
+namespace backend {
+namespace {
+
+const PlayerLoginRequest kLogin{.email = "biscuit@fair.example", .password = "toffee-apple"};
+
+struct Accounts : BackendTest {
+    /// The path and query of the link in the newest mail.
+    std::string MailedLink() const
+    {
+        std::set<std::filesystem::path> mails;
+        for (const auto& entry : std::filesystem::directory_iterator(options.data / "outbox"))
+            mails.insert(entry.path());
+        const std::string mail = engine::ReadFile(*mails.rbegin()).value();
+        return std::string(engine::Trim(mail.substr(mail.find(backend->Url()) + backend->Url().size())));
+    }
+
+    Device Member()
+    {
+        Device device = Guest();
+        device.SignIn("newnativelogin", kLogin);
+        return device;
+    }
+
+    static int LaunchStatus(const Device& device) { return device.Post("secure/launch", DeviceInfo{}).status; }
+};
+
+TEST_F(Accounts, AGuestGetsAllThatStartUpNeedsAndIsRememberedAfterARestart)
+{
+    Device device = Stranger();
+    const PlayerLoginResponse first = device.SignIn("playasdefault", {"Bob"});
+    EXPECT_TRUE(engine::MatchesPattern(first.playerId, "[0-9a-f]{24}"));
+    EXPECT_GT(first.lifeId, 0);
+    EXPECT_TRUE(first.isNewUser);
+    EXPECT_FALSE(first.nativeAccount);
+
+    Restart();
+    const PlayerLoginResponse again = device.Launch();
+    EXPECT_EQ(again.authToken, first.authToken);
+    EXPECT_FALSE(again.isNewUser);
+    for (const PlayerLoginResponse& answer : {first, again}) {
+        EXPECT_FALSE(answer.products.empty());
+        EXPECT_EQ(answer.clientConfig.value().TW_clientMatchmakingTimer, "15");
+        EXPECT_EQ(answer.playerResponse.value().playerName, "Bob");
+        EXPECT_EQ(answer.playerResponse->tasks.value().taskRewards.size(), 5u);
+        EXPECT_NEAR(answer.playerResponse->serverTime.UnixSeconds(), std::time(nullptr), 60);
+    }
+}
+
+TEST_F(Accounts, RegisteringUpgradesTheGuestAndItsMailVerifiesOnce)
+{
+    Device device = Guest();
+    const Device before = device;
+    Admin({"set", device.Who(), "--coins", "777"});
+    const PlayerLoginResponse answer = device.SignIn("newnativelogin", kLogin);
+    EXPECT_EQ(device.token, before.token);
+    EXPECT_EQ(device.playerId, before.playerId);
+    EXPECT_TRUE(answer.nativeAccount);
+    EXPECT_EQ(answer.playerResponse->sc, 777);
+    EXPECT_FALSE(answer.playerResponse->accountVerified);
+
+    EXPECT_EQ(Stranger().Send("GET", MailedLink()).status, 200);
+    EXPECT_TRUE(device.Profile().accountVerified);
+    EXPECT_EQ(Stranger().Send("GET", MailedLink()).status, 404);
+}
+
+TEST_F(Accounts, BadCredentialsAreAnsweredWithAMessageAndNeverWith401)
+{
+    Member();
+    const std::pair<std::string, PlayerLoginRequest> cases[] = {
+        {"login", {.email = kLogin.email, .password = "wrong"}},
+        {"login", {.email = "nobody@fair.example", .password = kLogin.password}},
+        {"login", {}},
+        {"newnativelogin", {.email = "BISCUIT@fair.example", .password = "another"}},
+        {"newnativelogin", {.email = "a@b.example\nBcc: c@d.example", .password = "another"}},
+        {"newnativelogin", {.email = "new@fair.example", .password = "abc"}},
+    };
+    const Device guest = Guest("Other");
+    for (const auto& [way, request] : cases) {
+        const Reply reply = guest.Post("base/user/" + way, request);
+        ASSERT_EQ(reply.status, 422) << engine::ToJson(request);
+        EXPECT_NE(engine::FromJson<std::vector<ValidationError>>(reply.body).at(0).defaultMessage, "");
+    }
+    EXPECT_FALSE(guest.Launch().nativeAccount);
+}
+
+TEST_F(Accounts, LoggingOutToTheSavedGuestEndsOnlyTheLoginThatReplacedIt)
+{
+    const Device home = Member();
+    const Device guest = Guest("Visitor");
+    Device visiting = guest;
+    EXPECT_EQ(visiting.SignIn("login", kLogin).playerId, home.playerId);
+
+    const Reply reply = guest.Post("secure/user/logout", LogoutRequest{.guestAuthToken = guest.token});
+    EXPECT_EQ(reply.status, 200);
+    EXPECT_EQ(reply.body, "");
+    EXPECT_EQ(LaunchStatus(guest), 200);
+    EXPECT_EQ(LaunchStatus(visiting), 401);
+    EXPECT_EQ(LaunchStatus(home), 200);
+
+    home.Post("secure/user/logout", LogoutRequest{});
+    EXPECT_EQ(LaunchStatus(home), 401);
+}
+
+TEST_F(Accounts, ANewPasswordReplacesEveryTokenAndNoSecretIsStoredReadably)
+{
+    Device device = Member();
+    const std::string oldToken = device.token;
+    EXPECT_EQ(device.Post("secure/user/changepassword", PlayerChangePasswordRequest{"wrong", "candy-floss"}).status,
+              422);
+    const auto answer =
+        device.Post("secure/user/changepassword", PlayerChangePasswordRequest{*kLogin.password, "candy-floss"})
+            .As<PlayerChangePasswordResponse>();
+    EXPECT_EQ(LaunchStatus(device), 401);
+    device.token = answer.authToken;
+    EXPECT_EQ(device.Post("secure/user/sns/register", SNSRequest{.deviceToken = "secret-push-token"}).status, 200);
+    EXPECT_EQ(Stranger().Post("base/user/login", kLogin).status, 422);
+    EXPECT_EQ(Stranger().SignIn("login", {.email = kLogin.email, .password = "candy-floss"}).lifeId, device.lifeId);
+
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(options.data)) {
+        const std::string bytes = engine::ReadFile(entry.path()).value_or("");
+        for (const std::string& secret :
+             std::vector<std::string>{oldToken, device.token, *kLogin.password, "candy-floss", "secret-push-token"})
+            EXPECT_FALSE(engine::Contains(bytes, secret)) << entry.path();
+    }
+}
+
+TEST_F(Accounts, AResetLinkSetsThePasswordOnceAndExpires)
+{
+    const Device device = Member();
+    const auto ask = [&] {
+        EXPECT_EQ(Stranger().Post("base/user/passwordreset", PlayerForgotPasswordRequest{*kLogin.email}).status, 200);
+        return MailedLink();
+    };
+    const std::string stale = ask();
+    Wait(2 * kSecondsPerDay);
+    EXPECT_EQ(Stranger().Send("POST", stale, "password=too+late").status, 404);
+
+    const std::string link = ask();
+    EXPECT_EQ(Stranger().Send("GET", link).status, 200);
+    EXPECT_EQ(Stranger().Send("POST", link, "password=abc").status, 422);
+    EXPECT_EQ(Stranger().Send("POST", link, "password=new+%26+shiny").status, 200);
+    EXPECT_EQ(Stranger().Send("POST", link, "password=again").status, 404);
+    EXPECT_EQ(LaunchStatus(device), 401);
+    EXPECT_EQ(Stranger().SignIn("login", {.email = kLogin.email, .password = "new & shiny"}).lifeId, device.lifeId);
+}
+
+TEST_F(Accounts, RemovingTheEmailLeavesAGuestAndKillsItsLinks)
+{
+    const Device device = Member();
+    EXPECT_EQ(device.Get("secure/user/sendEmailVerification").As<PlayerEmailResponse>().email, kLogin.email);
+    EXPECT_EQ(device.Get("secure/user/deleteemail").status, 200);
+    EXPECT_FALSE(device.Launch().nativeAccount);
+    EXPECT_EQ(Stranger().Send("GET", MailedLink()).status, 404);
+    EXPECT_EQ(Stranger().Post("base/user/login", kLogin).status, 422);
+}
+
+TEST_F(Accounts, DeletingALoginSharedWithOtherGamesAsksWhichToDelete)
+{
+    Device device = Member();
+    Admin({"other-game", device.Who(), "Puddlejump"});
+    const auto remove = [&](DeleteStatus scope) {
+        return device.Post("secure/user/deleteaccount", DeleteRequest{scope}).status;
+    };
+    EXPECT_EQ(remove(DeleteStatus::DELETE_DEFAULT), 430);
+    EXPECT_EQ(remove(DeleteStatus::DELETE_THIS_GAME), 200);
+    EXPECT_EQ(LaunchStatus(device), 401);
+
+    device = Stranger();
+    const PlayerLoginResponse afresh = device.SignIn("login", kLogin);
+    EXPECT_TRUE(afresh.isNewUser);
+    EXPECT_EQ(afresh.gamesOwned, std::vector{2});
+    EXPECT_EQ(remove(DeleteStatus::DELETE_ALL), 200);
+    EXPECT_EQ(Stranger().Post("base/user/login", kLogin).status, 422);
+}
+
+TEST_F(Accounts, ANicknameChangeIsFreeAtFirstAndThenCostsTheAgreedPrice)
+{
+    const Device device = Guest();
+    Admin({"set", device.Who(), "--gems", "30"});
+    Admin({"price", "NICKNAME", "1", "1", "--gems", "20"});
+    const auto rename = [&](const std::string& name, int gems) {
+        return device.Post("secure/user/setplayernickname", PlayerNicknameUpdateRequest{name, 0, gems});
+    };
+    for (const char* name :
+         {"Bob", "  Bo  ", "Sixteen letters!", "<b>Bold", "Line\nbreak", "The ADMIN", "ぬいぐるみぬいぐるみ"})
+        EXPECT_EQ(rename(name, 0).status, 424) << name;
+
+    EXPECT_EQ(rename("ぬいぐるみ", 0).As<PlayerResponse>().hc, 30);
+    EXPECT_EQ(rename("Toffee", 0).status, 422);
+    EXPECT_EQ(rename("Toffee", 20).As<PlayerResponse>().hc, 10);
+    EXPECT_EQ(rename("Toffee", 20).As<PlayerResponse>().hc, 10);
+    EXPECT_EQ(rename("Fudge", 20).status, 422);
+
+    Admin({"set", device.Who(), "--gems", "99", "--nickname-status", "2"});
+    EXPECT_EQ(rename("Fudge", 20).status, 422);
+    EXPECT_EQ(device.Profile().playerName, "Toffee");
+}
+
+TEST_F(Accounts, ALogRequestIsDeliveredOnceAndLogsAndFeedbackAreKept)
+{
+    const Device device = Guest();
+    Admin({"set", device.Who(), "--send-log", "true", "--remote-log-seconds", "600", "--type", "1"});
+    const PlayerResponse asked = device.Profile();
+    EXPECT_TRUE(asked.sendRemoteLog);
+    EXPECT_GT(asked.remoteLogEndAt, asked.serverTime);
+    EXPECT_EQ(asked.playerTypeId, 1);
+    EXPECT_FALSE(device.Profile().sendRemoteLog);
+
+    EXPECT_EQ(device.Post("secure/errorlog", LogRequestContainer{{{7, 1, "two\nlines"}}}).body, "");
+    EXPECT_EQ(engine::ReadFile(options.data / "remote-logs" / (device.playerId.substr(0, 10) + ".jsonl")),
+              "{\"timestamp\":7,\"logLevel\":1,\"message\":\"two\\nlines\"}\n");
+
+    EXPECT_TRUE(
+        device.Post("secure/user/feedback", FeedbackRequest{3, "More ducks"}).As<PlayerResponse>().providedFeedback);
+    EXPECT_TRUE(engine::Contains(Admin({"feedback"}), "More ducks"));
+}
+
+} // namespace
+} // namespace backend

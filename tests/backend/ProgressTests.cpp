@@ -1,0 +1,203 @@
+#include "backend/BackendTest.h"
+
+#include "backend/storage/Calendar.h"
+
+namespace backend {
+namespace {
+
+struct Progress : BackendTest {
+    Progress()
+    {
+        WaitForMondayMorning(device);
+        Admin({"set", device.Who(), "--coins", "0", "--gems", "0"});
+    }
+
+    PlayerResponse Finish(TaskCatagory category)
+    {
+        return device.Post("secure/play/task/finish", TaskCompleteRequest{category}).As<PlayerResponse>();
+    }
+
+    PlayerResponse FinishTheDayTwice()
+    {
+        for (int repeat = 0; repeat < 2; ++repeat) {
+            for (const TaskCatagory category : {TaskCatagory::Social, TaskCatagory::Easy, TaskCatagory::Medium})
+                Finish(category);
+        }
+        return device.Profile();
+    }
+
+    const Rules& rules = economy.rules;
+    const Device device = Guest();
+};
+
+TEST_F(Progress, EachTaskDayAndWeekPaysOnce)
+{
+    const auto& rewards = rules.taskRewards;
+    const PlayerResponse first = Finish(TaskCatagory::Easy);
+    EXPECT_EQ(first.sc, rewards.at(TaskRewardCatagory::Easy).sc);
+    EXPECT_TRUE(first.tasks->easyFinished && !first.tasks->socialFinished);
+    EXPECT_EQ(device.Post("secure/play/task/finish", TaskCompleteRequest{TaskCatagory::NUM_CATEGORIES}).status, 422);
+
+    Wait(10 * kSecondsPerHour);
+    EXPECT_EQ(device.Get("secure/play/task/list").As<TaskResponse>().nextDailyTime, first.tasks->nextDailyTime);
+
+    const int coinsADay = rewards.at(TaskRewardCatagory::Social).sc + rewards.at(TaskRewardCatagory::Easy).sc +
+                          rewards.at(TaskRewardCatagory::Medium).sc;
+    for (int day = 1; day <= 7; ++day) {
+        const PlayerResponse profile = FinishTheDayTwice();
+        const int weekly = day >= rules.fullDaysForWeeklyReward ? rewards.at(TaskRewardCatagory::Weekly).hc : 0;
+        EXPECT_EQ(profile.tasks->weeklyDayStreak, day);
+        EXPECT_EQ(profile.sc, day * coinsADay);
+        EXPECT_EQ(profile.hc, day * rewards.at(TaskRewardCatagory::Daily).hc + weekly);
+        Wait(kSecondsPerDay);
+    }
+    const TaskResponse nextWeek = device.Profile().tasks.value();
+    EXPECT_EQ(nextWeek.weeklyDayStreak, 0);
+    EXPECT_FALSE(nextWeek.easyFinished);
+    EXPECT_EQ(nextWeek.nextDailyTime, first.tasks->nextDailyTime.AddDays(7));
+}
+
+TEST_F(Progress, IdleIncomeAccruesIsPaidOnceAndRestarts)
+{
+    const auto collect = [&] { return device.Get("secure/user/claim/idleaward").As<PlayerResponse>(); };
+    Wait(kSecondsPerDay);
+    EXPECT_EQ(device.Profile().nextIdleScAward, rules.idleFullSc);
+    EXPECT_EQ(collect().sc, rules.idleFullSc);
+    const PlayerResponse again = collect();
+    EXPECT_EQ(again.sc, rules.idleFullSc);
+    EXPECT_EQ((again.idleMaxEndTime - again.idleStartTime).TotalMinutes(), rules.idleFullMinutes);
+
+    Wait(rules.idleFullMinutes * kSecondsPerMinute / 2);
+    EXPECT_EQ(device.Profile().nextIdleScAward, rules.idleFullSc / 2);
+}
+
+TEST_F(Progress, AnAdPaysWhatTheProfilePromisedAndAMatchIsSharedOnce)
+{
+    const auto watch = [&](BFM_Enums::AD_TYPE type) {
+        return device.Post("secure/user/watchedad", WatchedAdRequest{type, "", 9999, 9999}).As<AdAwardResponse>();
+    };
+    for (std::size_t ad = 0; ad <= rules.adAwards.size(); ++ad) {
+        const PlayerResponse before = device.Profile();
+        EXPECT_EQ(watch(BFM_Enums::AD_TYPE::RewardSC).playerResponse.sc, before.sc + before.nextAdScAward);
+    }
+    EXPECT_EQ(device.Profile().nextAdScAward, rules.adAwards.back());
+    EXPECT_EQ(watch(BFM_Enums::AD_TYPE::Interstitial).scAwarded, 0);
+
+    const ReportResponse match = Play(device, {.placement = 2});
+    EXPECT_EQ(watch(BFM_Enums::AD_TYPE::ShareMultiplier).scAwarded, match.scAwarded);
+    EXPECT_EQ(watch(BFM_Enums::AD_TYPE::ShareMultiplier).scAwarded, 0);
+}
+
+TEST_F(Progress, AReportPaysOncePerMatchStartOrWithoutALobbyOncePerMatchLength)
+{
+    const int prize = rules.placementRewards[1].sc;
+    const auto report = [&](const std::string& lobbyId) {
+        return device.Post("secure/play/report", ReportRequest{.placement = 2, .lobbyId = lobbyId});
+    };
+    StartMatch("friends");
+    Admin({"force", "secure/play/report", "503", "--times", "1", "--after-handling"});
+    EXPECT_EQ(report("friends").status, 503);
+    EXPECT_EQ(device.Profile().sc, prize);
+
+    Wait(kSecondsPerHour);
+    const auto repeated = report("friends").As<ReportResponse>();
+    EXPECT_EQ(repeated.scAwarded, prize);
+    EXPECT_EQ(repeated.playerResponse.sc, prize);
+
+    StartMatch("friends");
+    EXPECT_EQ(report("friends").As<ReportResponse>().playerResponse.sc, 2 * prize);
+
+    Wait(rules.matchSeconds);
+    for (const char* lobbyId : {"", "", "made-up"})
+        EXPECT_EQ(report(lobbyId).As<ReportResponse>().playerResponse.sc, 3 * prize);
+}
+
+TEST_F(Progress, ImpossibleReportsAreRefused)
+{
+    const ReportRequest reports[] = {{.placement = 0},
+                                     {.placement = 5},
+                                     {.score = -1, .placement = 1},
+                                     {.placement = 1, .ducksDestroyed = -3},
+                                     {.placement = 1, .bullseyesHit = INT64_MAX}};
+    for (const ReportRequest& report : reports)
+        EXPECT_EQ(device.Post("secure/play/report", report).status, 422);
+    EXPECT_EQ(device.Profile().sc, 0);
+}
+
+TEST_F(Progress, StarsStopAtTheDailyLimitAndWinsRaiseTheBracket)
+{
+    EXPECT_FALSE(Play(device, {.placement = 4}).dailyXpLimitReached);
+    for (int win = 0; win * rules.placementRewards[0].stars < rules.dailyStarLimit; ++win)
+        Play(device, {.placement = 1});
+    const ReportResponse capped = Play(device, {.placement = 1});
+    EXPECT_TRUE(capped.dailyXpLimitReached);
+    EXPECT_EQ(capped.xpGained, 0);
+    EXPECT_GT(capped.scAwarded, 0);
+    EXPECT_EQ(capped.playerResponse.stars, rules.dailyStarLimit);
+
+    const auto start = device.Get("secure/play/start").As<PlayerResponse>();
+    EXPECT_EQ(start.playerBracket, 1);
+    EXPECT_EQ(start.fallbackBrackets, (std::vector{0, 2, 3}));
+
+    Wait(kSecondsPerDay);
+    EXPECT_GT(Play(device, {.placement = 1}).xpGained, 0);
+}
+
+TEST_F(Progress, ChallengesFollowReportsAndEachMilestoneIsGrantedOnce)
+{
+    const auto ducks = std::ranges::find(economy.challenges, "ducksDestroyed", &ChallengeRule::statistic);
+    const auto& [firstTarget, coins] = *ducks->milestones.begin();
+    const auto& [secondTarget, title] = *std::next(ducks->milestones.begin());
+    Play(device, {.placement = 4, .ducksDestroyed = firstTarget - 1});
+    EXPECT_EQ(device.Get("secure/achievement/summary").As<ChallengesResponse>().pendingComplete, 0);
+
+    const std::int64_t balance = Play(device, {.placement = 4, .ducksDestroyed = secondTarget}).playerResponse.sc;
+    EXPECT_EQ(device.Get("secure/achievement/summary").As<ChallengesResponse>().pendingComplete, 2);
+    for (int repeat = 0; repeat < 2; ++repeat) {
+        const auto collected = device.Get("secure/achievement/collect").As<ChallengesResponse>();
+        const Challenge& challenge = collected.challenges.at(ducks - economy.challenges.begin());
+        EXPECT_EQ(collected.playerResponse.sc, balance + coins.sc);
+        EXPECT_EQ(challenge.currentAmt, firstTarget - 1 + secondTarget);
+        EXPECT_EQ(challenge.milestones.at(1).status, MilestoneStatus::Claimed);
+        EXPECT_EQ(challenge.milestones.at(1).productSeq, 5);
+        EXPECT_EQ(challenge.milestones.at(2).status, MilestoneStatus::InProgress);
+    }
+    EXPECT_TRUE(device.Owns(title.cosmetics.at(0)));
+}
+
+TEST_F(Progress, OnlyOwnedCosmeticsCanBeWornAndOthersSeeThem)
+{
+    using enum BFM_Enums::CosmeticType;
+    const auto set = [&](const ClothingRequest& request) { return device.Post("secure/user/cosmetic/set", request); };
+    const ClothingRequest refused[] = {{{{Outfit, 1}, {Skin, 7}}},
+                                       {{{NUM_TYPES, 0}}},
+                                       {{}, {{Emote, 7}}},
+                                       {{}, {{Skin, 0}}},
+                                       {{}, std::vector<CosmeticReqestItem>(20, {Emoji, 0})}};
+    for (const ClothingRequest& request : refused)
+        EXPECT_EQ(set(request).status, 422) << engine::ToJson(request);
+    EXPECT_EQ(device.Profile().outfit, 0);
+
+    Admin({"give", device.Who(), "Skin", "7"});
+    const auto answer = set({{{Skin, 7}, {Emoji, 6}}, {{Emote, -1}, {Emoji, 1}}}).As<PlayerClothingResponse>();
+    EXPECT_EQ(answer.cosmeticDetailResponse.size(), economy.cosmetics.size());
+    EXPECT_EQ(answer.playerResponse.emotes,
+              (std::vector<PlayerEmoteData>{{Emote, -1}, {Emoji, 1}, {Emoji, -1}, {Emoji, -1}}));
+
+    Play(device, {.score = 900, .placement = 1});
+    Play(device, {.score = 400, .placement = 3});
+    const auto page = Guest("Nosy")
+                          .Post("secure/user/getopponentstats", OtherPlayerProfileRequest{device.lifeId})
+                          .As<OtherPlayerProfileResponse>();
+    const auto stat = [&](const char* key) {
+        return std::ranges::find(page.playerStats, key, &PlayerStat::key)->value;
+    };
+    EXPECT_EQ(page.skin, 7);
+    EXPECT_EQ(page.matchPlacementHistory, (std::vector{3, 1}));
+    EXPECT_EQ((std::vector{stat("matchesPlayed"), stat("matchesWon"), stat("highScore"), stat("skinsOwned")}),
+              (std::vector<std::int64_t>{2, 1, 900, 2}));
+    EXPECT_EQ(device.Get("secure/user/getplayerstats").As<PlayerProfileResponse>().skinsMax, page.skinsMax);
+}
+
+} // namespace
+} // namespace backend
