@@ -1,15 +1,15 @@
 #pragma once
 
+#include "engine/render/Camera.h"
+#include "engine/render/TriangleList.h"
 #include "engine/ui/Widget.h"
 
 namespace engine {
 
-class Camera;
-
 enum class CanvasMode {
     /// Over everything that cameras draw. Its world space is the window's pixels.
     Overlay,
-    /// Fills a camera's view at `mPlaneDistance`, so that 3D objects and particles sort among its widgets.
+    /// Fills a camera's view at `mPlaneDistance`, under every overlay.
     Camera,
     /// An ordinary object of its own size, seen by every camera that sees its layer.
     World
@@ -17,8 +17,9 @@ enum class CanvasMode {
 BOOST_DESCRIBE_ENUM(CanvasMode, Overlay, Camera, World)
 
 /// The root of a piece of UI, named by its object. One inside another takes the outer one's mode; it can hide its
-/// subtree by being disabled, and draw it in an order of its own.
-class Canvas final : public Widget {
+/// subtree by being disabled, and draw it in an order of its own. Meshes and particles below a canvas are drawn
+/// straight after it.
+class Canvas final : public Widget, public DrawSurface {
 public:
     static constexpr Vec2 kReferenceSize{1280, 720};
 
@@ -56,15 +57,16 @@ public:
     /// Fits a root canvas to its window or camera now, as each frame does.
     void Fit();
 
+    DrawPlace GetDrawPlace() const override;
     void Affect(WidgetState& state) override;
 
 private:
     void OnCreate() override;
-    void OnEnable() override { Fit(); }
+    void OnEnable() override { OnParentChanged(); }
     void OnParentChanged() override;
     const Canvas& Root() const;
 
-    bool mFitted = false;
+    bool mWasRoot = false;
 };
 BOOST_DESCRIBE_STRUCT(Canvas, (Widget), (mMode, mCamera, mPlaneDistance, mSortingOrder, mMatch, mTakesInputAlways))
 

@@ -10,7 +10,7 @@ namespace engine {
 class Control : public Widget, public PressHandler, public HoverHandler {
 public:
     bool mInteractable = true;
-    /// Off for something that should not light up, sink or turn grey, such as the dimmed area around a dialog.
+    /// Off for something that should not light up, sink or turn grey.
     bool mFeedback = true;
 
     /// Also false inside a group that is not interactable.

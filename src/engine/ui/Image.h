@@ -3,7 +3,6 @@
 #include "engine/content/AssetLibrary.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Widget.h"
-#include "engine/ui/drawing/UiMesh.h"
 
 namespace engine {
 
@@ -20,12 +19,11 @@ class Image : public Graphic {
 public:
     Asset<Sprite> mSprite;
     ImageMode mMode = ImageMode::Fit;
-    /// For `Sliced`: the rim that keeps its size, in the sprite's own pixels.
-    Insets mSlice;
     /// Units for each of the sprite's pixels, for `Sliced` and `Tiled`.
     float mSpriteScale = 1;
 
-    /// Also rounds off a sprite. Anything past half the shorter side makes a pill or a circle.
+    /// Also rounds off a sprite that is not sliced or tiled. Anything past half the shorter side makes a pill or a
+    /// circle.
     float mRadius = 0;
     float mBorder = 0;
     std::optional<Color> mBorderColor;
@@ -59,7 +57,7 @@ public:
     void SetPressDepth(float depth) { mPressDepth = depth; }
 
     bool CatchesPointer() const override { return mCatchesPointer.value_or(IsBox()); }
-    const UiMesh* Shape(float pixelsPerUnit) override;
+    void Paint(UiMesh& mesh, float pixelsPerUnit) override;
     std::optional<float> NaturalWidth() override;
     std::optional<float> NaturalHeight(float width) override;
 
@@ -67,17 +65,16 @@ private:
     bool IsBox() const { return !mSprite && !mAwaitsSprite; }
     Rect FilledPart(Rect rect) const;
     void AddBox(UiMesh& mesh, Rect rect, float pixelsPerUnit) const;
-    void AddSprite(UiMesh& mesh, const Rect& rect) const;
-    void AddRadialPart(UiMesh& mesh, const UiMesh& whole, Vec2 center) const;
+    void AddSprite(UiMesh& mesh, const Rect& rect, float pixelsPerUnit) const;
+    void KeepRadialPart(UiMesh& mesh, Vec2 center) const;
 
     /// Shows nothing until code gives it a sprite.
     bool mAwaitsSprite = false;
     float mPressDepth = 0;
 
     BOOST_DESCRIBE_CLASS(Image, (Graphic),
-                         (mSprite, mMode, mSlice, mSpriteScale, mRadius, mBorder, mBorderColor, mLip, mGradient,
-                          mTopColor, mShadow, mHollow, mFill, mFillAmount, mFillOrigin, mFillClockwise,
-                          mCatchesPointer),
+                         (mSprite, mMode, mSpriteScale, mRadius, mBorder, mBorderColor, mLip, mGradient, mTopColor,
+                          mShadow, mHollow, mFill, mFillAmount, mFillOrigin, mFillClockwise, mCatchesPointer),
                          (), (mAwaitsSprite))
 };
 

@@ -60,7 +60,7 @@ public:
     Vec2 mMax{};
 
     /// The fitted length along an axis, given the width when that is the height.
-    float Length(int axis, float width);
+    float Length(int axis, float width) const;
 
 private:
     void Arrange() override;
@@ -101,6 +101,8 @@ private:
     std::vector<Vec2> Measure(const std::vector<RectTransform*>& members, float width, std::optional<float> height);
     void Share(const std::vector<RectTransform*>& members, std::vector<Vec2>& sizes, float room) const;
     float Span(const std::vector<Vec2>& sizes, int axis) const;
+    /// A member with no length, such as an icon with no sprite, takes no spacing either.
+    float Stride(Vec2 size) const { return size[mAxis] > 0 ? size[mAxis] + mSpacing : 0; }
 
     int mAxis;
 };

@@ -51,6 +51,24 @@ public:
     virtual void OnWheel(const PointerEvent& event) = 0;
 };
 
+/// The object's enabled handlers of one kind; none for null.
+template <class Handler>
+std::vector<Ref<Handler>> HandlersOn(const SceneObject* object)
+{
+    std::vector<Ref<Handler>> handlers = object ? object->GetComponents<Handler>() : std::vector<Ref<Handler>>();
+    std::erase_if(handlers, [](Handler* handler) { return !dynamic_cast<Component&>(*handler).IsActiveAndEnabled(); });
+    return handlers;
+}
+
+/// The first object, from this one upwards, that has such a handler, or null.
+template <class Handler>
+SceneObject* NearestWith(SceneObject* object)
+{
+    while (object && HandlersOn<Handler>(object).empty())
+        object = object->Parent();
+    return object;
+}
+
 /// Lets content bind operations to pointer events.
 class PointerEvents final : public Component, public PressHandler, public DragHandler {
 public:

@@ -37,7 +37,8 @@ struct Codec<Insets> {
 };
 
 /// A rectangle anchored in its parent's, in canvas units with y up. The object's position is the pivot; moving the
-/// object moves the rectangle. With no fields set it fills its parent, and with only a size it is centred.
+/// object moves the rectangle. With no fields set it fills its parent, and with only a size it is centred
+/// (and still fills an axis whose length is 0).
 class RectTransform final : public Component {
 public:
     /// The object's own, which is added if it has none.
@@ -50,8 +51,8 @@ public:
     float Height() { return Size().y; }
     /// The size itself, whatever the anchors.
     void SetSize(Vec2 size);
-    void SetWidth(float width);
-    void SetHeight(float height);
+    void SetWidth(float width) { SetLength(0, width); }
+    void SetHeight(float height) { SetLength(1, height); }
     /// The size less the distance between the anchors.
     Vec2 SizeDelta();
     void SetSizeDelta(Vec2 delta);
@@ -97,18 +98,19 @@ private:
     Anchors GetAnchors() const;
     Vec2 InsetShift() const;
     Vec2 OwnSizeDelta() const;
-    RectTransform* ParentRectTransform() const;
     Rect ParentRect() const;
     void Reshape(const Anchors& anchors, Vec2 pivot, Vec2 position, Vec2 sizeDelta);
-    void AdoptMove();
+    void SetLength(int axis, float length);
+    Vec2 AnchorPoint(const Rect& parent) const;
+    void AdoptMove(const Rect& parent);
     void Refresh() { Refresh(ParentRect()); }
     void Refresh(const Rect& parent);
-    void RefreshChildren(SceneObject& object);
+    void RefreshChildren(const SceneObject& object);
 
     std::optional<Anchors> mAnchor;
     std::optional<Vec2> mPivot;
     /// Counts only along an axis that does not stretch.
-    std::optional<Vec2> mSize;
+    Vec2 mSize{};
     /// From the parent's edges; along an axis that does not stretch, from the edge that it is anchored to.
     Insets mInset;
     Vec2 mOffset{};

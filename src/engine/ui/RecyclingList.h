@@ -13,8 +13,8 @@ public:
 
     virtual int GetNumberOfCells(RecyclingList& list) = 0;
     virtual float GetCellViewSize(RecyclingList& list, int dataIndex) = 0;
-    /// Takes a cell with `list.TakeCell`, fills it and returns its object.
-    virtual SceneObject& GetCellView(RecyclingList& list, int dataIndex) = 0;
+    /// Takes a cell with `list.TakeCell`, which is already sized and placed, and fills it.
+    virtual void GetCellView(RecyclingList& list, int dataIndex) = 0;
 };
 
 /// A vertical list, beside a `ScrollView`, whose rows each have their own height and exist only while in view.
@@ -61,6 +61,7 @@ private:
 
     void OnCreate() override;
     void Arrange() override;
+    void Place(SceneObject& cell, int dataIndex);
     void Recycle(Cell& cell);
 
     Ref<RecyclingListSource> mSource;

@@ -51,7 +51,7 @@ public:
     Rect CaretRect(int character);
     int CharacterAt(Vec2 localPoint);
 
-    const UiMesh* Shape(float pixelsPerUnit) override;
+    void Paint(UiMesh& mesh, float pixelsPerUnit) override;
     std::optional<float> NaturalWidth() override;
     std::optional<float> NaturalHeight(float width) override;
     void OnFieldsChanged() override;
@@ -60,11 +60,13 @@ public:
 
 private:
     struct Cache;
+    enum class PaintedLayer { Shadow, Outline, Face };
 
     Cache& Shaped();
     Cache& Fitted();
     void Refit();
-    void AddGlyphs(UiMesh& mesh, float pixelsPerUnit, bool outline);
+    void PlaceLines(Cache& cache, const Rect& rect) const;
+    void PaintLayer(UiMesh& mesh, float pixelsPerUnit, PaintedLayer layer);
 
     std::string mText;
     StringKey mKey;

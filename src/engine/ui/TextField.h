@@ -55,7 +55,8 @@ private:
     void OnDisable() override;
     bool SinksWhenPressed() const override { return false; }
 
-    void TakeKey(engine::Key key);
+    void TakeKey(Key key);
+    void FocusNext();
     std::u32string Admit(std::string_view text, std::size_t kept, bool typed) const;
     void ReplaceSelection(std::string_view text);
     void MoveCaret(int character);

@@ -29,7 +29,7 @@ public:
     std::vector<PlacedWidget> Collect();
 
     void Add(Canvas& canvas);
-    void Add(UiDispatcher& dispatcher) { mDispatchers.emplace_back(&dispatcher); }
+    void Add(UiDispatcher& dispatcher);
     UiDispatcher& Dispatcher();
 
     /// The room that the object wants may have changed: its own arrangers and the layouts above it run again.
@@ -44,6 +44,7 @@ private:
     void TakeInput();
     void FitCanvases();
     void Draw();
+    void ReshapeTexts();
 
     World& mWorld;
     std::vector<Ref<Canvas>> mCanvases;

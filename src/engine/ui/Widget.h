@@ -18,7 +18,6 @@ struct WidgetState {
     float sink = 0;
     /// In the root canvas's space.
     std::optional<Rect> clip;
-    bool hidden = false;
     bool catchesPointer = true;
     bool takesInputAlways = false;
 };
@@ -32,8 +31,8 @@ public:
     /// Changes what this object's widgets and its descendants inherit.
     virtual void Affect(WidgetState&) {}
     virtual bool CatchesPointer() const { return false; }
-    /// What to draw, in the object's space, at the given pixels for each unit; null for nothing.
-    virtual const UiMesh* Shape(float /*pixelsPerUnit*/) { return nullptr; }
+    /// Adds what it looks like, in the object's space, to an empty mesh. Only in frames that are drawn.
+    virtual void Paint(UiMesh&, float /*pixelsPerUnit*/) {}
 
     /// The room that the content wants, for layouts.
     virtual std::optional<float> NaturalWidth() { return std::nullopt; }

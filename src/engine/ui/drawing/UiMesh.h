@@ -2,6 +2,7 @@
 
 #include "engine/core/Math.h"
 
+#include <span>
 #include <vector>
 
 namespace engine {
@@ -25,7 +26,7 @@ struct HalfPlane {
 /// Flat triangles, in runs that share a texture.
 struct UiMesh {
     struct Run {
-        /// Null for the atlas that holds the glyphs and plain white.
+        /// Null for plain colour.
         const Texture* texture = nullptr;
         std::uint32_t endIndex = 0;
     };
@@ -38,6 +39,7 @@ struct UiMesh {
     void AddQuad(const Rect& place, const Rect& uv, const Color& color);
     /// Adds what lies inside all of the half planes.
     void AddClipped(const UiMesh& source, std::span<const HalfPlane> planes);
+    Rect Bounds() const;
 
     std::vector<UiVertex> vertices;
     std::vector<std::uint32_t> indices;

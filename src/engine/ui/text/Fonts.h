@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/Math.h"
-#include "engine/core/Ref.h"
+#include "engine/core/Event.h"
+#include "engine/render/Bitmap.h"
 
 #include <memory>
 
@@ -30,11 +30,9 @@ struct ShapedGlyph {
 };
 
 struct GlyphPicture {
-    glm::ivec2 size{};
+    Bitmap bitmap;
     /// From the pen to the lower left corner, and the size to show it at, in ems.
     Rect place;
-    /// RGBA with straight alpha, the top row first.
-    std::vector<std::uint8_t> pixels;
 };
 
 /// The typefaces and their fallbacks: `world.Get<Fonts>()`. A font's file is opened when a text first needs it.
@@ -46,6 +44,7 @@ public:
     /// "NotoColorEmoji", "NotoSansSC" and "NotoSansJP", in the order in which they are asked for a missing glyph.
     const std::vector<std::string>& FallbackOrder() const { return mFallbackOrder; }
     void SetFallbackOrder(std::vector<std::string> names);
+    Event<> OnFallbackOrderChanged;
 
     std::vector<ShapedGlyph> Shape(std::u32string_view text, Typeface typeface);
     /// An emoji keeps its own colours and takes no outline.
@@ -59,7 +58,6 @@ private:
     std::uint16_t ChooseFont(std::u32string_view rest, Typeface typeface);
     void ShapeRun(std::u32string_view text, int from, int to, std::uint16_t font, std::vector<ShapedGlyph>& glyphs);
 
-    World& mWorld;
     std::unique_ptr<Library> mLibrary;
     std::vector<std::string> mFallbackOrder;
 };

@@ -10,6 +10,8 @@ class Paragraph {
 public:
     static constexpr float kLineHeight = 1.2f;
     static constexpr float kSpriteSize = 1.15f;
+    /// The faces are bold already, so bold text is thickened by this much on every side.
+    static constexpr float kBoldGrowth = 0.02f;
 
     struct Glyph : ShapedGlyph {
         int style = 0;

@@ -1,0 +1,119 @@
+#include "engine/ui/text/Paragraph.h"
+
+#include "engine/core/Utf8.h"
+
+#include <unicode/brkiter.h>
+#include <unicode/unistr.h>
+
+namespace engine {
+namespace {
+
+/// A line that is exactly as wide as its room must not wrap for a rounding error.
+constexpr float kTolerance = 0.002f;
+
+/// For each character, whether a line may begin with it.
+std::vector<bool> FindBreaks(std::u32string_view text)
+{
+    static const std::unique_ptr<icu::BreakIterator> breaker = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        return std::unique_ptr<icu::BreakIterator>(
+            icu::BreakIterator::createLineInstance(icu::Locale::getRoot(), status));
+    }();
+    std::vector<bool> breaks(text.size() + 1);
+    if (!breaker)
+        return breaks;
+    const auto utf16 = icu::UnicodeString::fromUTF32(reinterpret_cast<const UChar32*>(text.data()), int(text.size()));
+    breaker->setText(utf16);
+    int character = 0;
+    for (int from = breaker->first(), to = breaker->next(); to != icu::BreakIterator::DONE;
+         from = std::exchange(to, breaker->next())) {
+        character += utf16.countChar32(from, to - from);
+        breaks[character] = true;
+    }
+    return breaks;
+}
+
+} // namespace
+
+Paragraph::Paragraph(Fonts& fonts, const std::vector<StyledRun>& runs, Typeface typeface)
+    : ellipsis(fonts.Shape(U"…", typeface).front())
+{
+    std::u32string text;
+    for (const StyledRun& run : runs) {
+        const std::u32string characters = Utf8::Decode(run.text);
+        const int style = int(styles.size());
+        styles.push_back(run.style);
+        if (run.style.sprite.empty()) {
+            for (const ShapedGlyph& shaped : fonts.Shape(characters, typeface))
+                glyphs.push_back({shaped, style});
+            plainText += run.text;
+        } else {
+            for (int i = 0; i < int(characters.size()); ++i)
+                glyphs.push_back({{{}, i, kSpriteSize, {}}, style});
+        }
+        for (auto glyph = glyphs.rbegin(); glyph != glyphs.rend() && glyph->style == style; ++glyph) {
+            glyph->character += int(text.size());
+            glyph->advance = (glyph->advance + (run.style.bold ? 2 * kBoldGrowth : 0)) * run.style.scale;
+        }
+        text += characters;
+    }
+    characterCount = int(text.size());
+
+    const std::vector<bool> breaks = FindBreaks(text);
+    int previous = -1;
+    for (Glyph& glyph : glyphs) {
+        const char32_t character = text[glyph.character];
+        glyph.mayBreak = std::exchange(previous, glyph.character) != glyph.character && breaks[glyph.character];
+        glyph.isNewline = character == U'\n';
+        glyph.isSpace = character <= U' ' || character == U'\u3000';
+        if (character < U' ')
+            glyph.advance = 0;
+    }
+}
+
+std::vector<Paragraph::Line> Paragraph::Break(float width) const
+{
+    std::vector<Line> lines;
+    int first = 0;
+    int lastBreak = 0;
+    float used = 0;
+    for (int i = 0; i < int(glyphs.size()); ++i) {
+        const Glyph& glyph = glyphs[i];
+        lastBreak = glyph.mayBreak ? i : lastBreak;
+        used += glyph.advance;
+        const bool overflows = used > width + kTolerance && !glyph.isSpace && i > first;
+        if (!overflows && !glyph.isNewline)
+            continue;
+        const bool splitsWord = overflows && lastBreak <= first;
+        const int end = glyph.isNewline ? i + 1 : splitsWord ? i : lastBreak;
+        lines.push_back(MakeLine(first, end));
+        lines.back().splitsWord = splitsWord;
+        first = end;
+        i = end - 1;
+        used = 0;
+    }
+    lines.push_back(MakeLine(first, int(glyphs.size())));
+    return lines;
+}
+
+void Paragraph::Shorten(Line& line, float width) const
+{
+    while (line.end > line.first && (line.width + ellipsis.advance > width || glyphs[line.end - 1].isSpace))
+        line = MakeLine(line.first, line.end - 1);
+    line.width += ellipsis.advance;
+    line.hasEllipsis = true;
+}
+
+Paragraph::Line Paragraph::MakeLine(int first, int end) const
+{
+    Line line{first, end, 0, first == end ? 1.0f : 0.0f};
+    float pen = 0;
+    for (int i = first; i < end; ++i) {
+        pen += glyphs[i].advance;
+        line.width = glyphs[i].isSpace ? line.width : pen;
+        line.scale = std::max(line.scale, styles[glyphs[i].style].scale);
+    }
+    return line;
+}
+
+} // namespace engine
