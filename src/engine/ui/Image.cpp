@@ -9,7 +9,7 @@ namespace {
 /// Shades lean towards the dusk of the fairground rather than to black.
 constexpr Color kShade = Color::FromHex(0x2a1745);
 constexpr float kLipShade = 0.3f;
-constexpr float kBorderShade = 0.72f;
+constexpr float kBorderShade = 0.86f;
 constexpr float kShadowAlpha = 0.4f;
 constexpr Rect kWholePicture{{0, 0}, {1, 1}};
 constexpr float kSmallestTile = 8;

@@ -59,6 +59,13 @@ float PreferredLength(SceneObject& object, int axis, float width)
     return std::max(*length, LeastLength(object, axis));
 }
 
+/// A sprite that was given one length has the other from its aspect, and holds on to it as firmly.
+bool IsSizedPicture(SceneObject& object)
+{
+    const Ref<Image> image = object.GetComponent<Image>();
+    return image && image->GetSprite() && (GivenLength(object, 0) || GivenLength(object, 1));
+}
+
 bool FillsAcross(SceneObject& object, int axis)
 {
     return !GivenLength(object, axis) && !FitterAlong(object, axis);
@@ -181,7 +188,7 @@ void LineLayout::Share(const std::vector<RectTransform*>& members, std::vector<V
         SceneObject& object = members[i]->Object();
         const LayoutElement* element = ElementOf(object);
         const float flexible = std::max(element ? element->Flexible() : 0, mExpand ? 1.0f : 0);
-        const bool givesWay = flexible > 0 || !GivenLength(object, mAxis);
+        const bool givesWay = flexible > 0 || !(GivenLength(object, mAxis) || IsSizedPicture(object));
         const float slack = givesWay ? std::max(sizes[i][mAxis] - LeastLength(object, mAxis), 0.0f) : 0;
         total += weights.emplace_back(spare >= 0 ? flexible : slack);
     }

@@ -14,6 +14,7 @@ namespace {
 
 constexpr float kUnbounded = 1e6f;
 constexpr float kShrinkStep = 0.95f;
+constexpr float kOneLineShare = 0.8f;
 /// From the middle of a line down to its baseline, in ems: half the height of a capital.
 constexpr float kBaselineDrop = 0.36f;
 /// The blank space above and below a line, in ems, which may stick out of the rectangle.
@@ -206,6 +207,16 @@ Text::Cache& Text::Fitted()
         });
         if (fits || cache.size <= smallest)
             break;
+    }
+
+    // A label that has to shrink anyway reads better a little smaller on one line than with a stray end on a second.
+    if (cache.size < mSize && cache.lines.size() == 2) {
+        const std::vector<Line> unwrapped = cache.paragraph.Break(kUnbounded);
+        const float size = room.x / std::max(WidthOf(unwrapped), 1.0f);
+        if (unwrapped.size() == 1 && size >= std::max(cache.size * kOneLineShare, smallest)) {
+            cache.lines = unwrapped;
+            cache.size = size;
+        }
     }
 
     cache.truncated = false;
