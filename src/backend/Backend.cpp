@@ -9,12 +9,15 @@
 #include "backend/economy/Cosmetics.h"
 #include "backend/economy/Deals.h"
 #include "backend/economy/FreeCoins.h"
+#include "backend/economy/MatchStarts.h"
 #include "backend/economy/Matches.h"
 #include "backend/economy/Packs.h"
 #include "backend/economy/SeasonPass.h"
 #include "backend/economy/Store.h"
 #include "backend/economy/Tasks.h"
 #include "backend/http/AccessLog.h"
+#include "backend/lobby/LobbyService.h"
+#include "backend/relay/RelayService.h"
 #include "backend/social/Friends.h"
 #include "backend/social/Leaderboards.h"
 #include "backend/social/News.h"
@@ -33,7 +36,9 @@ struct Backend::Services {
           database(options.DatabaseFile()),
           server(options.certificate, options.key),
           api(server, database, economy, options.data),
-          pushes(server, database)
+          pushes(server, database),
+          lobbies(wallClock, [this](const std::string& lobbyId) { RecordMatchStart(database, lobbyId); }),
+          relay(wallClock)
     {
         for (const auto addEndpoints :
              {AddAccountEndpoints, AddProfileEndpoints, AddTaskEndpoints, AddFreeCoinEndpoints, AddMatchEndpoints,
@@ -44,6 +49,9 @@ struct Backend::Services {
         AddMailLinkPages(server, database);
         AddSearchService(server, database);
         AddContentHost(server, database, {options.content, options.assets / "web" / "pages", options.UploadsFolder()});
+        lobbies.AddRoutes(server);
+        relay.AddRoutes(server);
+        relay.Start(options.host, std::uint16_t(options.port));
 
         server.AddFilter(ForcedAnswerFilter(database));
         server.AddFilter(AccessLogFilter(options.data / "access.log"));
@@ -62,6 +70,9 @@ struct Backend::Services {
     HttpServer server;
     Api api;
     PushService pushes;
+    engine::SystemClock wallClock;
+    LobbyService lobbies;
+    RelayService relay;
 };
 
 BackendOptions BackendOptions::Defaults()

@@ -45,11 +45,14 @@ void NetworkManager::DisconnectClient(ClientId client)
     if (!IsHost() || client == kHostClientId)
         return;
     mTransport->Drop(client);
+    mDropped.insert(client);
     ForgetClient(client);
 }
 
 void NetworkManager::ReceiveOnHost(ClientId sender, std::string_view bytes)
 {
+    if (mDropped.contains(sender))
+        return;
     try {
         const auto message = FromWire<peer::ToHost>(bytes);
         if (mClients.contains(sender) == std::holds_alternative<peer::Hello>(message))

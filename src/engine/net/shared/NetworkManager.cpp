@@ -77,6 +77,7 @@ void NetworkManager::Shutdown()
     ++mSession;
     mTransport.reset();
     mClients.clear();
+    mDropped.clear();
     mOutgoing.clear();
     mInbox.clear();
     mLocalCalls.clear();

@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <deque>
+#include <set>
 
 namespace engine {
 
@@ -158,6 +159,8 @@ private:
     bool mIsHost = false;
     ClientId mLocalId = kHostClientId;
     std::map<ClientId, Client> mClients;
+    /// Sent away, and not listened to while the transport catches up.
+    std::set<ClientId> mDropped;
     std::map<NetworkId, Ref<NetworkComponent>> mComponents;
     NetworkId mNextNetworkId = 1;
 
