@@ -23,6 +23,7 @@ struct RenderStats {
     int draws = 0;
     int triangles = 0;
 };
+BOOST_DESCRIBE_STRUCT(RenderStats, (), (draws, triangles))
 
 struct LoadedShader {
     std::string name;

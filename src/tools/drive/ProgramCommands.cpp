@@ -1,6 +1,7 @@
 #include "engine/core/Time.h"
 #include "engine/device/Application.h"
 #include "engine/device/Display.h"
+#include "engine/render/RenderSystem.h"
 #include "tools/drive/Command.h"
 
 namespace tools {
@@ -27,6 +28,11 @@ Value Shot(Driver& driver, Arguments& arguments)
 {
     driver.SaveShot(arguments.Rest());
     return {};
+}
+
+Value Drawn(Driver&, Arguments&)
+{
+    return ToValue(RenderSystem::Current().Stats());
 }
 
 Value Speed(Driver& driver, Arguments& arguments)
@@ -81,6 +87,7 @@ Value Quit(Driver&, Arguments&)
 const CommandSet kCommands{
     {"wait", "SECONDS: lets game time pass", &WaitSeconds},
     {"shot", "FILE: saves a PNG", &Shot},
+    {"drawn", ": the draws and triangles of the last frame that was drawn, such as a shot's", &Drawn},
     {"speed", "N|max: as --speed", &Speed},
     {"fps", "N: fixes the frame rate", &FrameRate},
     {"away", "SECONDS [CHANGE]: leaves the app for that long, moving the date by CHANGE seconds more", &Away},
