@@ -81,11 +81,9 @@ void OnRecordExpected(const RestAsyncCallback& callbacks, const std::string& uri
     try {
         callbacks.successCallback(text, uri);
     } catch (const std::exception& error) {
-        // A reader's complaint may quote the text.
-        const bool mayQuoteToken = carriesToken && dynamic_cast<const DataError*>(&error);
         BF_Logger::LogWarning("RestLibrary:GlobalCallback|Callback failed.  Caller is not performing its own error "
                               "handling. uri:{} e: {}",
-                              uri, mayQuoteToken ? "the answer cannot be read" : error.what());
+                              uri, error.what());
         callbacks.failureCallback(RestResponseError("Error on good response"));
     }
 }

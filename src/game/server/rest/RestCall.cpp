@@ -81,10 +81,11 @@ RestAsyncCallback::RestAsyncCallback(const RestLibrary::OnByteArrayResponse& onS
 
 Value RestAsyncCallback::ParseAnswer(const std::string& text)
 {
-    Value answer = Value::ParseJson(text);
-    if (answer.IsNull())
-        throw DataError("the answer is null");
-    return answer;
+    // The parser's own complaint would quote the text, and perhaps a token, into the log.
+    std::optional<Value> answer = TryFromJson<Value>(text);
+    if (!answer || answer->IsNull())
+        throw DataError("the answer cannot be decrypted or is no JSON record");
+    return std::move(*answer);
 }
 
 void RestAsyncCallback::NameSuccessCallback()

@@ -17,7 +17,10 @@ constexpr std::size_t kSeedDigits = 6;
 
 std::span<const DailyTask> CatalogueOf(TaskCatagory category)
 {
-    return World::Current().Assets().Load<DailyTaskDatabaseSO>("catalogues/tasks")->GetTaskListByCategory(category);
+    AssetLibrary& assets = World::Current().Assets();
+    if (!assets.Has(DailyTaskDatabaseSO::kKey))
+        return {};
+    return assets.Load<DailyTaskDatabaseSO>(DailyTaskDatabaseSO::kKey)->GetTaskListByCategory(category);
 }
 
 std::string IdKey(TaskCatagory category)

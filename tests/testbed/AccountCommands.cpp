@@ -1,0 +1,132 @@
+#include "engine/net/HttpClient.h"
+#include "game/app/GameManager.h"
+#include "tools/drive/Command.h"
+
+namespace game {
+namespace {
+
+using tools::Arguments;
+using tools::Driver;
+
+constexpr double kPatienceSeconds = 60;
+
+/// One server call that a command waits for.
+class AwaitedCall final : public Tracked {
+public:
+    explicit AwaitedCall(Driver& driver) : mDriver(driver)
+    {
+        if (!mDriver.RunUntil([] { return GameManager::Instance() != nullptr; }, kPatienceSeconds))
+            throw std::runtime_error("there is no session");
+    }
+
+    template <class... Answer>
+    Callback<const Answer&...> Success()
+    {
+        return {this, [this](const Answer&...) { mFailure.clear(); }};
+    }
+    OnRequestErrorValidation Failure()
+    {
+        return {this, [this](const RestResponseError& error) { mFailure = error.PrintError(); }};
+    }
+
+    void AwaitAnswers()
+    {
+        mDriver.RunUntil([this] { return mDriver.GetWorld().Get<HttpClient>().InFlight() == 0; }, kPatienceSeconds);
+    }
+
+    /// Throws the call's error.
+    Value Finish()
+    {
+        AwaitAnswers();
+        if (!mFailure.empty())
+            throw std::runtime_error(mFailure);
+        return {};
+    }
+
+private:
+    Driver& mDriver;
+    std::string mFailure = "neither callback was called";
+};
+
+AuthManager& Auth()
+{
+    return AuthManager::getAuthInstance();
+}
+
+Value Guest(Driver& driver, Arguments& arguments)
+{
+    AwaitedCall call(driver);
+    Auth().registerAsGuest(call.Success<PlayerLoginResponse>(), call.Failure(), arguments.Word());
+    return call.Finish();
+}
+
+Value Register(Driver& driver, Arguments& arguments)
+{
+    AwaitedCall call(driver);
+    const std::string email = arguments.Word();
+    Auth().nativeRegisterUser(call.Success<PlayerLoginResponse>(), call.Failure(), {}, email, arguments.Word());
+    return call.Finish();
+}
+
+Value LogIn(Driver& driver, Arguments& arguments)
+{
+    AwaitedCall call(driver);
+    const std::string email = arguments.Word();
+    Auth().nativeLoginUser(call.Success<PlayerLoginResponse>(), call.Failure(), email, arguments.Word());
+    return call.Finish();
+}
+
+Value ChangePassword(Driver& driver, Arguments& arguments)
+{
+    AwaitedCall call(driver);
+    const std::string current = arguments.Word();
+    Auth().nativeChangePassword(call.Success<PlayerChangePasswordResponse>(), call.Failure(), current,
+                                arguments.Word());
+    return call.Finish();
+}
+
+Value Launch(Driver& driver, Arguments&)
+{
+    AwaitedCall call(driver);
+    const auto install = [done = call.Success<>()](const PlayerLoginResponse& answer) {
+        GameManager::Instance()->HandlePlayerResponse(answer.playerResponse);
+        done();
+    };
+    Auth().initialPlayerGet({&call, install}, call.Failure());
+    call.Finish();
+    return ToValue(GameManager::Instance()->playerProfile);
+}
+
+Value LogOut(Driver& driver, Arguments&)
+{
+    AwaitedCall call(driver);
+    Auth().authManagerLogout(true);
+    call.AwaitAnswers();
+    return {};
+}
+
+Value DeleteAccount(Driver& driver, Arguments&)
+{
+    AwaitedCall call(driver);
+    GameManager::Instance()->restLibrary.DeleteAccount(call.Success<>(), call.Failure(), {});
+    return call.Finish();
+}
+
+Value SavedLogin(Driver&, Arguments&)
+{
+    return ToValue(AuthManager::currentPlayerAuth());
+}
+
+const tools::CommandSet kCommands{
+    {"guest", "NICKNAME: registers a guest", &Guest},
+    {"register", "EMAIL PASSWORD: registers an e-mail account", &Register},
+    {"login", "EMAIL PASSWORD: signs in", &LogIn},
+    {"change-password", "CURRENT NEW: changes the password", &ChangePassword},
+    {"launch", "makes the launch call, installs the profile and gives it", &Launch},
+    {"logout", "signs out", &LogOut},
+    {"delete-account", "deletes the account on the server", &DeleteAccount},
+    {"saved-login", "gives the saved login", &SavedLogin},
+};
+
+} // namespace
+} // namespace game
