@@ -12,6 +12,7 @@ class InlineAssets final : public AssetSource {
 public:
     /// A document with a `type` is that kind of asset; any other is a template, which also loads as a scene.
     void Add(const std::string& key, const std::string& yaml);
+    void Add(const AssetData& data) { mAssets[data.key] = std::make_shared<AssetData>(data); }
     std::shared_ptr<const AssetData> Find(std::string_view key) override;
 
     /// Asked for the keys that were not added here.

@@ -10,6 +10,7 @@ namespace {
 constexpr Color kShade = Color::FromHex(0x2a1745);
 constexpr float kLipShade = 0.3f;
 constexpr float kBorderShade = 0.86f;
+constexpr float kUsualGradient = 0.1f;
 constexpr float kShadowAlpha = 0.4f;
 constexpr Rect kWholePicture{{0, 0}, {1, 1}};
 constexpr float kSmallestTile = 8;
@@ -57,6 +58,15 @@ void AddTiled(UiMesh& mesh, const Rect& rect, Vec2 tile, const Color& color)
 } // namespace
 
 REGISTER_COMPONENT(Image)
+
+void Image::SetColor(const Color& color)
+{
+    if (mTopColor && color.WithAlpha(1) != mColor.WithAlpha(1)) {
+        mTopColor.reset();
+        mGradient = std::max(mGradient, kUsualGradient);
+    }
+    mColor = color;
+}
 
 void Image::SetSprite(Asset<Sprite> sprite)
 {

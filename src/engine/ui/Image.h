@@ -47,6 +47,8 @@ public:
     /// When unset, a box catches the pointer and a sprite does not.
     std::optional<bool> mCatchesPointer;
 
+    /// Another hue also drops `mTopColor`, which went with the old one.
+    void SetColor(const Color& color) override;
     const Asset<Sprite>& GetSprite() const { return mSprite; }
     /// An image whose sprite is set to null shows nothing, rather than a box.
     void SetSprite(Asset<Sprite> sprite);

@@ -181,16 +181,23 @@ std::vector<Vec2> LineLayout::Measure(const std::vector<RectTransform*>& members
 
 void LineLayout::Share(const std::vector<RectTransform*>& members, std::vector<Vec2>& sizes, float room) const
 {
+    std::vector<float> flexibility;
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        const LayoutElement* element = ElementOf(members[i]->Object());
+        flexibility.push_back(std::max(element ? element->Flexible() : 0, mExpand ? 1.0f : 0));
+        // It is about to get a length, so its spacing must be counted.
+        if (flexibility[i] > 0)
+            sizes[i][mAxis] = std::max(sizes[i][mAxis], std::numeric_limits<float>::min());
+    }
+
     const float spare = room - Span(sizes, mAxis);
     std::vector<float> weights;
     float total = 0;
     for (std::size_t i = 0; i < members.size(); ++i) {
         SceneObject& object = members[i]->Object();
-        const LayoutElement* element = ElementOf(object);
-        const float flexible = std::max(element ? element->Flexible() : 0, mExpand ? 1.0f : 0);
-        const bool givesWay = flexible > 0 || !(GivenLength(object, mAxis) || IsSizedPicture(object));
+        const bool givesWay = flexibility[i] > 0 || !(GivenLength(object, mAxis) || IsSizedPicture(object));
         const float slack = givesWay ? std::max(sizes[i][mAxis] - LeastLength(object, mAxis), 0.0f) : 0;
-        total += weights.emplace_back(spare >= 0 ? flexible : slack);
+        total += weights.emplace_back(spare >= 0 ? flexibility[i] : slack);
     }
     for (std::size_t i = 0; total > 0 && i < members.size(); ++i)
         sizes[i][mAxis] += (spare >= 0 ? spare : std::max(spare, -total)) * weights[i] / total;

@@ -59,7 +59,7 @@ public:
     Color mColor;
 
     const Color& GetColor() const { return mColor; }
-    void SetColor(const Color& color) { mColor = color; }
+    virtual void SetColor(const Color& color) { mColor = color; }
     float Alpha() const { return mColor.a; }
     void SetAlpha(float alpha) { mColor.a = alpha; }
 };

@@ -1,0 +1,110 @@
+#include "engine/content/Localization.h"
+#include "engine/core/Utf8.h"
+#include "engine/ui/drawing/UiMesh.h"
+#include "engine/ui/text/Paragraph.h"
+#include "support/UiTest.h"
+
+namespace engine {
+namespace {
+
+using TextTest = UiTest;
+
+TEST_F(TextTest, MarkupIsReadAndAnythingElseIsShownAsWritten)
+{
+    Show("Label: {Text: {}}");
+    Text& label = Find<Text>("Label");
+    const std::pair<const char*, const char*> cases[] = {
+        {"a<color=#ff0000>b</color><b>c</b><size=50%>d</size>", "abcd"},
+        {"10<color=#00FF00>+5", "10+5"},
+        {"a<br>b</color>", "a\nb"},
+        {"1 < 2 <<b>3 > <color=nope> <link=x> <", "1 < 2 <3 > <color=nope> <link=x> <"},
+        {"<sprite=missing>5", "5"},
+    };
+    for (const auto& [written, shown] : cases) {
+        label.SetText(written);
+        EXPECT_EQ(label.ShownText(), shown);
+    }
+    label.SetMarkup(false);
+    EXPECT_EQ(label.ShownText(), "<sprite=missing>5");
+
+    const std::vector<StyledRun> runs = ParseMarkup("<color=#ff0000>a<size=10><color=#0000ff>b</color>c", 20);
+    ASSERT_EQ(runs.size(), 3u);
+    EXPECT_EQ(runs[1].style.color, Color::FromHex(0x0000ff));
+    EXPECT_EQ(runs[2].style, (TextStyle{Color::FromHex(0xff0000), 0.5f, false, {}}));
+}
+
+TEST_F(TextTest, LinesBreakBetweenWordsAndJapaneseKeepsItsPunctuation)
+{
+    const struct {
+        const char* text;
+        float ems;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"plush toy fair", 5, {"plush toy ", "fair"}},
+        {"あいう。えお", 3, {"あい", "う。え", "お"}},
+        {"a\n\nb\n", 9, {"a\n", "\n", "b\n", ""}},
+        {"WWW", 0.1f, {"W", "W", "W"}},
+    };
+    for (const auto& c : cases) {
+        const Paragraph paragraph(world.Get<Fonts>(), {{c.text, {}}}, Typeface::Body);
+        std::vector<std::string> lines;
+        for (const Paragraph::Line& line : paragraph.Break(c.ems))
+            lines.push_back(Utf8::Encode(Utf8::Decode(c.text).substr(line.first, line.end - line.first)));
+        EXPECT_EQ(lines, c.lines);
+    }
+}
+
+TEST_F(TextTest, ALongWordShrinksRatherThanSplitsAndThenEndsInAnEllipsis)
+{
+    Show("Label: {RectTransform: {size: [200, 40]}, Text: {size: 30, text: Einstellungsmenü}}");
+    Text& label = Find<Text>("Label");
+    EXPECT_EQ(label.LineCount(), 1);
+    EXPECT_LT(label.ShownFontSize(), 30);
+    EXPECT_FALSE(label.IsTruncated());
+    label.SetText(std::string(200, 'W'));
+    EXPECT_EQ(label.ShownFontSize(), 15);
+    EXPECT_TRUE(label.IsTruncated());
+}
+
+TEST_F(TextTest, AKeyFollowsTheLanguageUntilCodeSetsTheText)
+{
+    assets.Add("locales", "{type: LocaleList, locales: [{code: en}, {code: de}]}");
+    for (const auto& [code, text] : {std::pair{"en", "Size"}, {"de", "Größe"}}) {
+        Value table = Value::List();
+        table.Append("Size");
+        table.Append(text);
+        assets.Add({StringTable::BuiltInKey(code), "", "StringTable", table, {}});
+    }
+    Localization& languages = world.Get<Localization>();
+    languages.SelectLocale("en");
+    Show("Label: {Text: {key: Size, upper: true}}");
+    Text& label = Find<Text>("Label");
+    EXPECT_EQ(label.ShownText(), "SIZE");
+    label.Object().SetActive(false);
+    languages.SelectLocale("de");
+    EXPECT_EQ(label.ShownText(), "GRÖSSE");
+    label.SetText("Ann");
+    languages.SelectLocale("en");
+    EXPECT_EQ(label.GetText(), "Ann");
+}
+
+TEST_F(TextTest, MissingGlyphsComeFromTheFallbacksInTheirOrder)
+{
+    Fonts& fonts = world.Get<Fonts>();
+    const std::vector<ShapedGlyph> glyphs = fonts.Shape(U"a直👍🏽", Typeface::Body);
+    ASSERT_EQ(glyphs.size(), 3u);
+    EXPECT_TRUE(fonts.IsColored(glyphs[2].id));
+    fonts.SetFallbackOrder({"NotoColorEmoji", "NotoSansJP", "NotoSansSC"});
+    EXPECT_NE(fonts.Shape(U"直", Typeface::Body).front().id.index, glyphs[1].id.index);
+}
+
+TEST_F(TextTest, OnlyTheVisibleCharactersArePainted)
+{
+    Show("Label: {Text: {text: ab cd, visibleCharacters: 4}}");
+    UiMesh mesh;
+    Find<Text>("Label").Paint(mesh, 1);
+    EXPECT_EQ(mesh.vertices.size(), 3 * 4u);
+}
+
+} // namespace
+} // namespace engine
