@@ -29,7 +29,7 @@ int Canvas::SortingOrder() const
 {
     if (mSortingOrder || IsRoot())
         return mSortingOrder.value_or(0);
-    return Object().Parent()->GetComponentInParent<Canvas>()->SortingOrder();
+    return Object().Parent()->GetComponentInParent<Canvas>()->SortingOrder() + mSortingOffset;
 }
 
 CanvasMode Canvas::Mode() const
@@ -108,6 +108,8 @@ void Canvas::Affect(WidgetState& state)
     if (mSortingOrder) {
         state.sortingOrder = *mSortingOrder;
         state.clip.reset();
+    } else if (state.root != this) {
+        state.sortingOrder += mSortingOffset;
     }
 }
 

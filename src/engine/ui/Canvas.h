@@ -29,6 +29,8 @@ public:
     float mPlaneDistance = 10;
     /// Higher is in front. A nested canvas that sets it escapes the masks above it.
     std::optional<int> mSortingOrder;
+    /// For a nested canvas with no order of its own: that much in front of the canvas above it, wherever that stands.
+    int mSortingOffset = 0;
     /// 0 matches the reference width and 1 its height. When unset, the reference size always fits inside.
     std::optional<float> mMatch;
     /// Takes input even while the dispatcher is switched off.
@@ -68,6 +70,7 @@ private:
 
     bool mWasRoot = false;
 };
-BOOST_DESCRIBE_STRUCT(Canvas, (Widget), (mMode, mCamera, mPlaneDistance, mSortingOrder, mMatch, mTakesInputAlways))
+BOOST_DESCRIBE_STRUCT(Canvas, (Widget),
+                      (mMode, mCamera, mPlaneDistance, mSortingOrder, mSortingOffset, mMatch, mTakesInputAlways))
 
 } // namespace engine

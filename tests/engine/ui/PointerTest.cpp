@@ -28,6 +28,7 @@ TEST_F(PointerTest, AButtonTakesATapOnlyWhereAPersonCouldGiveOne)
         {"{Go: {Button: {}}, Cover: {Image: {}, CanvasGroup: {catchesPointer: false}}}", true},
         {"{Go: {Button: {}}, Cover: {Image: {}, Canvas: {enabled: false}}}", true},
         {"{Go: {Button: {}, Canvas: {sortingOrder: 1}}, Cover: {Image: {}}}", true},
+        {"{Go: {Button: {}, Canvas: {sortingOffset: 1}}, Cover: {Image: {}}}", true},
         {"{Go: {Button: {interactable: false}}}", false},
         {"{Go: {Button: {enabled: false}, Image: {}}}", false},
         {"{Go: {Button: {}, scale: 0}}", false},
