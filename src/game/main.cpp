@@ -37,11 +37,17 @@ int main(int argc, char** argv)
 {
     std::string profile = "default";
     std::string server;
+    bool verbose = false;
     CLI::App app("Tumblewick, a fairground shooting gallery for four plush toys.");
     app.add_option("--profile", profile, "Play as another player on this machine");
     app.add_option("--server", server, "The backend's address");
+    app.add_flag("--verbose", verbose, "Print more than warnings and errors");
     try {
         app.parse(argc, argv);
+        engine::Log::Redirect([verbose](engine::Severity severity, std::string_view text) {
+            if (verbose || severity != engine::Severity::Info)
+                engine::Log::WriteToStandardError(severity, text);
+        });
         game::Play(profile, server);
         return 0;
     } catch (const CLI::Success& help) {

@@ -4,6 +4,7 @@ import time
 
 from .backend import Backend
 from .player import Player
+from .program import Program
 
 EVIDENCE_LINES = 25
 
@@ -66,6 +67,13 @@ class Stage:
     def start_backend(self, *arguments):
         self.backend = Backend(self, arguments)
         return self.backend
+
+    def start_x_server(self):
+        """Gives the players started from now on a real window, and returns the display's name."""
+        server = self.adopt(Program(["Xvfb", "-displayfd", 1, "-nolisten", "tcp", "-screen", 0, "1280x1024x24"],
+                                    self.folder / "xvfb.log"))
+        self.environment["DISPLAY"] = f":{server.read_line(30)}"
+        return self.environment["DISPLAY"]
 
     def player(self, name="player", *, speed="max", size=None, scene=None, testbed=False, draws=False, arguments=()):
         """Starts a game on this stage's backend. `testbed` adds the test scenes and commands of tests/testbed."""
