@@ -61,6 +61,8 @@ public:
         const std::type_index type = typeid(T);
         return std::static_pointer_cast<const T>(LoadAs(key, &type));
     }
+    /// A data asset of whatever type it is.
+    std::shared_ptr<const void> LoadAny(std::string_view key) { return LoadAs(key, nullptr); }
     /// The dormant tree to pass to `Instantiate`.
     Ref<SceneObject> LoadTemplate(std::string_view key);
     /// Loads an asset of any type, to see that it can be.

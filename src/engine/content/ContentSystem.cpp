@@ -214,6 +214,30 @@ Task<ContentResult> ContentSystem::Prepare(std::vector<std::string> keys)
     co_return co_await download;
 }
 
+Task<LoadResult> ContentSystem::Load(std::vector<std::string> keys)
+{
+    const Task<ContentResult> preparing = Prepare(keys);
+    LoadResult result;
+    static_cast<ContentResult&>(result) = co_await preparing;
+    for (const std::string& key : keys) {
+        try {
+            result.assets.push_back(key.empty() ? LoadedAsset() : LoadedAsset(mWorld.Assets(), key));
+        } catch (const DataError& error) {
+            // After a failed download, that failure says more than the asset's absence does.
+            if (result.Succeeded()) {
+                const std::vector<std::string> bundles = BundlesOf(key);
+                result.error = error.what();
+                result.bundleName = bundles.empty() ? key : bundles.front();
+            }
+            result.failedKey = key;
+            break;
+        }
+    }
+    if (!result.Succeeded())
+        result.assets.clear();
+    co_return result;
+}
+
 bool ContentSystem::ClearCache()
 {
     return !mDownloading && mCache.Clear();

@@ -3,6 +3,7 @@
 #include "engine/content/Bundle.h"
 #include "engine/content/DownloadCache.h"
 #include "engine/content/KeyDirectory.h"
+#include "engine/content/LoadedAsset.h"
 #include "engine/core/Task.h"
 
 namespace engine {
@@ -16,6 +17,12 @@ struct ContentResult {
     std::int64_t bytesDownloaded = 0;
 
     bool Succeeded() const { return error.empty(); }
+};
+
+struct LoadResult : ContentResult {
+    /// In the order of their keys; none after a failure.
+    std::vector<LoadedAsset> assets;
+    std::string failedKey;
 };
 
 /// The packed content as the world's source of assets: `world.Get<ContentSystem>()`. An asset can be loaded once its
@@ -50,6 +57,8 @@ public:
     Task<ContentResult> Download(std::vector<std::string> bundles, Callback<float> onProgress = {});
     /// Mounts whatever these assets need and is not mounted yet. It never finishes in the frame of the call.
     Task<ContentResult> Prepare(std::vector<std::string> keys);
+    /// Prepares the assets and loads them. An empty key gives an empty asset.
+    Task<LoadResult> Load(std::vector<std::string> keys);
 
     const DownloadCache& Cache() const { return mCache; }
     /// False while a download is using it. What is mounted stays usable.

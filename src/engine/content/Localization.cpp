@@ -17,6 +17,11 @@ void StringTable::Load(const AssetData& data, ReadContext&)
 
 Localization::Localization(World& world) : mAssets(world.Assets()) {}
 
+Localization::~Localization()
+{
+    Culture::SetCurrent(Culture::Invariant().code);
+}
+
 const std::vector<Locale>& Localization::AvailableLocales()
 {
     EnsureLoaded();

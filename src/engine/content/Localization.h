@@ -38,6 +38,7 @@ struct StringTable {
 class Localization final : public Tracked {
 public:
     explicit Localization(World& world);
+    ~Localization() override;
 
     const std::vector<Locale>& AvailableLocales();
     /// At first the desktop's language when that is on offer, or else the default one.

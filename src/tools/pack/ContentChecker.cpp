@@ -1,5 +1,6 @@
 #include "tools/pack/ContentChecker.h"
 
+#include "engine/content/ContentRule.h"
 #include "engine/scene/World.h"
 #include "tools/pack/MentionCheck.h"
 #include "tools/pack/StringCatalogue.h"
@@ -49,6 +50,7 @@ ContentChecker::Needs ContentChecker::Check(const std::vector<std::string>& keys
     for (const std::string& key : keys) {
         try {
             world.Assets().Check(key);
+            engine::CheckContentRules(world.Assets(), key);
         } catch (const std::exception& error) {
             mFaults.Add(mAssets.at(key)->file, error.what());
         }

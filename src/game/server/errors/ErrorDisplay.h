@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/content/manifest/BF_BundleManifestItem.h"
 #include "game/server/errors/RestResponseError.h"
 #include "protocol/BFM_Enums.h"
 
@@ -19,6 +20,8 @@ struct ErrorDisplay {
     std::string customErrorHeader;
     std::string customErrorMessage;
     Nullable<RestResponseError> restResponseError;
+    /// The content that the failed screen needs.
+    std::vector<BF_BundleManifestItem> requiredBundles;
 };
 
 } // namespace game

@@ -1,0 +1,7 @@
+#include "game/match/accolades/AccoladeDatabaseSO.h"
+
+namespace game {
+
+REGISTER_ASSET(AccoladeDatabaseSO)
+
+} // namespace game

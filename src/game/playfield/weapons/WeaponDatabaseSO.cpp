@@ -1,0 +1,7 @@
+#include "game/playfield/weapons/WeaponDatabaseSO.h"
+
+namespace game {
+
+REGISTER_ASSET(WeaponDatabaseSO)
+
+} // namespace game
