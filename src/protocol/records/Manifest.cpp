@@ -38,6 +38,12 @@ bool IsNowBetween(DateTime start, DateTime end, double leadMinutes)
     return start.ticks != 0 && start.AddMinutes(-leadMinutes) < now && now < end;
 }
 
+/// The folder becomes part of an address, which must not lead out of the content server's root.
+bool StaysBelowRoot(std::string_view folder)
+{
+    return !folder.starts_with('/') && folder.find("..") == folder.npos && folder.find_first_of(":\\%") == folder.npos;
+}
+
 } // namespace
 
 DateTime ActiveFolderContainer::GetMaintStart() const
@@ -78,7 +84,7 @@ const ActiveFolderVersion* ActiveFolderContainer::GetCorrectFolder() const
         if (folder.startVersion <= version && version <= folder.endVersion)
             match = &folder;
     }
-    return match;
+    return match && StaysBelowRoot(match->activeFolder) ? match : nullptr;
 }
 
 } // namespace protocol

@@ -117,6 +117,14 @@ TEST_F(Catalogues, EverySeasonOfTheBackendHasItsLayout)
         EXPECT_TRUE(assetServer->SeasonPassDatabase->GetLayoutByID(int(season.Find("layoutId")->AsInteger())));
 }
 
+TEST(VersionManifest, RefusesAFolderThatLeavesTheContentRoot)
+{
+    const std::pair<const char*, bool> cases[] = {
+        {"v1.05", true}, {"../v1", false}, {"/v1", false}, {"%2e%2e/v1", false}, {"http://elsewhere/v1", false}};
+    for (const auto& [folder, valid] : cases)
+        EXPECT_EQ((ActiveFolderContainer{.activeFolders = {{0, 99, folder}}}.HasValidFolder()), valid) << folder;
+}
+
 TEST(BundleManifest, FindsATypeByTheExactNameAndSurvivesEncoding)
 {
     const BFM_GlobalManifest manifest(
