@@ -83,6 +83,7 @@ struct Display::Window {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
 
+    Surface surface = Surface::Window;
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
 };
@@ -113,6 +114,7 @@ void Display::Open(Surface surface, const std::string& title)
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         ThrowSdlError("use the display");
     auto opened = std::make_unique<Window>();
+    opened->surface = surface;
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -139,8 +141,16 @@ void Display::Capture(std::filesystem::path file, Callback<bool> done)
 
 void Display::Resize(int width, int height)
 {
-    if (mWindow)
+    if (mWindow && mWindow->surface == Surface::Offscreen) {
+        // An off-screen surface keeps the size that it was made with, so the context moves to a new one.
+        SDL_Window* resized = SDL_CreateWindow("", 0, 0, width, height, SDL_WINDOW_OPENGL);
+        if (!resized)
+            ThrowSdlError("resize the picture");
+        SDL_GL_MakeCurrent(resized, mWindow->context);
+        SDL_DestroyWindow(std::exchange(mWindow->window, resized));
+    } else if (mWindow) {
         SDL_SetWindowSize(mWindow->window, width, height);
+    }
     TakeSize({width, height});
 }
 

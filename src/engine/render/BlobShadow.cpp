@@ -32,14 +32,16 @@ void BlobShadow::Draw(DrawList& list) const
     const Vec3 scale = glm::abs(Object().WorldScale());
     if (scale.y <= 0)
         return;
-    Vec3 center = Object().Position();
-    const float ground = mGround ? mGround->Position().y : center.y;
-    const float fade = 1 / (1 + 0.4f * std::abs(center.y - ground) / scale.y);
-    center.y = ground + kLift * scale.y;
+    const SceneObject& ground = mGround ? *mGround : Object();
+    const Quat plane = ground.Rotation();
+    const Vec3 up = plane * kUp;
+    const float height = glm::dot(Object().Position() - ground.Position(), up);
+    const float fade = 1 / (1 + 0.4f * std::abs(height) / scale.y);
+    const Vec3 center = Object().Position() + up * (kLift * scale.y - height);
     const Vec2 radii = mSize * Vec2(scale.x, scale.z) * (fade / 2);
-    const auto toRim = [&radii](int segment) {
+    const auto toRim = [&](int segment) {
         const float angle = 2 * kPi * float(segment) / kSegments;
-        return Vec3(std::cos(angle) * radii.x, 0, std::sin(angle) * radii.y);
+        return plane * Vec3(std::cos(angle) * radii.x, 0, std::sin(angle) * radii.y);
     };
 
     const Color dark = kShade.WithAlpha(mOpacity * fade);

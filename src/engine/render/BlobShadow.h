@@ -7,10 +7,10 @@ namespace engine {
 /// A soft dark oval lying flat under its object.
 class BlobShadow final : public Renderer {
 public:
-    /// Along the world's x and z.
+    /// Along the ground's x and z.
     Vec2 mSize{1};
     float mOpacity = 0.45f;
-    /// The object at whose height it lies, shrinking as its own object rises. Unset, it lies at its own.
+    /// The object in whose xz plane it lies, shrinking as its own object rises. Unset, it lies in its own.
     OptionalRef<SceneObject> mGround;
 
 private:

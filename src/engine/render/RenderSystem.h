@@ -18,6 +18,7 @@ class Pipeline;
 
 /// High smooths the edges of meshes.
 enum class RenderQuality { Low, High };
+BOOST_DESCRIBE_ENUM(RenderQuality, Low, High)
 
 struct RenderStats {
     int draws = 0;

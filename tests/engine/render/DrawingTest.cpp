@@ -78,7 +78,7 @@ TEST_F(Drawing, WhatStandsInFrontShowsAtEitherQuality)
         {"{Turned: {extends: tile, rotation: [0, 180, 0]}}", "000"},
         {"{Faded: {extends: tile, MeshRenderer: {color: [1, 1, 1, 0.4]}}}", "666"},
         {"{A: {extends: tile, MeshRenderer: {color: [1, 0, 0], mesh: {shape: Quad, tinted: false}}}}", "fff"},
-        {"{Far: {extends: tile, position: [0, 0, 90], scale: 9, MeshRenderer: {material: {fog: 1}}}}", "426"},
+        {"{Far: {extends: tile, position: [0, 0, 90], scale: 9, MeshRenderer: {material: {fog: 1}}}}", "436"},
         {"{Mask: {extends: tile, MeshRenderer: {material: {shading: Mask}}},"
          " Early: {extends: tile, position: [0, 0, 2], MeshRenderer: {color: [0, 0, 1]}},"
          " Late: {extends: tile, position: [0, 0, 1], MeshRenderer: {queue: 3002}}}",
@@ -162,6 +162,39 @@ TEST_F(Drawing, TexturesAreUprightWhetherPatchedOrDrawnInto)
     const auto studio = Spawn("{position: [100, 0, 0], Camera: {orthographic: true, depth: 9, background: [0, 0, 1]}}");
     screen->mSprite = Sprite::FromTexture(studio->GetComponent<Camera>()->mTarget = std::make_shared<Texture>(64, 64));
     EXPECT_EQ(ColorsAt({{0, 2, 0}, {0, -2, 0}}), "fff 00f");
+}
+
+TEST_F(Drawing, AWiderScreenIsDrawnToItsEdge)
+{
+    Spawn("{extends: tile, position: [26, 0, 0]}");
+    Step();
+    Display::Get().Resize(960, 320);
+    EXPECT_EQ(ColorsAt({{26, 0, 0}}), "fff");
+}
+
+TEST_F(Drawing, AStripRepeatsItsPictureAndSlidesIt)
+{
+    const auto halves = std::make_shared<Texture>(16, 16);
+    halves->Update(Bitmap::Filled(8, 16, {}));
+    const auto strip =
+        Spawn("SpriteRenderer: {size: 4, tiles: [2, 1], pivot: [0, 0.5]}")->GetComponent<SpriteRenderer>();
+    strip->mSprite = Sprite::FromTexture(halves);
+    EXPECT_EQ(ColorsAt({{1, 0, 0}, {3, 0, 0}, {5, 0, 0}, {9, 0, 0}}), "fff 000 fff 000");
+
+    // A quarter of a tile to the right by the fourth frame.
+    strip->mScroll = {0.25 / (4 * kFrameSeconds), 0};
+    Step(2);
+    EXPECT_EQ(ColorsAt({{0.5f, 0, 0}, {2.5f, 0, 0}, {6.5f, 0, 0}, {8.5f, 0, 0}}), "000 fff fff 000");
+}
+
+TEST_F(Drawing, ATrailMarksTheWayJustComeAndThenGoes)
+{
+    const auto shot = Spawn("{position: [-5, 0, 0], TrailRenderer: {seconds: 0.1, width: 2, widths: [1]}}");
+    Step();
+    shot->SetLocalPosition({5, 0, 0});
+    EXPECT_EQ(ColorsAt({middle, {0, 2, 0}, {6, 0, 0}}), "fff 000 000");
+    RunFor(0.2);
+    EXPECT_EQ(ColorsAt({middle}), "000");
 }
 
 TEST_F(Drawing, BlurSpreadsAnEdge)

@@ -77,7 +77,9 @@ unsigned Pipeline::SurfaceOptions(const DrawItem& item, bool solid)
 {
     if (item.texture) {
         mDevice.Bind(*item.texture, mDevice.StorageOf(*item.geometry).repeatsTexture);
-        return solid ? kTextured | kCutout : kTextured;
+        // With several samples a pixel, a cut edge is smoothed by how many of them it covers.
+        const bool sampled = mEntered == &mMultisampled && item.color.a >= 1;
+        return kTextured | (!solid ? 0 : unsigned(sampled ? kCoverage : kCutout));
     }
     if (item.material->texture) {
         mDevice.Bind(*item.material->texture->texture, true);
@@ -135,7 +137,9 @@ void Pipeline::DrawMesh(const DrawItem& item)
 
     const bool paints = material.shading != Shading::Mask;
     glColorMask(paints, paints, paints, paints);
+    Switch(GL_SAMPLE_ALPHA_TO_COVERAGE, options & kCoverage);
     mDevice.Draw(*item.geometry);
+    glDisable(GL_SAMPLE_ALPHA_TO_COVERAGE);
     glColorMask(true, true, true, true);
 }
 

@@ -6,7 +6,7 @@ namespace engine::gl {
 namespace {
 
 /// A blurred camera draws this many rows, whatever the screen has.
-constexpr float kBlurRows = 216;
+constexpr float kBlurRows = 180;
 
 Rect Whole(const Target& target)
 {
@@ -79,6 +79,7 @@ RenderStats Pipeline::EndFrame()
 
 void Pipeline::Enter(const Target& target, const Rect& pixels)
 {
+    mEntered = &target;
     const glm::ivec4 box(pixels.min, pixels.size);
     glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
     glViewport(box.x, box.y, box.z, box.w);
@@ -130,11 +131,16 @@ void Pipeline::DrawSurfaces()
 
 void Pipeline::BlurScene()
 {
-    const Vec2 step = 1.5f * Clamp01(mList->GetView().blur) / Vec2(mBlurTargets[0].size);
-    Enter(mBlurTargets[1], Whole(mBlurTargets[1]));
-    Cover(mBlurTargets[0], kBlur, {step.x, 0});
-    Enter(mBlurTargets[0], Whole(mBlurTargets[0]));
-    Cover(mBlurTargets[1], kBlur, {0, step.y});
+    // Taps more than a pixel apart would leave a grid, so a strong blur is two gentle ones.
+    const float blur = Clamp01(mList->GetView().blur);
+    const int rounds = blur > 0.7f ? 2 : 1;
+    const Vec2 step = blur * std::sqrt(2 / float(rounds)) / Vec2(mBlurTargets[0].size);
+    for (int round = 0; round < rounds; ++round) {
+        Enter(mBlurTargets[1], Whole(mBlurTargets[1]));
+        Cover(mBlurTargets[0], kBlur, {step.x, 0});
+        Enter(mBlurTargets[0], Whole(mBlurTargets[0]));
+        Cover(mBlurTargets[1], kBlur, {0, step.y});
+    }
 }
 
 void Pipeline::Cover(const Target& source, unsigned options, Vec2 step)

@@ -57,6 +57,7 @@ private:
     std::array<Target, 2> mBlurTargets;
     /// The window, or on High the multisampled target until it is resolved.
     const Target* mScreen = &mWindow;
+    const Target* mEntered = nullptr;
 
     const DrawList* mList = nullptr;
     const Target* mSceneTarget = nullptr;

@@ -6,9 +6,9 @@ namespace engine::gl {
 namespace {
 
 /// In the order of the bits of `ShaderOption`.
-constexpr std::string_view kOptionNames[] = {"TEXTURED", "CUTOUT",       "PATTERNED", "LIT",
-                                             "RIM",      "POINT_LIGHTS", "FACE",      "HAIR_SHADOW",
-                                             "FOG",      "OUTLINE",      "NEARNESS",  "BLUR"};
+constexpr std::string_view kOptionNames[] = {"TEXTURED",     "CUTOUT", "PATTERNED",   "LIT", "RIM",
+                                             "POINT_LIGHTS", "FACE",   "HAIR_SHADOW", "FOG", "OUTLINE",
+                                             "NEARNESS",     "BLUR",   "COVERAGE"};
 
 constexpr std::string_view kVertexPrelude = R"(
 layout(location = 0) in vec3 aPosition;
@@ -160,10 +160,10 @@ void main()
 #ifdef TEXTURED
     vec4 texel = mix(vec4(1.0), texture(uTexture, vUv), vTextured);
     color.rgb *= texel.rgb / max(texel.a, 0.004);
-#ifdef CUTOUT
+#if defined(CUTOUT)
     if (texel.a < 0.4)
         discard;
-#else
+#elif !defined(COVERAGE)
     color.a *= texel.a;
 #endif
 #endif
@@ -186,6 +186,9 @@ void main()
 #endif
 #endif
     oColor = Fogged(vec4((color.rgb + uEmission.rgb) * color.a, color.a * uEmission.a));
+#ifdef COVERAGE
+    oColor.a = texel.a * 1.3 - 0.1;
+#endif
 }
 #endif
 )";

@@ -23,6 +23,7 @@ enum ShaderOption : unsigned {
     kOutline = 1 << 9,
     kNearness = 1 << 10,
     kBlur = 1 << 11,
+    kCoverage = 1 << 12,
 };
 
 class Program {
