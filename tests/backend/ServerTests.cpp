@@ -120,6 +120,7 @@ TEST_F(Server, ServesContentAndPagesButNothingOutsideTheirFolders)
     const std::string root = "/content/Prod/Android/" + Manifest().activeFolders.at(0).activeFolder;
     const Device device = Stranger();
     EXPECT_EQ(device.Send("GET", root + "/Art.bundle").body, "bundle bytes");
+    EXPECT_EQ(device.Send("GET", root + "/Art.bundle", {}, {{"Range", "bytes=0-,0-"}}).status, 400);
     EXPECT_EQ(device.Send("GET", root + "/data/CoreDataResponse").As<CoreDataResponse>().BaseURL,
               device.url + root + "/");
     EXPECT_TRUE(engine::Contains(device.Send("GET", "/tw/tos?playerId=0123456789").body, "<h1>Terms and privacy</h1>"));
@@ -128,6 +129,34 @@ TEST_F(Server, ServesContentAndPagesButNothingOutsideTheirFolders)
              root + "/../secret", root + "/%2e%2e/secret", root + "/" + (options.content / "secret").string(),
              root + "/Art.bundle%00.png", "/content/Prod/Android/other/Art.bundle", "/uploads/../tumblewick.sqlite"})
         EXPECT_EQ(device.Send("GET", path).status, 404) << path;
+}
+
+TEST_F(Server, EveryTextAndPictureThatTheEconomyNamesExists)
+{
+    std::set<std::string> texts;
+    for (const auto& file : std::filesystem::directory_iterator(options.assets / "strings")) {
+        const engine::Value table = engine::Value::LoadYaml(file);
+        for (const engine::Value::Member& entry : table.Members())
+            texts.insert(entry.name);
+    }
+    const auto expectText = [&](const std::string& key) { EXPECT_TRUE(texts.contains(key)) << key; };
+    const auto expectPicture = [&](const std::string& address) {
+        EXPECT_TRUE(exists((options.assets / address).replace_extension(".svg"))) << address;
+    };
+
+    for (const ChallengeRule& challenge : economy.challenges)
+        expectText(challenge.textKey);
+    for (const Pack& pack : economy.packs)
+        expectText("Pack" + std::to_string(pack.id));
+    for (const PlayerStat& stat : Guest().Get("secure/user/getplayerstats").As<PlayerProfileResponse>().playerStats)
+        expectText("Stat_" + stat.key);
+    for (const Deal& deal : economy.deals) {
+        expectText(deal.nameKey);
+        expectText(deal.descriptionKey);
+        expectPicture(deal.picture);
+    }
+    for (const NewsItem& item : economy.openingNews)
+        expectPicture(item.picture);
 }
 
 TEST_F(Server, FaultyEconomyDataIsRefusedAtTheStart)

@@ -98,6 +98,7 @@ PlayerProductResponse Buy(Call& call, const ProductPurchaseRequest& request)
 ProductPurchaseIdResponse SetUpStorePurchase(Call& call, const ProductPurchaseRequest& request)
 {
     const Purchase purchase = PurchaseOf(call, request, AgreedPrice(call, request, true));
+    call.db.InsistOnDisk();
     return {call.db
                 .One<std::int32_t>("INSERT INTO purchases (lifeId, productType, productSeq, quantity, storeCode) "
                                    "VALUES (?, ?, ?, ?, ?) RETURNING id",
@@ -128,6 +129,7 @@ PlayerProductResponse CompleteStorePurchase(Call& call, const ProductExternalPur
     if (!purchase)
         throw Refusal(RestResponse::IAP_CONFIRM_ERROR, "The store's receipt could not be verified.", "receipt");
 
+    call.db.InsistOnDisk();
     call.db.Run("UPDATE purchases SET transactionId = ? WHERE id = ?", receipt->transactionId, purchase->id);
     if (purchase->lifeId == call.player.lifeId) {
         Hand(call.db, call.player, *purchase);

@@ -86,7 +86,7 @@ public:
             setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
             mSocket = socket;
         });
-        mServer->set_pre_routing_handler(RefuseUnboundedBodies);
+        mServer->set_pre_routing_handler(RefuseUnbounded);
 
         const auto serve = [this](const httplib::Request& in, httplib::Response& out) { Serve(in, out); };
         mServer->Get(".*", serve);
@@ -132,13 +132,14 @@ private:
         return fmt::format("{}://{}:{}", mScheme, version6 ? "[" + host + "]" : host, port);
     }
 
-    /// The size limit holds only for a body whose length is stated and that is not compressed.
-    static httplib::Server::HandlerResponse RefuseUnboundedBodies(const httplib::Request& in, httplib::Response& out)
+    /// The size limit holds only for a body whose length is stated and that is not compressed. A list of
+    /// ranges would have the library copy a file into memory once for each.
+    static httplib::Server::HandlerResponse RefuseUnbounded(const httplib::Request& in, httplib::Response& out)
     {
         const bool reads = in.method == "GET" || in.method == "HEAD";
         const bool bounded = in.has_header("Content-Length") && !in.has_header("Transfer-Encoding") &&
                              !in.has_header("Content-Encoding");
-        if (reads || bounded)
+        if ((reads || bounded) && in.ranges.size() <= 1)
             return httplib::Server::HandlerResponse::Unhandled;
         out.status = 400;
         out.set_header("Connection", "close");

@@ -53,7 +53,7 @@ public:
     ~HttpServer();
 
     /// A path such as "/online/lobby/create" matches exactly; one that ends in "*" matches all that starts with the
-    /// rest. Add all routes and filters before Start().
+    /// rest. The first route that matches answers. Add all routes and filters before Start().
     void Get(std::string path, Handler handler);
     void Post(std::string path, Handler handler);
 

@@ -50,7 +50,8 @@ Database::Database(const std::filesystem::path& file)
     std::filesystem::create_directories(file.parent_path());
     mConnection = std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
                                                      kBusyTimeoutMilliseconds);
-    mConnection->exec("PRAGMA journal_mode = WAL; PRAGMA foreign_keys = ON; PRAGMA secure_delete = ON");
+    mConnection->exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+    mConnection->exec("PRAGMA foreign_keys = ON; PRAGMA secure_delete = ON");
     mConnection->exec(kSchema);
 
     Transaction transaction(*this);
@@ -93,6 +94,8 @@ void Transaction::Begin()
 void Transaction::Commit()
 {
     Run("COMMIT");
+    if (mWaitsForDisk)
+        Run("PRAGMA wal_checkpoint(FULL)");
     mLock.unlock();
 }
 

@@ -41,7 +41,11 @@ public:
     explicit Transaction(Database& database);
     ~Transaction();
 
+    /// What is committed survives the end of the process, but a power cut may still take the last moments.
     void Commit();
+
+    /// Makes the commit wait for the disk, for what a player has paid money for.
+    void InsistOnDisk() { mWaitsForDisk = true; }
 
     /// Commits, runs slow work while others use the database, and begins anew. What was read before may be stale.
     template <class Work>
@@ -149,6 +153,7 @@ private:
     Database& mDatabase;
     std::unique_lock<std::mutex> mLock;
     std::int64_t mNow = 0;
+    bool mWaitsForDisk = false;
 };
 
 } // namespace backend
