@@ -107,6 +107,18 @@ TEST_F(Accounts, LoggingOutToTheSavedGuestEndsOnlyTheLoginThatReplacedIt)
     EXPECT_EQ(LaunchStatus(home), 401);
 }
 
+TEST_F(Accounts, ALoginWithAChangedPasswordStillEndsOnTheWayBackToTheGuest)
+{
+    Member();
+    const Device guest = Guest("Visitor");
+    Device visiting = guest;
+    visiting.SignIn("login", kLogin);
+    const PlayerChangePasswordRequest change{*kLogin.password, "candy-floss"};
+    visiting.token = visiting.Post("secure/user/changepassword", change).As<PlayerChangePasswordResponse>().authToken;
+    guest.Post("secure/user/logout", LogoutRequest{.guestAuthToken = guest.token});
+    EXPECT_EQ(LaunchStatus(visiting), 401);
+}
+
 TEST_F(Accounts, ANewPasswordReplacesEveryTokenAndNoSecretIsStoredReadably)
 {
     Device device = Member();

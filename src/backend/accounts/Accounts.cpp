@@ -146,8 +146,7 @@ PlayerChangePasswordResponse ChangePassword(Call& call, const PlayerChangePasswo
            "currentPassword");
 
     call.player.passwordHash = newHash;
-    RevokeAllTokens(call.db, call.player.lifeId);
-    return {IssueToken(call.db, call.player.lifeId)};
+    return {RenewToken(call.db, call.Token())};
 }
 
 /// A device that falls back to its saved guest sends this as that guest, whose token must stay. What ends then is

@@ -14,6 +14,14 @@ std::string IssueToken(Transaction& db, std::int64_t lifeId, std::int64_t previo
     return token;
 }
 
+std::string RenewToken(Transaction& db, const std::string& token)
+{
+    const std::int64_t lifeId = OwnerOfToken(db, token).value();
+    const auto previous = db.One<std::int64_t>("SELECT previousLifeId FROM tokens WHERE hash = ?", HashToken(token));
+    RevokeAllTokens(db, lifeId);
+    return IssueToken(db, lifeId, previous.value());
+}
+
 std::optional<std::int64_t> OwnerOfToken(Transaction& db, const std::string& token)
 {
     return db.One<std::int64_t>("SELECT lifeId FROM tokens WHERE hash = ?", HashToken(token));

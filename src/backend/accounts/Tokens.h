@@ -10,7 +10,10 @@ namespace backend {
 class Transaction;
 
 /// Makes a login token. `previousLifeId` is whom the device was signed in as before, or 0.
-std::string IssueToken(Transaction& db, std::int64_t lifeId, std::int64_t previousLifeId = 0);
+std::string IssueToken(Transaction& db, std::int64_t lifeId, std::int64_t previousLifeId);
+
+/// Ends every login of the token's owner, and gives this one device a new token.
+std::string RenewToken(Transaction& db, const std::string& token);
 
 std::optional<std::int64_t> OwnerOfToken(Transaction& db, const std::string& token);
 
