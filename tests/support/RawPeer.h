@@ -43,8 +43,9 @@ public:
     ClientId id = kHostClientId;
     bool welcomed = false;
     bool lost = false;
-    /// The shared components by class name.
+    /// The shared components, and the state that each came with, by class name.
     std::map<std::string, std::uint16_t> components;
+    std::map<std::string, std::string> states;
 
 private:
     void Hear(const peer::ToClient& message)
@@ -61,8 +62,10 @@ private:
 
     void Take(const std::vector<peer::Snapshot>& snapshots, const peer::ToHost& answer)
     {
-        for (const peer::Snapshot& snapshot : snapshots)
+        for (const peer::Snapshot& snapshot : snapshots) {
             components[snapshot.typeName] = snapshot.component;
+            states[snapshot.typeName] = snapshot.state;
+        }
         if (!mStalls)
             Send(answer);
     }

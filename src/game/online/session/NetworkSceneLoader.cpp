@@ -1,6 +1,8 @@
 #include "game/online/session/NetworkSceneLoader.h"
 
 #include "game/app/BF_Logger.h"
+#include "game/ui/navigation/LoadingScreenManager.h"
+#include "game/ui/navigation/NavigationManager.h"
 
 namespace game {
 
@@ -31,6 +33,13 @@ void NetworkSceneLoader::OnSceneEvent(NetworkSceneEvent kind, std::shared_ptr<co
     mLastLoadStatus = kind;
     if (load)
         mLastLoadOperation = std::move(load);
+}
+
+void NetworkSceneLoader::EnterGameMode()
+{
+    mLastLoadOperation = nullptr;
+    NavigationManager::LoadGameMode(NavigationManager::gameScene.name, false, {}, false, /*useNetworkLoading=*/true);
+    LoadingScreenManager::Show();
 }
 
 } // namespace game

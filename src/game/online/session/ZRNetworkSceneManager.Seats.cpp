@@ -117,20 +117,6 @@ void ZRNetworkSceneManager::AddPlayerInfo(NetworkPlayerInfo aPlayerInfo)
     BF_Logger::LogWarning("AddPlayerInfoServerRpc | ClientID:{} finds no free seat, not adding", aPlayerInfo.mClientId);
 }
 
-void ZRNetworkSceneManager::FillRemainingSpotsWithBots()
-{
-    while (CanAddAnotherPlayer())
-        FillNextSpotWithBot();
-}
-
-void ZRNetworkSceneManager::LockSeatsForMatch()
-{
-    for (const auto& [client, lifeId] : std::map(mUnseatedLifeIds))
-        mNetworkManager->DisconnectClient(client);
-    FillRemainingSpotsWithBots();
-    mDisconnectBehavior = DisconnectBehavior::TurnToBot;
-}
-
 void ZRNetworkSceneManager::VacateSeat(std::uint8_t aPlayerNumber)
 {
     const int index = IndexOfSeat(aPlayerNumber).value();

@@ -8,6 +8,7 @@
 #include "game/app/PrefManager.h"
 #include "game/online/services/NetworkEmoteManager.h"
 #include "game/online/session/LobbyManager.h"
+#include "game/ui/navigation/NavigationManager.h"
 #include "protocol/Settings.h"
 
 namespace game {
@@ -34,6 +35,14 @@ void ZRNetworkSceneManager::EndSession()
         Destroy(instance->Object());
     if (const Ref<NetworkEmoteManager> emotes = NetworkEmoteManager::Instance())
         emotes->Recreate();
+}
+
+void ZRNetworkSceneManager::DisconnectToMainMenu(DisconnectToMainMenuReason aDisconnectReason)
+{
+    EndSession();
+    NavigationManager::EndTransition();
+    NavigationManager::LoadNavigationNode(NavigationManager::mainMenuNode, false,
+                                          NodeData{{NodeKey::DisconnectedReason, aDisconnectReason}});
 }
 
 Task<> ZRNetworkSceneManager::Authenticate()

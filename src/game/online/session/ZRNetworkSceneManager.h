@@ -17,8 +17,6 @@ public:
     enum class DisconnectToMainMenuReason { None, Unknown, Inactivity };
 
     static constexpr int MAX_PLAYERS = kSeatCount;
-    /// The node data under which the main menu gets a `DisconnectToMainMenuReason`.
-    static constexpr const char* kDisconnectedReasonKey = "DisconnectedReason";
 
     Ref<SceneObject> NetworkManagerPrefab;
     Ref<SceneObject> LobbyManagerPrefab;
