@@ -1,14 +1,25 @@
 #pragma once
 
 #include "game/app/BFManager.h"
+#include "protocol/records/Push.h"
 
 namespace game {
+
+struct OSNotification {
+    std::string title;
+    std::string body;
+    std::map<std::string, std::string> userInfo;
+};
 
 /// The player's push and local notifications.
 class OSNotificationManager final : public BFManager<OSNotificationManager> {
 public:
+    void Initialize() {}
     /// Schedules the reminders anew from the present profile and tasks.
     void ReschedulePossibleNotifications();
+
+    std::optional<OSNotification> GetFirstStickyNotificationOfType(OSNotificationType) const { return {}; }
+    void RemoveStickyNotification(const OSNotification&) {}
 };
 
 } // namespace game

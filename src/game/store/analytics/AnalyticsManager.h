@@ -1,0 +1,17 @@
+#pragma once
+
+#include "game/Prelude.h"
+
+namespace game {
+
+struct GameStateInProgress;
+
+/// Reports what players do to the analytics service.
+class AnalyticsManager {
+public:
+    static void SendGameLaunchAnalytics() {}
+    static void Navigation(const std::string& /*aScreenName*/, int /*aSecondsSpentOnScreen*/) {}
+    static void DNFGame(const GameStateInProgress&) {}
+};
+
+} // namespace game
