@@ -1,6 +1,7 @@
 #include "game/server/tasks/TaskManager.h"
 
 #include "game/app/PrefManager.h"
+#include "game/content/BF_AssetServer.h"
 #include "game/server/SessionTest.h"
 #include "game/server/tasks/SubtractiveRandom.h"
 
@@ -20,9 +21,8 @@ protected:
             catalogue.EasyTasks.push_back({TaskType::ShootTarget, 5, id});
             catalogue.MediumTasks.push_back({TaskType::ShootUniqueTargetSingleRound, 3, id});
         }
-        Value document = ToValue(catalogue);
-        document.Set("type", "DailyTaskDatabaseSO");
-        assets.Add("catalogues/daily_tasks", document.Json());
+        world.CreateObject("Assets")->AddComponent<BF_AssetServer>()->DailyTaskDatabase =
+            std::make_shared<DailyTaskDatabaseSO>(catalogue);
         SignIn();
     }
 

@@ -4,17 +4,13 @@
 #include "game/app/BF_Logger.h"
 #include "game/app/GameManager.h"
 #include "game/server/errors/ErrorDisplay.h"
+#include "game/ui/navigation/NavigationManager.h"
 #include "protocol/ZREncryption.h"
 
 namespace game {
 namespace {
 
 using ErrorType = BFM_Enums::ErrorDisplayType;
-
-void OpenErrorScene(const ErrorDisplay& display)
-{
-    BF_Logger::LogError(display.LogTheError());
-}
 
 void OnNoAnswer(const RestAsyncCallback& callbacks, const std::string& uri, const HttpResponse& response)
 {
@@ -26,7 +22,7 @@ void OnNoAnswer(const RestAsyncCallback& callbacks, const std::string& uri, cons
         BF_Logger::LogAppTrace("RestLibrary:GlobalCallback|REST CALL FAILED INSIDE MAINT WINDOW: {} - {}",
                                ToText(Time::ToLocal(session->FolderContainer->GetMaintStart())),
                                ToText(Time::ToLocal(session->FolderContainer->GetMaintEnd())));
-        OpenErrorScene(ErrorDisplay(ErrorType::MaintWindow));
+        NavigationManager::LoadErrorScene(ErrorDisplay(ErrorType::MaintWindow));
     } else if (callbacks.hasFailureCallback) {
         callbacks.failureCallback(RestResponseError::GenerateCommError());
     } else {
@@ -96,7 +92,8 @@ void OnFailureStatus(const RestAsyncCallback& callbacks, const std::string& uri,
     } else if (error.fatalError) {
         BF_Logger::LogError("RestLibrary:GlobalCallback|REST failure code: {}", error.restResponseCode);
         const bool killed = error.restResponse == RestResponse::API_KILLSWITCH;
-        OpenErrorScene(ErrorDisplay(ErrorType::RestError, killed ? RestResponseError::GenerateKillSwitch() : error));
+        NavigationManager::LoadErrorScene(
+            ErrorDisplay(ErrorType::RestError, killed ? RestResponseError::GenerateKillSwitch() : error));
     } else {
         BF_Logger::LogError("REST API RETURN FAILURE | URI={} & Callback={} - {} & Code={}Message={}", uri,
                             callbacks.ownerName, callbacks.methodName, error.restResponseCode, error.defaultMessage);
@@ -144,7 +141,7 @@ void BinaryCallback(const RestAsyncCallback& callbacks, const std::string& uri, 
     const RestResponseError error =
         response.WasAnswered() ? RestResponseError(response) : RestResponseError::GenerateCommError();
     if (error.fatalError)
-        OpenErrorScene(ErrorDisplay(ErrorType::RestError, error));
+        NavigationManager::LoadErrorScene(ErrorDisplay(ErrorType::RestError, error));
     else
         callbacks.failureCallback(error);
 }

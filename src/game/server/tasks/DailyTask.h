@@ -53,8 +53,6 @@ struct CurrentDailyTask : DailyTask {
 
 /// The tasks that a day's three are drawn from.
 struct DailyTaskDatabaseSO {
-    static constexpr const char* kKey = "catalogues/daily_tasks";
-
     std::vector<DailyTask> SocialTasks;
     std::vector<DailyTask> EasyTasks;
     std::vector<DailyTask> MediumTasks;

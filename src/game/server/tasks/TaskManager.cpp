@@ -4,6 +4,7 @@
 #include "game/app/GameManager.h"
 #include "game/app/PrefManager.h"
 #include "game/app/StringUtils.h"
+#include "game/content/BF_AssetServer.h"
 #include "game/server/tasks/SubtractiveRandom.h"
 
 #include <charconv>
@@ -17,10 +18,10 @@ constexpr std::size_t kSeedDigits = 6;
 
 std::span<const DailyTask> CatalogueOf(TaskCatagory category)
 {
-    AssetLibrary& assets = World::Current().Assets();
-    if (!assets.Has(DailyTaskDatabaseSO::kKey))
+    const Ref<BF_AssetServer> assets = BF_AssetServer::Instance();
+    if (!assets || !assets->DailyTaskDatabase)
         return {};
-    return assets.Load<DailyTaskDatabaseSO>(DailyTaskDatabaseSO::kKey)->GetTaskListByCategory(category);
+    return assets->DailyTaskDatabase->GetTaskListByCategory(category);
 }
 
 std::string IdKey(TaskCatagory category)
