@@ -5,6 +5,15 @@
 
 namespace game {
 
+enum class OSNotificationType {
+    GenericMessage,
+    Promotional,
+    DaysOutGameReminder,
+    NewDailyTask,
+    IdleCoinsReady,
+    FriendContestActivity
+};
+
 struct OSNotification {
     std::string title;
     std::string body;
