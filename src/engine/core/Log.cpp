@@ -32,6 +32,8 @@ void Write(Severity severity, std::string_view text)
         gSink(severity, text);
     else
         WriteToStandardError(severity, text);
+    if (gListener)
+        gListener(severity, text);
 }
 
 void WriteToStandardError(Severity severity, std::string_view text)

@@ -7,6 +7,12 @@ namespace {
 
 std::atomic<TimeSpan> gDrift;
 
+/// The drift is measured against one world's clock, and ends with that world.
+struct DriftKeeper final : Tracked {
+    explicit DriftKeeper(World&) {}
+    ~DriftKeeper() override { gDrift = TimeSpan{}; }
+};
+
 } // namespace
 
 void ServerTimeManager::UpdateClientSideDrift(DateTime serverDateTime)
@@ -15,6 +21,7 @@ void ServerTimeManager::UpdateClientSideDrift(DateTime serverDateTime)
         Log::Warning("Client time drift function passed default value and may be out of sync ");
         return;
     }
+    World::Current().Get<DriftKeeper>();
     gDrift = serverDateTime - Time::Utc();
 }
 

@@ -4,7 +4,7 @@
 
 namespace game {
 
-/// The game server's clock, so that countdowns hold even when the device's is wrong. Safe on any thread.
+/// The game server's clock, so that countdowns hold even when the device's is wrong. Any thread may read it.
 class ServerTimeManager {
 public:
     /// Stands for "no deadline".

@@ -1,4 +1,6 @@
 import concurrent.futures
+import json
+import pathlib
 import shutil
 import time
 
@@ -7,6 +9,7 @@ from .player import Player
 from .program import Program
 
 EVIDENCE_LINES = 25
+LOG_SERVER = pathlib.Path(__file__).resolve().parents[3] / "scripts" / "log_server.py"
 
 
 def expect(found, wanted):
@@ -74,6 +77,13 @@ class Stage:
                                     self.folder / "xvfb.log"))
         self.environment["DISPLAY"] = f":{server.read_line(30)}"
         return self.environment["DISPLAY"]
+
+    def start_log_server(self):
+        """Starts the FTP server for the players that start after it, and returns the folder of its packed uploads."""
+        uploads = self.folder / "log-server"
+        server = self.adopt(Program([LOG_SERVER, uploads], self.folder / "log-server.log"))
+        self.environment.update(json.loads(server.read_line(30)))
+        return uploads / "Logs_gz"
 
     def player(self, name="player", *, speed="max", size=None, scene=None, testbed=False, draws=False, arguments=()):
         """Starts a game on this stage's backend. `testbed` adds the test scenes and commands of tests/testbed."""

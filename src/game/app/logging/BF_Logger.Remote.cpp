@@ -149,8 +149,7 @@ void BF_Logger::postRemoteLogMessages()
         return;
     const LogRequestContainer entries = _remoteMessageQueue->TakeAll();
     if (!entries.logRequests.empty())
-        session->restLibrary.LogEvent(
-            {}, [] { Log::Info("Error Posting log message to rest"); }, entries);
+        session->restLibrary.LogEvent([] {}, [] { Log::Info("Error Posting log message to rest"); }, entries);
 }
 
 } // namespace game

@@ -23,7 +23,7 @@ const FtpClient& Client()
 void RequirePlainName(std::string_view name)
 {
     const auto isForbidden = [](unsigned char c) { return c == '/' || c == '\\' || c < ' ' || c == 0x7f; };
-    if (name.empty() || Contains(name, "..") || std::ranges::any_of(name, isForbidden))
+    if (name.empty() || name.starts_with('.') || Contains(name, "..") || std::ranges::any_of(name, isForbidden))
         throw std::runtime_error("the log's name is not a plain file name");
 }
 

@@ -26,6 +26,8 @@ void RefuseComplaints(const std::string& report)
 
 /// Plays a tune in ABC notation on a General MIDI sound font.
 class AbcImporter final : public Importer {
+    int Version() const override { return 2; }
+
     std::vector<ImportedAsset> Import(const SourceFile& source) const override
     {
         const ScratchFolder scratch;

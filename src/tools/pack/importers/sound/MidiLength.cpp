@@ -90,12 +90,15 @@ double MidiSeconds(std::string_view midi)
     std::int64_t end = 0;
     while (!file.rest.empty())
         end = std::max(end, ReadTrack(file.Chunk(), tempos));
-    const std::int64_t eighth = ticksPerQuarter / 2;
-    end = (end + eighth / 2) / eighth * eighth;
+    // abc2midi puts tempo changes and the end a few ticks after the beat.
+    const auto onTheBeat = [eighth = ticksPerQuarter / 2](std::int64_t tick) {
+        return (tick + eighth / 2) / eighth * eighth;
+    };
+    end = onTheBeat(end);
 
     double seconds = 0;
     for (auto tempo = tempos.rbegin(); tempo != tempos.rend(); ++tempo) {
-        const std::int64_t start = std::min(tempo->first, end);
+        const std::int64_t start = std::min(onTheBeat(tempo->first), end);
         seconds += double((end - start) * tempo->second) / double(ticksPerQuarter) / 1e6;
         end = start;
     }
