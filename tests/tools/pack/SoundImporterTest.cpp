@@ -69,6 +69,7 @@ TEST_F(SoundImporterTest, MistakesAreRefusedWithTheirPlace)
         {"a.sound.yaml", "\nbeep: {layers: [synth 1 sine 440], colour: red}", "a.sound.yaml:2: beep: "},
         {"a.sound.yaml", "beep: {layers: [synth sine 440]}", "its length in seconds"},
         {"a.sound.yaml", "beep: {layers: [synth 1 sine 440 wobble]}", "sox"},
+        {"a.sound.yaml", "beep: {layers: [synth 1 triangle 400/200 fade 0.1]}", "flat line"},
         {"a.sound.yaml", "beep: {volume: 1}", "makes no sound"},
         {"a.abc", "X:1\nM:3/4\nL:1/4\nK:C\nC E G | c G | C3 | C3 |\n", "Bar"},
     };

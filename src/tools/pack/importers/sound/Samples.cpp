@@ -122,7 +122,10 @@ Samples Samples::Synthesize(std::string_view chain)
     const Words words = engine::Split(chain, ' ');
     if (words.size() < 2 || words[0] != "synth" || engine::ParseReal(words[1]).value_or(0) <= 0)
         throw engine::DataError("a layer starts with 'synth' and its length in seconds");
-    return FromRaw(Sox(1, {"-n"}, {"-t", "f32"}, chain), 1);
+    Samples samples = FromRaw(Sox(1, {"-n"}, {"-t", "f32"}, chain), 1);
+    if (std::ranges::all_of(samples.values, [](float value) { return value <= 0; }))
+        throw engine::DataError(fmt::format("'{}' is a flat line, not a wave", chain));
+    return samples;
 }
 
 std::string Samples::EncodeVorbis() const
