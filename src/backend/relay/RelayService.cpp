@@ -1,8 +1,7 @@
 #include "backend/relay/RelayService.h"
 
 #include "engine/core/Log.h"
-
-#include <enet/enet.h>
+#include "engine/net/messages/RelayLink.h"
 
 namespace backend {
 
@@ -20,25 +19,17 @@ constexpr int kMaxEventsPerTurn = 1000;
 
 class RelayService::Socket final : public Allocations::Network {
 public:
-    ~Socket() override
-    {
-        for (std::size_t i = 0; mHost && i < mHost->peerCount; ++i)
-            enet_peer_disconnect_now(&mHost->peers[i], 0);
-    }
-
     void Listen(const std::string& host, std::uint16_t preferredPort)
     {
         ENetAddress address{.host = 0, .port = preferredPort};
-        if (enet_initialize() == 0 && enet_address_set_host(&address, host.c_str()) == 0) {
-            mHost.reset(enet_host_create(&address, kMaxPeers, 1, 0, 0));
+        if (enet_address_set_host(&address, host.c_str()) == 0) {
+            mHost = relay_link::Open(&address, kMaxPeers);
             address.port = ENET_PORT_ANY;
             if (!mHost)
-                mHost.reset(enet_host_create(&address, kMaxPeers, 1, 0, 0));
+                mHost = relay_link::Open(&address, kMaxPeers);
         }
         if (!mHost)
             throw std::runtime_error(fmt::format("the relay cannot listen on {}", host));
-        mHost->maximumPacketSize = kMaxRelayPacketBytes;
-        mHost->maximumWaitingData = 16 * kMaxRelayPacketBytes;
     }
 
     std::uint16_t Port() const { return mHost ? mHost->address.port : 0; }
@@ -51,29 +42,23 @@ public:
 
     void Serve(Allocations& allocations)
     {
+        relay_link::KeepResendsBrisk(*mHost);
         ENetEvent event;
         for (int i = 0; i < kMaxEventsPerTurn && enet_host_service(mHost.get(), &event, 0) > 0; ++i) {
             const Allocations::Connection connection = event.peer->incomingPeerID;
-            if (event.type == ENET_EVENT_TYPE_CONNECT) {
-                enet_peer_timeout(event.peer, 0, kRelayMinTimeoutMs, kRelayMaxTimeoutMs);
+            if (event.type == ENET_EVENT_TYPE_CONNECT)
                 allocations.OnConnected(connection);
-            } else if (event.type == ENET_EVENT_TYPE_RECEIVE) {
-                const std::string bytes(reinterpret_cast<const char*>(event.packet->data), event.packet->dataLength);
-                enet_packet_destroy(event.packet);
-                allocations.OnPacket(connection, bytes);
-            } else {
+            else if (event.type == ENET_EVENT_TYPE_RECEIVE)
+                allocations.OnPacket(connection, relay_link::TakeBytes(event));
+            else
                 allocations.OnDisconnected(connection);
-            }
         }
         allocations.DropOverdue();
     }
 
     void Send(Allocations::Connection to, const FromRelay& message) override
     {
-        const std::string bytes = ToWire(message);
-        ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE);
-        if (enet_peer_send(&mHost->peers[to], 0, packet) != 0)
-            enet_packet_destroy(packet);
+        relay_link::Send(mHost->peers[to], ToWire(message));
     }
 
     void Close(Allocations::Connection connection) override
@@ -82,7 +67,7 @@ public:
     }
 
 private:
-    std::unique_ptr<ENetHost, void (*)(ENetHost*)> mHost{nullptr, &enet_host_destroy};
+    relay_link::Socket mHost;
 };
 
 RelayService::RelayService(const Clock& clock) : mSocket(std::make_unique<Socket>()), mAllocations(clock, *mSocket) {}

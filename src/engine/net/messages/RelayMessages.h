@@ -9,11 +9,6 @@ namespace engine {
 /// A `ClientId` as the relay writes it.
 using RelayPeerId = std::uint16_t;
 
-inline constexpr std::size_t kMaxRelayPacketBytes = 16 * 1024;
-/// Either end gives a silent connection up after a time between these two, on the wall clock.
-inline constexpr std::uint32_t kRelayMinTimeoutMs = 10'000;
-inline constexpr std::uint32_t kRelayMaxTimeoutMs = 15'000;
-
 /// A peer's first message. Until it is accepted the peer is a stranger, and anything else ends its connection.
 struct RelayBind {
     std::string allocationId;

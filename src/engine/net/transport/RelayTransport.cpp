@@ -1,60 +1,43 @@
 #include "engine/net/transport/RelayTransport.h"
 
 #include "engine/core/Log.h"
-#include "engine/net/messages/RelayMessages.h"
+#include "engine/net/messages/RelayLink.h"
 #include "engine/net/transport/LossyLink.h"
-
-#include <enet/enet.h>
 
 namespace engine {
 namespace {
 
 constexpr int kUdpAndIpHeaderBytes = 28;
-/// Until a round trip has been measured, a lost datagram is sent again after this long.
-constexpr enet_uint32 kFirstResendMs = 150;
 
 class RelayTransport final : public Transport {
 public:
     explicit RelayTransport(RelayTicket ticket) : mTicket(std::move(ticket)) {}
 
-    ~RelayTransport() override
-    {
-        if (mRelay)
-            enet_peer_disconnect_now(mRelay, 0);
-    }
-
     bool Open() override
     {
         ENetAddress address{.host = 0, .port = mTicket.port};
-        if (enet_initialize() != 0 || enet_address_set_host(&address, mTicket.address.c_str()) != 0)
+        if (enet_address_set_host(&address, mTicket.address.c_str()) != 0)
             return false;
         if (LinkConditions::Simulated()) {
             mLossyLink = std::make_unique<LossyLink>(SocketAddress{address.host, address.port});
             address = {mLossyLink->Entrance().host, mLossyLink->Entrance().port};
         }
-        mSocket.reset(enet_host_create(nullptr, 1, 1, 0, 0));
-        if (!mSocket)
-            return false;
-        mSocket->maximumPacketSize = kMaxRelayPacketBytes;
-        mRelay = enet_host_connect(mSocket.get(), &address, 1, 0);
-        if (!mRelay)
-            return false;
-        enet_peer_timeout(mRelay, 0, kRelayMinTimeoutMs, kRelayMaxTimeoutMs);
-        mRelay->roundTripTime = kFirstResendMs;
-        return true;
+        mSocket = relay_link::Open(nullptr, 1);
+        mRelay = mSocket ? enet_host_connect(mSocket.get(), &address, 1, 0) : nullptr;
+        return mRelay != nullptr;
     }
 
     std::vector<TransportEvent> Poll() override
     {
         if (mLossyLink)
             mLossyLink->Pump();
+        relay_link::KeepResendsBrisk(*mSocket);
         std::vector<TransportEvent> events;
         for (ENetEvent event; mRelay && enet_host_service(mSocket.get(), &event, 0) > 0;) {
             if (event.type == ENET_EVENT_TYPE_CONNECT) {
                 Tell(RelayBind{mTicket.allocationId, mTicket.key});
             } else if (event.type == ENET_EVENT_TYPE_RECEIVE) {
-                Read({reinterpret_cast<const char*>(event.packet->data), event.packet->dataLength}, events);
-                enet_packet_destroy(event.packet);
+                Read(relay_link::TakeBytes(event), events);
             } else {
                 mRelay = nullptr;
                 events.push_back({TransportEvent::Kind::Lost});
@@ -99,15 +82,13 @@ private:
 
     void Tell(const ToRelay& message)
     {
-        const std::string bytes = ToWire(message);
-        ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE);
-        if (!mRelay || enet_peer_send(mRelay, 0, packet) != 0)
-            enet_packet_destroy(packet);
+        if (mRelay)
+            relay_link::Send(*mRelay, ToWire(message));
     }
 
     RelayTicket mTicket;
     std::unique_ptr<LossyLink> mLossyLink;
-    std::unique_ptr<ENetHost, void (*)(ENetHost*)> mSocket{nullptr, &enet_host_destroy};
+    relay_link::Socket mSocket;
     ENetPeer* mRelay = nullptr;
 };
 
