@@ -4,11 +4,10 @@
 #include "engine/device/Application.h"
 #include "engine/device/Display.h"
 #include "engine/scene/ComponentType.h"
-#include "game/app/BFM_Exception.h"
 #include "game/app/BF_Logger.h"
 #include "game/app/PrefManager.h"
-#include "game/server/errors/ErrorDisplay.h"
 #include "game/server/tasks/TaskManager.h"
+#include "game/ui/navigation/NavigationManager.h"
 
 namespace game {
 namespace {
@@ -31,10 +30,12 @@ void GameManager::OnCreate()
     authMgr = &AuthManager::getAuthInstance();
     initializeLogging();
     BF_Logger::LogAppTrace("GameManager:OnCreate| Creating the game manager");
-    if (debugOptionsSO)
-        debugOptions = *debugOptionsSO;
+    loadSubManagers();
+    NavigationManager::Initialize(this);
     setUpScreen();
     TaskManager::Init();
+    Application::Get().OnPause.Add(this, &GameManager::OnApplicationPause);
+    Application::Get().OnFocus.Add(this, &GameManager::OnApplicationFocus);
 }
 
 void GameManager::OnDestroy()
@@ -74,11 +75,6 @@ std::string GameManager::ActiveFolder() const
 {
     const ActiveFolderVersion* folder = FolderContainer ? FolderContainer->GetCorrectFolder() : nullptr;
     return folder ? folder->activeFolder : "";
-}
-
-void GameManager::PublishError(const BFM_Exception& exception, Callback<>)
-{
-    BF_Logger::LogError(ErrorDisplay(exception.ExceptionType).LogTheError());
 }
 
 } // namespace game

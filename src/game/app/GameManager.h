@@ -43,6 +43,8 @@ public:
     DebugOptions& Options() { return debugOptions; }
     /// Destroys the session and its managers. The caller then loads "GameLoadScene".
     void ResetSession();
+    /// Resets the session, if there is one, and starts the game over.
+    static void Restart();
 
     /// Installs the profile that came with an answer, and does what the server asks in it.
     void HandlePlayerResponse(Nullable<PlayerResponse> playerResponse, bool updateWithServerTime = true);
@@ -55,6 +57,10 @@ public:
     void HandleChallenges(ChallengesResponse response);
     /// Takes the configuration of a launch or sign-in answer, and says whether it had one.
     bool HandleClientConfig(const PlayerLoginResponse& response);
+    /// Takes its prices likewise.
+    bool HandlePricing(const PlayerLoginResponse& response);
+    /// Starts the purchase flow and the custom ads, once the prices and the configuration are in place.
+    void StartSales();
 
     /// Opens the error scene for that kind of failure.
     static void PublishError(const BFM_Exception& exception, Callback<> retry = {});
@@ -91,18 +97,45 @@ public:
 
 private:
     void OnCreate() override;
+    void OnStart() override;
+    void OnUpdate() override;
     void OnDestroy() override;
 
     void initializeLogging();
     void setUpScreen();
+    void loadSubManagers();
+    void followSignedInPlayer();
+    void SetInitialUserPrefs();
     void countCustomisation(const PlayerResponse& old);
+
+    // The start-up chain, in order. A retry runs its step again.
+    void getActiveFolder();
+    void OnActiveFolderSuccess(const ActiveFolderContainer& container);
+    void OnActiveFolderFailure(RestResponseError restError);
+    void InitializeAssetServer();
+    void updateInitialLoadingStatus(const std::string& status, float percTotal, float percItem);
+    void onGlobalBundlesCached(bool aHadErrors, const std::string& aErrorMessage, const std::string& errorBundleName);
+    void loadSessionData();
+    void getPlayerInfo();
+    void appLaunchCallback(const PlayerLoginResponse& response);
+    void playerFailureCallback(const RestResponseError& restError);
+    void onOnLoadComplete();
+
+    void OnApplicationFocus(bool focused);
+    void OnApplicationPause(bool paused);
+    void resumeOrRestart(float awaySeconds, double wallSeconds);
+    void forgetPause();
+
+    void clearSubscriptions();
+    void clearSessionState();
+    void unloadSubManagers();
 
     DebugOptions debugOptions;
     bool sessionInitialized = false;
     /// Whose profile was installed last.
     std::string lastPlayerId;
     /// Real seconds at the last pause; 0 while not paused.
-    float backgroundTime = 0;
+    double backgroundTime = 0;
     DateTime backgroundDate;
     bool loadingRestartScene = false;
 };

@@ -8,13 +8,14 @@ namespace game {
 
 REGISTER_COMPONENT(NetworkSceneLoader)
 
-void NetworkSceneLoader::LoadNetworkedScene(const std::string& aSceneName)
+bool NetworkSceneLoader::LoadNetworkedScene(const std::string& aSceneName)
 {
     if (!IsHost())
-        return;
+        return true;
     const SceneLoadStart status = NetworkManager::Instance()->LoadScene(aSceneName);
     if (status != SceneLoadStart::Started)
         BF_Logger::LogWarning("Failed to load {} : {}", aSceneName, NameOf(status));
+    return status == SceneLoadStart::Started;
 }
 
 void NetworkSceneLoader::OnSpawn()

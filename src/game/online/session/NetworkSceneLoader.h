@@ -11,8 +11,8 @@ public:
     /// Makes every peer enter the game mode with network loading, behind the loading screen.
     ClientCall<> LoadGameModeClientRpc{this, 302878722, &NetworkSceneLoader::EnterGameMode};
 
-    /// Does nothing on a client, which loads when its host says so.
-    void LoadNetworkedScene(const std::string& aSceneName);
+    /// Does nothing on a client, which loads when its host says so. False when the network refuses.
+    bool LoadNetworkedScene(const std::string& aSceneName);
     /// Whether every peer has the scene.
     bool IsDoneLoading() const { return mLastLoadStatus == NetworkSceneEvent::LoadedEverywhere; }
     float GetProgress() const { return mLastLoadOperation ? mLastLoadOperation->progress : 0; }

@@ -2,6 +2,7 @@
 
 #include "game/content/manifest/BF_BundleManifestItem.h"
 #include "game/server/errors/RestResponseError.h"
+#include "game/ui/navigation/NavigationNode.h"
 #include "protocol/BFM_Enums.h"
 
 namespace game {
@@ -22,6 +23,9 @@ struct ErrorDisplay {
     Nullable<RestResponseError> restResponseError;
     /// The content that the failed screen needs.
     std::vector<BF_BundleManifestItem> requiredBundles;
+    /// Where the player was, filled in by navigation. The node has no name when that was the start scene.
+    NavigationNode previousNavigationNode;
+    std::optional<NodeData> previousNavigationData;
 };
 
 } // namespace game

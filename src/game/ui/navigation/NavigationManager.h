@@ -106,6 +106,7 @@ public:
 
 private:
     static const std::any* FindNodeValue(std::string_view key);
+    static void OpenModalMenu(const NavigationNode& node);
     static Sequence AsynchronousLoad(std::string scene, bool endTransitionOnSceneLoadFinish, bool useNetworkLoading);
 };
 

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "game/app/SpriteManager.h"
+#include "game/content/manifest/BF_BundleManifestItem.h"
+
+namespace game {
+
+/// One download's progress on an error screen. A screen with a single row uses only the bar and its text.
+class AssetBundleDisplayRow final : public Component {
+public:
+    Ref<Slider> progressLevel;
+    Ref<Text> progressText;
+    OptionalRef<Text> rowNumb;
+    OptionalRef<Text> bundleName;
+    OptionalRef<Text> bundleCRC;
+    OptionalRef<Text> bundleScope;
+    OptionalRef<SceneObject> progressLevelPanel;
+    OptionalRef<SceneObject> progressErrorPanel;
+    OptionalRef<Image> progressImage;
+
+    void InitRow(int rowNumbIn, const BF_BundleManifestItem& item, SpriteManager* sprites);
+    void StartDownloadDisplay();
+    void UpdateProgress(float newProgress);
+    void StopDownloadDisplay(const BF_AssetBundleResponse& response);
+    void Show(float progress, std::string text = {});
+
+    BF_BundleManifestItem manifestItem;
+    bool lastDownloadStatusGood = false;
+
+private:
+    void ShowState(std::string_view spriteName, bool failed);
+
+    Ref<SpriteManager> spriteManager;
+    DateTime startTime;
+};
+BOOST_DESCRIBE_STRUCT(AssetBundleDisplayRow, (Component),
+                      (progressLevel, progressText, rowNumb, bundleName, bundleCRC, bundleScope, progressLevelPanel,
+                       progressErrorPanel, progressImage))
+
+} // namespace game
