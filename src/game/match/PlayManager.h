@@ -52,7 +52,9 @@ public:
         std::vector<Sequence_Class> Sequence;
     };
     struct DynamicTargets_Class {
-        /// 2 once a level with target sequences has been loaded.
+        static constexpr int kSequencedFormat = 2;
+
+        /// `kSequencedFormat` once a level with target sequences has been loaded.
         int TrgVer = 1;
         bool TargetsCreated = false;
         /// Seconds between two wave checks, and until the next.
@@ -106,6 +108,7 @@ public:
     void EnableGame(bool aEnable = true, bool aDoCountdown = true);
     /// False from the end of a round until the next is set up.
     bool IsGameInProgress() const { return !isGameOver; }
+    int CurrentLevelId() const { return mGameStartInfo.mGameLevelIDs.at(GameAreaDx); }
     /// Hosts a match with bots in the other seats, for a game scene that was opened without a session.
     void DebugAutoHostStart(bool aShowCountdown = true);
 
@@ -181,7 +184,6 @@ private:
     void OnPointerDownCallback();
     void OnBackButton();
     bool IsLastRound() const;
-    int CurrentLevelId() const;
 
     void StartStandAlone();
     void OnSceneLoadFinished();
@@ -259,6 +261,8 @@ private:
     /// On the host, while it counts the round down.
     std::optional<SequenceHandle> mTimer;
     SequenceHandle AddPrgTargetsIE;
+    /// The counter's 0 is left over from the last round: this peer is ahead of its host.
+    bool mCounterIsStale = false;
     bool roundEndTriggered = false;
     bool isGameOver = false;
     std::vector<Ref<DebugScoreDisplay>> mScoreLabels;

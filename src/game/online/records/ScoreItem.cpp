@@ -6,9 +6,10 @@ namespace game {
 
 ScoreItem::ScoreItem(std::uint8_t aPlayerNumber, int aScore, std::uint8_t aMagnets, std::uint8_t aAccoladeID)
 {
-    if (aScore > std::numeric_limits<std::uint16_t>::max())
+    constexpr int kHighestScore = std::numeric_limits<std::uint16_t>::max();
+    if (aScore > kHighestScore)
         BF_Logger::LogError("ScoreItem score greater than max ushort value");
-    SetValues(aPlayerNumber, aMagnets, std::uint16_t(aScore), aAccoladeID);
+    SetValues(aPlayerNumber, aMagnets, std::uint16_t(std::clamp(aScore, 0, kHighestScore)), aAccoladeID);
 }
 
 void ScoreItem::SetValues(std::uint8_t aPlayerNumber, std::uint8_t aMagnets, std::uint16_t aScore,

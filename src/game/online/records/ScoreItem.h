@@ -18,7 +18,7 @@ struct ScoreItem {
     std::uint8_t mAccoladeID = 0;
 
     ScoreItem() = default;
-    /// A score above 65535 logs an error, and its low 16 bits are kept.
+    /// A score above 65535 logs an error and is held there, so that a leader never wraps to last place.
     ScoreItem(std::uint8_t aPlayerNumber, int aScore, std::uint8_t aMagnets = kUnset,
               std::uint8_t aAccoladeID = kUnset);
 

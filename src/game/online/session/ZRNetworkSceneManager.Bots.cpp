@@ -54,6 +54,9 @@ void ZRNetworkSceneManager::LockSeatsForMatch()
         mNetworkManager->DisconnectClient(client);
     FillRemainingSpotsWithBots();
     mDisconnectBehavior = DisconnectBehavior::TurnToBot;
+    // Whoever leaves while the match is still loading must leave a player object for the bot to take.
+    for (const auto& shared : World::Current().FindComponents<NetworkComponent>(Search::IncludeInactive))
+        shared->KeepWhenOwnerLeaves();
 }
 
 } // namespace game
