@@ -7,7 +7,7 @@ namespace {
 
 Value AwardPowerup(tools::Driver&, tools::Arguments& arguments)
 {
-    const BFM_Enums::Powerup powerup = ParseEnum<BFM_Enums::Powerup>(arguments.Word()).value();
+    const auto powerup = FromValue<BFM_Enums::Powerup>(arguments.Word());
     NetworkRandomPowerupManager::Instance()->DebugAwardPowerup(std::uint8_t(powerup), std::uint8_t(arguments.Number()));
     return {};
 }
