@@ -5,7 +5,6 @@
 namespace game {
 
 class ActiveProps;
-class Player;
 class TargetSection;
 
 /// Plays the seat on its object, or above it, for a bot. It draws its skill when it is first enabled.
@@ -26,7 +25,7 @@ public:
     /// One decision: shoots at the best thing within the radius of the object "AI_AreaTarget", if any is worth it.
     void AI_GetTargetForPlayer(float aRadius, bool aIsOwner);
     /// What that decision would shoot at.
-    Ref<SceneObject> ChooseTarget(float aRadius) const;
+    Ref<SceneObject> ChooseTarget(float aRadius);
 
 private:
     void OnStart() override;

@@ -21,6 +21,8 @@ public:
     /// when another weapon has been equipped meanwhile.
     void EquipGun(BFM_Enums::WeaponType aWeaponType, ModelCallback aInstantiatedObjectCallback = {});
     Ref<SceneObject> GetOldGunModel() const;
+    /// Empty unless the weapon is held in both hands.
+    Ref<SceneObject> GetDualWieldModel() const;
     void SetOverrideShootTransform(std::vector<Ref<SceneObject>> aMuzzles);
 
     /// The local player asks for a shot. It may be called every frame: the weapon's rate holds.

@@ -10,13 +10,15 @@ class ShotBehavior final : public Component, public ContactListener {
 public:
     /// The impact effect.
     OptionalRef<SceneObject> collisionExplosion;
+    /// Left behind at the muzzle.
+    OptionalRef<SceneObject> muzzleFlash;
 
     /// The point at which the flight ends.
     Vec3 m_target{};
     /// Added to the damage of each section that it hits.
     int DamageAdd = 0;
 
-    /// Arms a projectile that has just been made at the muzzle.
+    /// Arms a projectile that has just been made at the muzzle. A `MatchPlayerColor` on it takes the seat's colour.
     void Init(Asset<WeaponSO> aWeapon, const Vec3& aTarget, std::uint8_t aPlayerNumber);
     /// One impact where the projectile is: the weapon's area hit, if it has one, and the effect.
     void DoAOEAndCollisionEffect();
@@ -36,6 +38,7 @@ private:
     Touch Strike(SceneObject& touched);
     void ExplodeShot(bool aShotReachedEnd);
     void StopShot();
+    void Remove();
     void DetachTrails();
     void ReportOutcome(bool hit);
 
@@ -50,6 +53,6 @@ private:
     bool mReported = false;
     std::vector<Ref<Collider>> mTouched;
 };
-BOOST_DESCRIBE_STRUCT(ShotBehavior, (Component), (collisionExplosion))
+BOOST_DESCRIBE_STRUCT(ShotBehavior, (Component), (collisionExplosion, muzzleFlash))
 
 } // namespace game
