@@ -15,7 +15,7 @@ public:
     OptionalRef<Mask> slideOffMask;
     /// Scrolls back while the panel slides off.
     OptionalRef<ScrollView> extraSlideRect;
-    /// How far off screen the panel sits; more on a wide screen.
+    /// How far off screen the panel sits: more on a wide screen, and at least the width of its canvas.
     float animationOffset = 1200;
     /// Runs when a slide-in or an immediate placement completes.
     Callback<> OnMenuSlideComplete;
@@ -40,6 +40,7 @@ public:
 private:
     void OnCreate() override;
 
+    float OffScreen() const;
     RectTransform& PlaceAt(float x);
     void SlideOn(float fromX, float seconds);
     Tween SlideOff(float toX, float seconds);

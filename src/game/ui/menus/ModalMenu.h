@@ -19,9 +19,11 @@ public:
     void KillPanel() { Destroy(modalPanelObject); }
     void HidePanel() { modalPanelObject->SetActive(false); }
     void ShowPanel() { modalPanelObject->SetActive(true); }
+    /// Presses back on the controller beside it, of whatever class that is.
+    void Back();
 };
 BOOST_DESCRIBE_STRUCT(ModalMenu, (Component),
-                      (modalPanelObject, modalDialogObject, ClosePanel, KillPanel, HidePanel, ShowPanel))
+                      (modalPanelObject, modalDialogObject, ClosePanel, KillPanel, HidePanel, ShowPanel, Back))
 
 /// Grows and shrinks a modal menu's dialog, and fades its dimmed area.
 class ModalMenuAnimationController final : public Component {

@@ -62,11 +62,11 @@ private:
     void ReadNavData();
     void MovePanelAside(bool aside) const;
     void BringCanvasToFront();
+    void BeginLeaving();
     void Open(Callback<> onShown);
 
     bool mInitialised = false;
     bool mLeaving = false;
-    Ref<Camera> mStackedCamera;
 };
 BOOST_DESCRIBE_STRUCT(ModalMenuController, (Component),
                       (_doesTapOutsidePanelClosePanel, _doesBlockAllOtherButtonPushes, _showOnStart, modalMenu, Show,

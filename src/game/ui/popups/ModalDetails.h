@@ -60,6 +60,8 @@ struct ModalDetails {
     bool isToast = false;
     /// The back key presses a button instead of closing.
     bool useAlternateBackButtonCheck = false;
+    /// The second button, not the first, looks like the obvious one.
+    bool favoursButton2 = false;
 };
 
 /// An offer to pay or to watch an ad, with the pictures that its caller puts on the popup.

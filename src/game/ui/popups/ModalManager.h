@@ -65,6 +65,8 @@ public:
 private:
     static Ref<ModalPanel> GetPrefabInstanceObject(const std::string& prefabName, Canvas* canvas);
 
+    void MoveOn(bool afterToast);
+
     std::vector<Ref<ModalPanel>> modalStack;
     /// The toasts that wait, oldest first.
     std::vector<ModalDetails> activeToastStack;

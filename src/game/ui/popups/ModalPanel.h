@@ -71,9 +71,7 @@ private:
     void FillButtons();
     void CloseOnButton1();
     void Open();
-    Tween GrowIn();
-    void SlideIn();
-    void TypeOutQuestionText();
+    void MakeDialogTappable();
     Sequence CloseAfterTime();
     void OnClosed();
 
@@ -82,6 +80,7 @@ private:
     Ref<Button> outsideCloseButton;
     Callback<> closeButtonCallback;
     Tween mOpening;
+    /// The opening ends a transition when it completes.
     bool mHoldsTransition = false;
     bool mClosing = false;
 };

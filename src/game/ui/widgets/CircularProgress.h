@@ -10,6 +10,8 @@ namespace game {
 class CircularProgress final : public Component {
 public:
     Ref<Canvas> progressCanvas;
+    /// What moves over the target.
+    Ref<SceneObject> spinner;
     /// Filled radially.
     OptionalRef<Image> circleOutline;
     /// False for a scene's own spinner, which answers `CentralDispatch::OnProgressNeeded`.
@@ -27,6 +29,6 @@ private:
     void MoveOver(SceneObject* target);
     void Spin();
 };
-BOOST_DESCRIBE_STRUCT(CircularProgress, (Component), (progressCanvas, circleOutline, ignoreCentralDispatch))
+BOOST_DESCRIBE_STRUCT(CircularProgress, (Component), (progressCanvas, spinner, circleOutline, ignoreCentralDispatch))
 
 } // namespace game
