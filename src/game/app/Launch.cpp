@@ -4,6 +4,7 @@
 #include "engine/device/Application.h"
 #include "engine/device/Input.h"
 #include "engine/media/AudioSystem.h"
+#include "game/ui/rendering/RenderFeatures.h"
 #include "protocol/Settings.h"
 
 namespace game {
@@ -34,6 +35,7 @@ void Launch(const LaunchOptions& options)
 
     World& world = World::Current();
     world.Get<Input>();
+    AddRenderFeatures(world);
     if (!Application::Get().IsScripted())
         world.Get<AudioSystem>().OpenDevice();
     ContentSystem& content = world.Get<ContentSystem>();

@@ -1,6 +1,7 @@
 #include "engine/core/Time.h"
 #include "engine/device/Application.h"
 #include "engine/device/Display.h"
+#include "engine/device/LinkOpener.h"
 #include "engine/render/RenderSystem.h"
 #include "tools/drive/Command.h"
 
@@ -78,6 +79,11 @@ Value Errors(Driver& driver, Arguments&)
     return ToValue(driver.TakeErrors());
 }
 
+Value Links(Driver&, Arguments&)
+{
+    return ToValue(LinkOpener::Get().Opened());
+}
+
 Value Quit(Driver&, Arguments&)
 {
     Application::Get().Quit();
@@ -93,6 +99,7 @@ const CommandSet kCommands{
     {"away", "SECONDS [CHANGE]: leaves the app for that long, moving the date by CHANGE seconds more", &Away},
     {"resize", "WIDTH HEIGHT: resizes the window", &Resize},
     {"clipboard", ": what was copied", &Clipboard},
+    {"links", ": the addresses that would have opened in the browser", &Links},
     {"errors", ": the errors logged since it was last asked", &Errors},
     {"quit", ": a clean exit", &Quit},
 };

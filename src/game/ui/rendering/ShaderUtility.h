@@ -6,8 +6,8 @@ namespace game {
 
 class ShaderUtility {
 public:
-    /// Binds the materials below `course` to the loaded shaders, and warns of those that have none. With
-    /// `editorOnlyFix` it only reports the loaded shaders, and only in a debug log.
+    /// Reports the loaded shaders in a debug log. Without `editorOnlyFix` it also warns of the materials below `course`
+    /// that name a shader which the engine lacks. Shaders are part of the engine, so none ever needs binding anew.
     static void FixShaders(SceneObject* course, bool editorOnlyFix = true);
     static Sequence FixShaderAfterDelay(Ref<SceneObject> course, bool editorOnlyFix, int aEditorFrameDelay);
 };

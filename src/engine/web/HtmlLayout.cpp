@@ -1,0 +1,243 @@
+#include "engine/web/HtmlLayout.h"
+
+#include "engine/core/Strings.h"
+#include "engine/core/Utf8.h"
+#include "engine/ui/text/Paragraph.h"
+
+#include <deque>
+
+#include <litehtml/litehtml.h>
+#include <litehtml/url.h>
+
+namespace engine {
+namespace {
+
+namespace html = litehtml;
+
+constexpr const char* kDefaultStyles = R"(
+html, body, div, p, h1, h2, h3, h4, h5, h6, ul, ol, dl, dt, dd, hr, pre, blockquote, form, center, figure,
+article, aside, section, header, footer, main, nav { display: block }
+head, title, meta, link, style, script, template { display: none }
+body { margin: 20px; color: #2a1745 }
+p, ul, ol, dl, pre, blockquote { margin: 1em 0 }
+ul, ol, dd, blockquote { padding-left: 40px }
+li { display: list-item }
+ol { list-style-type: decimal }
+h1, h2, h3, h4, h5, h6 { font-weight: bold; margin: 0.7em 0 }
+h1 { font-size: 2em } h2 { font-size: 1.5em } h3 { font-size: 1.17em }
+b, strong, th { font-weight: bold }
+a { color: #1a62d6; text-decoration: underline }
+hr { border-top: 2px solid #a59fb8 }
+pre { white-space: pre }
+center, th { text-align: center }
+br { display: block }
+img { display: inline-block }
+table { display: table; border-spacing: 2px }
+thead, tbody, tfoot { display: table-row-group }
+tr { display: table-row }
+td, th { display: table-cell; padding: 2px }
+)";
+
+constexpr int kDefaultFontSize = 22;
+constexpr int kBoldWeight = 600;
+constexpr float kAscent = 0.95f;
+constexpr float kXHeight = 0.5f;
+constexpr float kUnderlineThickness = 1.5f;
+
+Color ColorOf(const html::web_color& color)
+{
+    return Color::FromHex(color.red << 16 | color.green << 8 | color.blue, float(color.alpha) / 255);
+}
+
+Rect RectOf(const html::position& place)
+{
+    return {{place.x, place.y}, {place.width, place.height}};
+}
+
+/// Answers the layout library's questions, and notes what it asks to have drawn.
+class Recorder final : public html::document_container {
+public:
+    Recorder(std::string address, Vec2 viewSize, Fonts& fonts, HtmlLayout::Pictures& pictures)
+        : mAddress(std::move(address)), mViewSize(viewSize), mFonts(fonts), mPictures(pictures)
+    {}
+
+    HtmlLayout layout;
+
+    void NoteLinks(const html::element::ptr& element, const char* target = nullptr)
+    {
+        if (element->get_tagName() == std::string_view("a"))
+            target = element->get_attr("href");
+        if (target && element->get_children_count() == 0)
+            layout.links.push_back({RectOf(element->get_placement()), Resolve(target)});
+        for (int i = 0; i < int(element->get_children_count()); ++i)
+            NoteLinks(element->get_child(i), target);
+    }
+
+private:
+    struct Font {
+        Typeface typeface;
+        float size;
+        bool underlined;
+    };
+
+    static const Font& FontOf(html::uint_ptr handle) { return *reinterpret_cast<const Font*>(handle); }
+
+    std::string Resolve(const std::string& reference) const
+    {
+        return html::resolve(html::url(mAddress), html::url(ReplaceAll(Trim(reference), " ", "%20"))).string();
+    }
+
+    void AddBox(const Rect& place, const html::web_color& color, float radius = 0)
+    {
+        if (color.alpha > 0 && !place.IsEmpty())
+            layout.pieces.push_back({.place = place, .color = ColorOf(color), .radius = radius});
+    }
+
+    html::uint_ptr create_font(const char*, int size, int weight, html::font_style, unsigned decoration,
+                               html::font_metrics* metrics) override
+    {
+        const Font& font = mFontsInUse.emplace_back(weight >= kBoldWeight ? Typeface::Heading : Typeface::Body,
+                                                    float(size), decoration & html::font_decoration_underline);
+        metrics->height = RoundToInt(font.size * Paragraph::kLineHeight);
+        metrics->ascent = RoundToInt(font.size * kAscent);
+        metrics->descent = metrics->height - metrics->ascent;
+        metrics->x_height = RoundToInt(font.size * kXHeight);
+        metrics->draw_spaces = true;
+        return reinterpret_cast<html::uint_ptr>(&font);
+    }
+
+    int text_width(const char* text, html::uint_ptr font) override
+    {
+        float ems = 0;
+        for (const ShapedGlyph& glyph : mFonts.Shape(Utf8::Decode(text), FontOf(font).typeface))
+            ems += glyph.advance;
+        return RoundToInt(ems * FontOf(font).size);
+    }
+
+    void draw_text(html::uint_ptr, const char* text, html::uint_ptr handle, html::web_color color,
+                   const html::position& position) override
+    {
+        const Font& font = FontOf(handle);
+        const Rect place = RectOf(position);
+        PagePiece* last = layout.pieces.empty() ? nullptr : &layout.pieces.back();
+        // The library draws word by word. A line is one piece for as long as its style lasts.
+        if (last && last->fontSize == font.size && last->typeface == font.typeface && last->color == ColorOf(color) &&
+            place.min == Vec2(last->place.Max().x, last->place.min.y)) {
+            last->text += text;
+            last->place.size.x += place.size.x;
+        } else {
+            layout.pieces.push_back({.place = place,
+                                     .color = ColorOf(color),
+                                     .text = text,
+                                     .typeface = font.typeface,
+                                     .fontSize = font.size});
+        }
+        if (font.underlined)
+            AddBox({{place.min.x, place.Max().y - kUnderlineThickness}, {place.size.x, kUnderlineThickness}}, color);
+    }
+
+    void draw_list_marker(html::uint_ptr, const html::list_marker& marker) override
+    {
+        AddBox(RectOf(marker.pos), marker.color, float(marker.pos.width));
+    }
+
+    void draw_background(html::uint_ptr, const html::background_paint& paint) override
+    {
+        if (paint.is_root && paint.color.alpha > 0)
+            layout.background = ColorOf(paint.color);
+        else
+            AddBox(RectOf(paint.clip_box), paint.color, float(paint.border_radius.top_left_x));
+
+        if (const Asset<Sprite> picture = paint.image.empty() ? nullptr : mPictures[Resolve(paint.image)]) {
+            const Rect place{{paint.position_x, paint.position_y}, {paint.image_size.width, paint.image_size.height}};
+            layout.pieces.push_back({.place = place, .picture = picture});
+        }
+    }
+
+    void draw_borders(html::uint_ptr, const html::borders& borders, const html::position& position, bool) override
+    {
+        const Rect box = RectOf(position);
+        const auto add = [this](const html::border& side, Vec2 corner, Vec2 size) {
+            if (side.style > html::border_style_hidden)
+                AddBox({corner, size}, side.color);
+        };
+        const auto& [left, top, right, bottom, radius] = borders;
+        add(left, box.min, {left.width, box.size.y});
+        add(top, box.min, {box.size.x, top.width});
+        add(right, {box.Max().x - float(right.width), box.min.y}, {right.width, box.size.y});
+        add(bottom, {box.min.x, box.Max().y - float(bottom.width)}, {box.size.x, bottom.width});
+    }
+
+    void load_image(const char* source, const char*, bool) override { mPictures.try_emplace(Resolve(source)); }
+
+    void get_image_size(const char* source, const char*, html::size& size) override
+    {
+        const Asset<Sprite>& picture = mPictures[Resolve(source)];
+        size.width = picture ? int(picture->size.x) : 0;
+        size.height = picture ? int(picture->size.y) : 0;
+    }
+
+    void transform_text(std::string& text, html::text_transform transform) override
+    {
+        if (transform == html::text_transform_uppercase)
+            text = ToUpper(text);
+        else if (transform == html::text_transform_lowercase)
+            text = ToLower(text);
+    }
+
+    void get_client_rect(html::position& client) const override { client = {0, 0, int(mViewSize.x), int(mViewSize.y)}; }
+
+    void get_media_features(html::media_features& media) const override
+    {
+        media.type = html::media_type_screen;
+        media.width = media.device_width = int(mViewSize.x);
+        media.height = media.device_height = int(mViewSize.y);
+    }
+
+    void set_base_url(const char* base) override { mAddress = Resolve(base ? base : ""); }
+    int pt_to_px(int points) const override { return points * 4 / 3; }
+    int get_default_font_size() const override { return kDefaultFontSize; }
+    const char* get_default_font_name() const override { return "sans-serif"; }
+
+    // What a page that is only read has no use for.
+    void delete_font(html::uint_ptr) override {}
+    void set_caption(const char*) override {}
+    void link(const html::document::ptr&, const html::element::ptr&) override {}
+    void on_anchor_click(const char*, const html::element::ptr&) override {}
+    void set_cursor(const char*) override {}
+    void import_css(std::string&, const std::string&, std::string&) override {}
+    void set_clip(const html::position&, const html::border_radiuses&, bool, bool) override {}
+    void del_clip() override {}
+    void get_language(std::string&, std::string&) const override {}
+    html::element::ptr create_element(const char*, const html::string_map&, const html::document::ptr&) override
+    {
+        return nullptr;
+    }
+
+    std::string mAddress;
+    Vec2 mViewSize;
+    Fonts& mFonts;
+    HtmlLayout::Pictures& mPictures;
+    std::deque<Font> mFontsInUse;
+};
+
+} // namespace
+
+HtmlLayout HtmlLayout::Of(const std::string& text, const std::string& address, Vec2 viewSize, Fonts& fonts,
+                          Pictures& pictures)
+{
+    html::context context;
+    context.load_master_stylesheet(kDefaultStyles);
+    Recorder recorder(address, viewSize, fonts, pictures);
+    const html::document::ptr document = html::document::createFromUTF8(text.c_str(), &recorder, &context);
+    document->render(int(viewSize.x));
+
+    const html::position all(0, 0, document->width(), document->height());
+    document->draw(0, 0, 0, &all);
+    if (document->root())
+        recorder.NoteLinks(document->root());
+    recorder.layout.height = float(document->height());
+    return std::move(recorder.layout);
+}
+
+} // namespace engine

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/render/Sprite.h"
+#include "engine/ui/text/Fonts.h"
+
+namespace engine {
+
+/// One thing to draw: a run of text, a picture, or else a box. Its place is counted down from the page's top left.
+struct PagePiece {
+    Rect place;
+    Color color;
+    float radius = 0;
+    Asset<Sprite> picture;
+    std::string text;
+    Typeface typeface = Typeface::Body;
+    float fontSize = 0;
+};
+
+struct PageLink {
+    Rect place;
+    std::string address;
+};
+
+/// A web page, laid out. It runs no scripts and reads only the styles that are in the page itself.
+struct HtmlLayout {
+    /// By whole address; null for one that has not arrived.
+    using Pictures = std::map<std::string, Asset<Sprite>>;
+
+    /// Adds the pictures that the page names to `pictures`.
+    static HtmlLayout Of(const std::string& text, const std::string& address, Vec2 viewSize, Fonts& fonts,
+                         Pictures& pictures);
+
+    /// From back to front.
+    std::vector<PagePiece> pieces;
+    std::vector<PageLink> links;
+    float height = 0;
+    std::optional<Color> background;
+};
+
+} // namespace engine

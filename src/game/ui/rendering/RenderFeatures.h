@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/render/RenderPass.h"
+#include "game/Prelude.h"
+
+namespace game {
+
+/// Before a camera's opaque meshes, draws the fringes into the texture by which faces are shaded under them.
+class RenderFrontHairShadowMaskFeature final : public RenderFeature {
+public:
+    void Create() override { renderFrontHairMaskPass.renderPassEvent = RenderPassEvent::BeforeOpaques; }
+    void AddRenderPasses(const Camera&, std::vector<RenderPass*>& passes) override;
+
+private:
+    class RenderFrontHairShadowMaskPass final : public RenderPass {
+        void Configure(PassContext& context) override;
+        void Execute(PassContext& context) override;
+        void FrameCleanup(PassContext& context) override;
+    };
+
+    RenderFrontHairShadowMaskPass renderFrontHairMaskPass;
+};
+
+/// Draws the outline of every mesh whose material has one.
+class RenderOutlineFeature final : public RenderFeature {
+public:
+    struct Setting {
+        RenderPassEvent renderPassEvent = RenderPassEvent::AfterOpaques;
+    };
+
+    Setting featureSetting;
+
+    void Create() override { renderOutlinePass.renderPassEvent = featureSetting.renderPassEvent; }
+    void AddRenderPasses(const Camera&, std::vector<RenderPass*>& passes) override;
+
+private:
+    class RenderOutlinePass final : public RenderPass {
+        void Execute(PassContext& context) override;
+    };
+
+    RenderOutlinePass renderOutlinePass;
+};
+
+/// Gives every camera of the world both passes.
+void AddRenderFeatures(World& world);
+
+} // namespace game
