@@ -2,7 +2,9 @@
 #include "engine/net/HttpClient.h"
 #include "engine/render/Sprite.h"
 #include "game/server/SessionTest.h"
+#include "game/server/errors/ErrorDisplay.h"
 #include "game/server/errors/FieldValidation.h"
+#include "game/ui/navigation/NavigationManager.h"
 #include "protocol/Settings.h"
 #include "protocol/ZREncryption.h"
 
@@ -12,6 +14,11 @@ namespace {
 class RestLibraryTest : public SessionTest {
 protected:
     RestLibraryTest() { SignIn(); }
+
+    static Nullable<ErrorDisplay> TakeErrorScene()
+    {
+        return NavigationManager::TakeNodeValue<ErrorDisplay>(NodeKey::ErrorDisplayData);
+    }
 
     RestLibrary rest;
 };
@@ -96,6 +103,39 @@ TEST_F(RestLibraryTest, NoAnswerIsACommunicationError)
     Exchange();
     EXPECT_EQ(outcome.error.value().PrintError(), "997/HTTP_NONET/There was an error communicating with the server.  "
                                                   "Please check your connection and try again.");
+}
+
+TEST_F(RestLibraryTest, AFatalStatusOpensTheErrorSceneInPlaceOfEitherCallback)
+{
+    for (const int status : {401, 418, 996, 999}) {
+        ServeRaw("secure/user/cosmetic/pack/list", status);
+        Outcome<PackResponse> outcome;
+        rest.GetPackList(outcome.Success(), nullptr);
+        Exchange();
+        EXPECT_FALSE(TakeErrorScene());
+
+        rest.GetPackList(outcome.Success(), outcome.Failure());
+        Exchange();
+        const RestResponseError error = TakeErrorScene().value().restResponseError.value();
+        EXPECT_EQ(error.restResponseCode, status);
+        EXPECT_EQ(error.defaultMessage.empty(), status != 999);
+        EXPECT_EQ(outcome.Text(), "nothing");
+    }
+}
+
+TEST_F(RestLibraryTest, NoAnswerDuringMaintenanceOpensItsScreenAndLeavesRegistrationFree)
+{
+    const std::int64_t now = Time::Utc().UnixSeconds();
+    session->FolderContainer = {.maintStart = now - 60, .maintEnd = now + 60};
+    session->activeAPIURL = "http://127.0.0.1:1/";
+    session->authMgr->debugWipeUser();
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        Outcome<PlayerLoginResponse> outcome;
+        session->authMgr->registerAsGuest(outcome.Success(), outcome.Failure(), "Ann");
+        Exchange();
+        EXPECT_EQ(TakeErrorScene().value().errorDisplayType, BFM_Enums::ErrorDisplayType::MaintWindow);
+        EXPECT_EQ(outcome.Text(), "nothing");
+    }
 }
 
 TEST_F(RestLibraryTest, ABodyThatCannotBeEncryptedIsNotSent)

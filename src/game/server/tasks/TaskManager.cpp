@@ -6,6 +6,7 @@
 #include "game/app/StringUtils.h"
 #include "game/content/BF_AssetServer.h"
 #include "game/server/tasks/SubtractiveRandom.h"
+#include "game/ui/popups/ModalManager.h"
 
 #include <charconv>
 
@@ -153,6 +154,7 @@ void TaskManager::AddToTask(TaskType aTask, int aAmount)
     task->mProgressAmount += aAmount;
     StoreProgress(*task);
     if (!wasFinished && task->IsFinished()) {
+        ModalManager::showToast(StringUtils::UIString("TaskFinished"), task->GetLocalizedDescription());
         manager.TaskCompleted(task->mCategory);
     }
 }
