@@ -53,8 +53,8 @@ TEST_F(MatchServices, TheFirstRequestForAControlledSeatGetsTheKill)
         peer->Call("NetworkTargetSyncController", 832493154, target, seat);
     };
     std::array<NetworkTargetSync, 3> targets;
-    targets[0].Init(NoteKillOf(0));
-    targets[1].Init(NoteKillOf(1));
+    targets[0].Init(0, NoteKillOf(0));
+    targets[1].Init(1, NoteKillOf(1));
 
     for (const Byte forged : {1, 3, 4, 0, 255})
         claim(ann, 0, forged);
@@ -72,21 +72,20 @@ TEST_F(MatchServices, TheFirstRequestForAControlledSeatGetsTheKill)
     claim(ann, 2, 2);
     claim(bob, 2, 3);
     EXPECT_EQ(TakeHeard(), Lines{});
-    targets[2].Init(NoteKillOf(2));
+    targets[2].Init(2, NoteKillOf(2));
     EXPECT_EQ(heard, Lines{"2 by 2"});
 }
 
 TEST_F(MatchServices, EachAreaNumbersItsTargetsAfresh)
 {
     NetworkTargetSync old;
-    old.Init(NoteKillOf(10));
+    old.Init(0, NoteKillOf(10));
     old.KillFromNetworkSyncRequest(1);
     EXPECT_EQ(TakeHeard(), Lines{"10 by 1"});
 
     NetworkTargetSyncController::InitTargetAreaSyncers(nullptr);
     auto fresh = std::make_unique<NetworkTargetSync>();
-    fresh->Init(NoteKillOf(20));
-    EXPECT_EQ(fresh->GetId(), 0);
+    fresh->Init(0, NoteKillOf(20));
     old.KillFromNetworkSyncRequest(1);
     fresh->KillFromNetworkSyncRequest(4);
     fresh.reset();

@@ -4,8 +4,9 @@
 
 namespace game {
 
-void NetworkTargetSync::Init(Callback<std::uint8_t> aKilledByPlayerCallback)
+void NetworkTargetSync::Init(std::uint16_t id, Callback<std::uint8_t> aKilledByPlayerCallback)
 {
+    AssignId(id);
     mIsAlive = true;
     mKilledByPlayerCallback = std::move(aKilledByPlayerCallback);
     NetworkTargetSyncController::AddTargetSyncer(*this);

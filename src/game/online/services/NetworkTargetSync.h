@@ -8,10 +8,10 @@ namespace game {
 /// answer runs the callback, on every peer.
 class NetworkTargetSync final : public Tracked {
 public:
-    /// Registers under the next id, so every peer must do it in the same order. A kill that arrived early is applied
-    /// before this returns. The callback gets the killer's player number; like any, it needs its owner alive, so a
-    /// target that has fallen locally must linger until the answer, or name another owner.
-    void Init(Callback<std::uint8_t> aKilledByPlayerCallback);
+    /// The id must mean the same target on every peer. A kill that arrived early is applied before this returns. The
+    /// callback gets the killer's player number; like any, it needs its owner alive, so a target that has fallen
+    /// locally must linger until the answer, or name another owner.
+    void Init(std::uint16_t id, Callback<std::uint8_t> aKilledByPlayerCallback);
     /// The target stays alive until the answer.
     void KillFromNetworkSyncRequest(std::uint8_t aPlayerNumberThatKilledIt);
     void KillFromNetworkSyncResponse(std::uint8_t aPlayerNumberThatKilledIt);

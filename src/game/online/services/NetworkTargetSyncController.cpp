@@ -9,7 +9,6 @@ REGISTER_COMPONENT(NetworkTargetSyncController)
 void NetworkTargetSyncController::InitTargetAreaSyncers(const GameAreaController*)
 {
     NetworkTargetSyncController& self = *mInstance;
-    self.mNextId = 0;
     self.mNetworkSyncers.clear();
     self.mKilledTargetsNotSpawned.clear();
     self.mGrantedIds.clear();
@@ -18,8 +17,7 @@ void NetworkTargetSyncController::InitTargetAreaSyncers(const GameAreaController
 void NetworkTargetSyncController::AddTargetSyncer(NetworkTargetSync& aTarget)
 {
     NetworkTargetSyncController& self = *mInstance;
-    const std::uint16_t id = self.mNextId++;
-    aTarget.AssignId(id);
+    const std::uint16_t id = aTarget.GetId();
     self.mNetworkSyncers[id] = {&aTarget, aTarget.mKilledByPlayerCallback};
     if (const auto early = self.mKilledTargetsNotSpawned.extract(id))
         self.KillTarget(id, early.mapped());

@@ -9,10 +9,10 @@ namespace game {
 
 class GameAreaController;
 
-/// Numbers the targets of a game area alike on every peer, and lets the host decide who killed each.
+/// Knows the targets of a game area by their ids, and lets the host decide who killed each.
 class NetworkTargetSyncController final : public NetworkComponent {
 public:
-    /// At the start of each game area: ids restart at 0, and no kill carries over.
+    /// At the start of each game area: no id and no kill carries over.
     static void InitTargetAreaSyncers(const GameAreaController* aGameArea);
     static void AddTargetSyncer(NetworkTargetSync& aTarget);
     static void TargetKilled(const NetworkTargetSync& aTarget, std::uint8_t aPlayerNumberThatKilledIt);
@@ -41,7 +41,6 @@ private:
     std::map<std::uint16_t, std::uint8_t> mKilledTargetsNotSpawned;
     /// On the host: granted at once, whereas the answer runs with the next deliveries.
     std::set<std::uint16_t> mGrantedIds;
-    std::uint16_t mNextId = 0;
 };
 BOOST_DESCRIBE_STRUCT(NetworkTargetSyncController, (NetworkComponent), ())
 

@@ -7,10 +7,10 @@ namespace game {
 /// Moves a prop or a piece of scenery. It starts by itself, and leaves its object standing at the end of the path.
 class PropMover final : public PathMover {
 public:
-    Vec3 GetPropWPStartPos() const { return WayPts->Object().Child(0).Position(); }
+    Vec3 GetPropWPStartPos() const { return strtWayPt ? strtWayPt->Position() : Object().Position(); }
 
 private:
-    void OnCreate() override { InitWaypoints(); }
+    void OnCreate() override;
     void OnUpdate() override;
 };
 BOOST_DESCRIBE_STRUCT(PropMover, (PathMover), ())

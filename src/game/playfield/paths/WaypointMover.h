@@ -19,6 +19,7 @@ public:
 
 private:
     void OnUpdate() override;
+    void OnLateUpdate() override;
     float FirstPause() const override { return PauseAt(*strtWayPt); }
     void OnPathDone() override;
 

@@ -56,6 +56,7 @@ private:
     void OnStart() override;
     void OnUpdate() override;
 
+    void ShowOwnHit() const;
     void Score(int points, std::uint8_t player) const;
     void TurnOff();
     void GoOff();

@@ -154,7 +154,9 @@ private:
     void Swing();
     void FaceTravel();
 
+    void ShowHit(const TargetHit& hit);
     void HitFlash();
+    void Defeat(std::uint8_t player);
     Sequence XTarget(float delay, std::uint8_t player);
     void DestroyLocal();
     void DropEgg();
