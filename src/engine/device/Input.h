@@ -9,9 +9,9 @@ namespace engine {
 
 class World;
 
-enum class Key { Escape, Enter, Tab, Backspace, Delete, Left, Right, Up, Down, Home, End, SelectAll, Copy, Cut, Paste };
+enum class Key { Escape, Enter, Tab, Backspace, Delete, Left, Right, Up, Down, Home, End, SelectAll, Copy, Cut, Paste, A, D };
 BOOST_DESCRIBE_ENUM(Key, Escape, Enter, Tab, Backspace, Delete, Left, Right, Up, Down, Home, End, SelectAll, Copy, Cut,
-                    Paste)
+                    Paste, A, D)
 
 struct InputEvent {
     /// `Composition` is what an input method shows before it is confirmed as `Text`.

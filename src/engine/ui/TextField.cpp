@@ -136,6 +136,10 @@ void TextField::TakeKey(Key key)
             return ReplaceSelection("\n");
         Unfocus();
         return mOnSubmit.Raise(mText);
+    case Key::A:
+    case Key::D:
+        // Letters arrive as text.
+        return;
     case Key::Tab:
         return FocusNext();
     case Key::Escape:

@@ -1,0 +1,8 @@
+#include "game/playfield/prototypes/ScreenFX.h"
+
+
+namespace game {
+
+REGISTER_COMPONENT(ScreenFX)
+
+} // namespace game
