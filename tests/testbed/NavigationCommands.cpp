@@ -1,6 +1,7 @@
 #include "game/app/CentralDispatch.h"
 #include "game/app/GameManager.h"
 #include "game/content/BF_AssetServer.h"
+#include "game/online/session/ZRNetworkSceneManager.h"
 #include "game/ui/navigation/NavigationManager.h"
 #include "game/ui/popups/ModalManager.h"
 #include "tools/drive/Command.h"
@@ -61,6 +62,13 @@ Value FailLoad(Driver&, Arguments& arguments)
     return {};
 }
 
+Value Disconnect(Driver&, Arguments& arguments)
+{
+    using Reason = ZRNetworkSceneManager::DisconnectToMainMenuReason;
+    ZRNetworkSceneManager::DisconnectToMainMenu(arguments.Word() == "Inactivity" ? Reason::Inactivity : Reason::Unknown);
+    return {};
+}
+
 Value Census(Driver&, Arguments&)
 {
     std::map<std::string, int> counts{
@@ -86,6 +94,7 @@ const tools::CommandSet kCommands{
     {"transition", "on|off: begins or ends a transition", &Transition},
     {"in-transition", ": whether one runs", &InTransition},
     {"fail-load", "KEY: reports that this asset could not be loaded", &FailLoad},
+    {"disconnect", "Inactivity|Unknown: returns to the main menu as a broken match does", &Disconnect},
     {"census", ": how many there are of each long-lived object, and of the main events' handlers", &Census},
 };
 

@@ -58,11 +58,12 @@ std::vector<Target::Match> Target::VisibleTexts() const
     const bool byKey = mWritten.starts_with('@');
     const std::string key = mWritten.substr(1);
     const std::string wanted = ToUpper(byKey ? world.Get<Localization>().Get(key) : key.substr(0, key.rfind('"')));
+    const bool hasText = byKey && world.Get<Localization>().Find(key);
     std::vector<Match> whole;
     std::vector<Match> partial;
     for (const UiElement& element : UiProbe(world).Elements()) {
         const std::string shown = ToUpper(element.text);
-        if (byKey ? element.key == key || (wanted != ToUpper(key) && FitsPattern(shown, wanted)) : shown == wanted)
+        if (byKey ? element.key == key || (hasText && FitsPattern(shown, wanted)) : shown == wanted)
             whole.push_back({element.object, element.rect});
         else if (!byKey && shown.find(wanted) != std::string::npos)
             partial.push_back({element.object, element.rect});

@@ -43,7 +43,7 @@ Task<> LeaveLobby()
 
 void MenuSceneController::CheckPopups()
 {
-    if (!contextAssetsLoaded || ShowDisconnectMessage())
+    if (!contextAssetsLoaded || NavigationManager::IsLoadingScene() || ShowDisconnectMessage())
         return;
     if (!CriticalNewsSceneController::HasCriticalUpdatesToShow())
         ShowInvitation();

@@ -84,7 +84,6 @@ Sequence MenuSceneController::loadContextSpecificAssets()
 {
     const Ref<BF_AssetServer> assets = BF_AssetServer::Instance();
     const std::string key = assets->GameLevelDatabase->GetLevelSceneByID(kBackdropLevelId);
-    if (!key.empty()) {
         const Completion<Ref<Scene>> loaded;
         assets->LoadSceneAsync(key, Unowned([loaded](Ref<Scene> level) { loaded.Complete(level); }));
         const Task<Ref<Scene>> loading = loaded.GetTask();
@@ -93,7 +92,6 @@ Sequence MenuSceneController::loadContextSpecificAssets()
             SetUpBackdrop(*area);
         else
             BF_Logger::LogError("MenuSceneController:loadContextSpecificAssets| {} has no game area", key);
-    }
     co_await BundleConsumer::loadContextSpecificAssets();
 }
 

@@ -20,7 +20,7 @@ public:
     Ref<RectTransform> _menuPanelHolder;
     Ref<Image> menuDimPlane;
     Ref<RectTransform> leftPanelMenu;
-    OptionalRef<CameraController> m3DCamera;
+    Ref<CameraController> m3DCamera;
     Ref<SceneObject> m3DLevelParent;
     /// Back was pressed on the root panel, or a slide back has ended.
     SceneEvent<> mOnBackNodeCallback;

@@ -53,8 +53,13 @@ void NavigationManager::LoadSceneAsync(std::string sceneName, bool addToStack, b
         EndTransition();
         return;
     }
-    state._coRoutineProxy->StartSequence(
+    state.latestLoad = state._coRoutineProxy->StartSequence(
         AsynchronousLoad(std::move(sceneName), endTransitionOnSceneLoadFinish, useNetworkLoading));
+}
+
+bool NavigationManager::IsLoadingScene()
+{
+    return NavigationState::Get().latestLoad.IsRunning();
 }
 
 Sequence NavigationManager::AsynchronousLoad(std::string scene, bool endTransitionOnSceneLoadFinish,

@@ -47,6 +47,8 @@ public:
                              bool skipTransitionCheck = false, bool useNetworkLoading = false);
     static void LoadSceneAsync(std::string sceneName, bool addToStack, bool endTransitionOnSceneLoadFinish,
                                bool useNetworkLoading);
+    /// The present scene is about to be replaced, and the node data is already the next one's.
+    static bool IsLoadingScene();
     /// Works during a transition too.
     static void LoadErrorScene(ErrorDisplay errorDisplay);
     static void OnBundleDownloadError(const BF_AssetBundleResponse& response);

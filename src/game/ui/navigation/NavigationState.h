@@ -28,6 +28,7 @@ struct NavigationState final : Tracked {
     /// The real time at which the last scene load began.
     double lastLoadTime = -999;
     int loadsAskedFor = 0;
+    SequenceHandle latestLoad;
 };
 
 } // namespace game

@@ -1,0 +1,59 @@
+"""A stranger starts the game: the content downloads, the terms must be ticked, and the next launch skips it all."""
+
+from harness import expect, until
+from steps.launch import at_intro, at_menu, requests
+
+
+def dismiss(player, target):
+    player.see(target)
+    player.tap("Button1")
+    player.gone(target)
+
+
+def try_the_login_panel(player, backend):
+    player.tap("HaveAccount")
+    player.type("Login/Email", "nobody@example.com")
+    player.type("PasswordSlot/Password", "not-this-one")
+    player.shot("login")
+    player.tap("Submit")
+    dismiss(player, "@Error")
+    assert player.sees('"nobody@example.com"'), "a failed login lost what was typed"
+
+    player.tap("Forgot")
+    player.see("@ResetPassword")
+    player.wait(1)
+    player.shot("reset-password")
+    player.tap("Submit")
+    dismiss(player, "@ResetPasswordEmailRequestMessage")
+    player.see("@AccountLogin")
+    until(lambda: requests(backend, "password"))
+
+    player.back()
+    at_intro(player)
+
+
+def journey(stage):
+    backend = stage.start_backend()
+    player = stage.player()
+    player.see("Loading/Total")
+    player.shot("loading")
+    at_intro(player)
+    bundles = until(lambda: requests(backend, ".bundle"))
+
+    player.tap("Intro/Play")
+    player.see("@PrivacyAgree")
+    player.tap("Button1")
+    player.gone("@PrivacyAgree")
+    expect(requests(backend, "/api/"), [])
+
+    player.tap("Intro/Terms")
+    player.shot("intro")
+    try_the_login_panel(player, backend)
+    player.tap("Intro/Play")
+    at_menu(player)
+
+    player.restart()
+    at_menu(player)
+    expect(requests(backend, ".bundle"), bundles)
+    until(lambda: requests(backend, "secure/launch"))
+    expect(player.errors(), [])

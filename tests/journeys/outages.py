@@ -1,0 +1,156 @@
+"""Every way that start-up can fail ends on a readable screen with a button that works."""
+
+import contextlib
+import shutil
+import socket
+import threading
+
+from harness import expect
+from steps.launch import at_intro, at_menu, start_as_guest
+
+CUT_AFTER_BYTES = 500_000
+
+
+class DyingLink:
+    """Passes traffic on to the backend, and once stops the backend in the middle of a long answer."""
+
+    def __init__(self, backend):
+        self._backend = backend
+        self._armed = True
+        self._target = ("127.0.0.1", int(backend.url.rsplit(":", 1)[1]))
+        self._listener = socket.create_server(("127.0.0.1", 0))
+        self.url = f"http://127.0.0.1:{self._listener.getsockname()[1]}"
+        threading.Thread(target=self._accept, daemon=True).start()
+
+    def _accept(self):
+        while True:
+            game, _ = self._listener.accept()
+            try:
+                server = socket.create_connection(self._target)
+            except OSError:
+                game.close()
+                continue
+            for ends in ((game, server), (server, game)):
+                threading.Thread(target=self._pump, args=ends, daemon=True).start()
+
+    def _pump(self, source, sink):
+        passed = 0
+        with contextlib.suppress(OSError):
+            while data := source.recv(16384):
+                sink.sendall(data)
+                passed += len(data)
+                if self._armed and passed > CUT_AFTER_BYTES:
+                    self._armed = False
+                    self._backend.stop()
+                    break
+        with contextlib.suppress(OSError):
+            sink.shutdown(socket.SHUT_RDWR)
+
+
+@contextlib.contextmanager
+def damaged(file):
+    whole = file.read_bytes()
+    file.write_bytes(whole[:-1] + bytes([whole[-1] ^ 0xFF]))
+    yield
+    file.write_bytes(whole)
+
+
+def expect_screen(player, name, *text_keys):
+    player.see(name)
+    for key in text_keys:
+        player.see(f"@{key}")
+        assert key not in player.texts(), f"{key} shows as its key"
+    player.shot(name)
+
+
+def backend_down_at_launch(stage, backend):
+    backend.stop()
+    player = stage.player("early")
+    player.tap("Button1")
+    player.wait(1)
+    player.see("Button1")
+    player.shot("retry")
+    backend.start()
+    player.tap("Button1")
+    start_as_guest(player)
+    return player
+
+
+def backend_stops_in_mid_download(stage, backend):
+    direct = backend.url
+    backend.url = DyingLink(backend).url
+    player = stage.player("cut-off")
+    player.see('"Failed to receive data"')
+    backend.start()
+    expect(backend.url, direct)
+    player.tap("Button1")
+    at_intro(player)
+    player.quit()
+
+
+def damaged_bundle(stage, file, screen):
+    with damaged(file):
+        player = stage.player(screen)
+        expect_screen(player, screen)
+        for _ in range(2):
+            player.tap("Retry", "Button1")
+    player.tap("Retry")
+    player.see("@ClearCacheBody")
+    player.tap("Button1")
+    player.see("@SuccessDownloadingText")
+    at_intro(player)
+    player.quit()
+
+
+def maintenance(backend, player):
+    backend.admin("maintenance", 1800)
+    player.restart()
+    expect_screen(player, "MaintenanceWindow", "ErrorMaintenanceTitle")
+    assert any(f"about {minutes} minutes" in player.text("Body") for minutes in (28, 29, 30)), player.text("Body")
+    backend.admin("maintenance", 0)
+    player.tap("Restart")
+    at_menu(player)
+
+
+def killed_version(backend, player):
+    backend.admin("kill-switch", "99.0")
+    player.restart()
+    expect_screen(player, "KillSwitchError", "UpdateRequired", "ErrorUpdateRequiredMessage")
+    player.tap("Update")
+    assert player.do("links"), "the store page did not open"
+    backend.admin("kill-switch", 0)
+
+
+def refused_login(backend, player):
+    backend.admin("force", "secure/launch", 401, "--times", 1)
+    player.restart()
+    expect_screen(player, "PlayerAuthError", "ErrorInvalidPlayerCredentialsMessage")
+    player.tap("Retry")
+    player.see("@LoginSuccessMessage")
+    player.tap("Button1")
+    at_menu(player)
+
+
+def ban(backend, player):
+    backend.admin("ban", "all")
+    player.restart()
+    expect_screen(player, "PlayerBannedError", "ErrorPlayerBannedMessage")
+    assert not player.sees("LogOut"), "a guest has nothing to log out of"
+    backend.admin("unban", "all")
+    player.tap("Restart")
+    at_menu(player)
+
+
+def journey(stage):
+    content = stage.folder / "content"
+    shutil.copytree(stage.build / "content", content)
+    backend = stage.start_backend("--content", content)
+
+    player = backend_down_at_launch(stage, backend)
+    for outage in (maintenance, killed_version, refused_login, ban):
+        outage(backend, player)
+    player.quit()
+
+    backend_stops_in_mid_download(stage, backend)
+    damaged_bundle(stage, content / "remote" / "Art.bundle", "PrecacheAssetBundleError")
+    damaged_bundle(stage, content / "remote" / "CoreData.bundle", "CoreDataError")
