@@ -1,0 +1,148 @@
+#include "game/app/CentralDispatch.h"
+#include "game/ui/MenuUiTest.h"
+#include "game/ui/popups/ModalManager.h"
+
+namespace game {
+namespace {
+
+using Popups = MenuUiTest;
+
+TEST_F(Popups, LockInputWhileTheyGrowAndCountUntilTheyHaveShrunk)
+{
+    CentralDispatch::OnNavigationExciterFinish.Add(screen.Get(), [this] { notes.push_back("all closed"); });
+    const Ref<ModalPanel> popup = ModalManager::showYesNo("Quit", "Sure?", nullptr, Note("yes"), Note("no"));
+    EXPECT_TRUE(IsLocked());
+    Settle();
+    EXPECT_FALSE(IsLocked());
+    EXPECT_TRUE(Sees("QUIT"));
+
+    Tap("Body");
+    Tap("Button1");
+    Tap("Button1");
+    Tap(kOutside);
+    EXPECT_TRUE(ModalManager::IsModalUp());
+    Settle();
+    EXPECT_FALSE(ModalManager::IsModalUp());
+    EXPECT_THAT(notes, ElementsAre("yes", "all closed"));
+    Settle();
+    EXPECT_FALSE(popup);
+}
+
+TEST_F(Popups, ATapOutsideMeansNoOrRetryAndNeverQuit)
+{
+    const auto dismiss = [this] {
+        Settle();
+        Tap(kOutside);
+        Settle();
+    };
+    ModalManager::showYesNo("", "?", nullptr, Note("yes"), Note("no"));
+    dismiss();
+    ModalManager::showRetryCancel("", "?", nullptr, Note("retry"), Note("cancel"));
+    dismiss();
+    EXPECT_FALSE(ModalManager::IsModalUp());
+    ModalManager::showRetryQuit("", "?", nullptr, Note("retry"), Note("quit"));
+    dismiss();
+    EXPECT_FALSE(ModalManager::handleBackButton());
+    EXPECT_TRUE(ModalManager::IsModalUp());
+    EXPECT_THAT(notes, ElementsAre("no", "retry"));
+}
+
+TEST_F(Popups, ChooseTheFrontmostCanvasThatMayHoldThem)
+{
+    Spawn("Canvas: {sortingOrder: 9}")->SetName("LoadingCanvas");
+    Spawn("Canvas: {sortingOrder: 8, enabled: false}");
+    const Ref<SceneObject> exciter = Spawn("Canvas: {sortingOrder: 1}");
+    exciter->SetName("UIExciterCanvas");
+
+    ModalDetails details{.prefabName = "PopupPanel"};
+    EXPECT_EQ(ModalManager::showModal(details)->Object().Parent(), screen);
+    details.allowOverExciterCanvas = true;
+    EXPECT_EQ(ModalManager::showModal(details)->Object().Parent(), exciter);
+    EXPECT_FALSE(ModalManager::showModal({.prefabName = "NoSuchPanel"}));
+}
+
+TEST_F(Popups, OneThatGoesWithItsCanvasReleasesInput)
+{
+    ModalManager::ShowInfoPopup("Hello", "");
+    Destroy(screen);
+    Step(3);
+    EXPECT_FALSE(ModalManager::IsModalUp());
+    EXPECT_FALSE(IsLocked());
+}
+
+TEST_F(Popups, ToastsTakeTurnsAndLetTapsThrough)
+{
+    ModalManager::showToast("A", "first");
+    ModalManager::showToast("B", "second");
+    RunFor(4.4);
+    EXPECT_TRUE(Sees("first"));
+    EXPECT_FALSE(Sees("second"));
+    EXPECT_FALSE(probe.TapReceiver(kOutside));
+    RunFor(1.2);
+    EXPECT_FALSE(Sees("first"));
+    EXPECT_TRUE(Sees("second"));
+
+    Tap("Button1");
+    Settle();
+    ModalManager::QueueToastMessage("C", "third");
+    Settle();
+    EXPECT_FALSE(ModalManager::IsModalUp());
+    ModalManager::ShowNextToast();
+    Settle();
+    EXPECT_TRUE(Sees("third"));
+}
+
+TEST_F(Popups, ABannerReplacesTheLastAndFadesAway)
+{
+    ModalManager::ShowTimedInfo("one");
+    Settle();
+    ModalManager::ShowTimedInfo("two", 2);
+    RunFor(1.9);
+    EXPECT_FALSE(Sees("one"));
+    EXPECT_TRUE(Sees("two"));
+    Settle();
+    EXPECT_FALSE(ModalManager::IsModalUp());
+}
+
+TEST_F(Popups, ATapOnADialogBoxPressesItsHiddenButton)
+{
+    ModalManager::ShowDialogBox("Aim and shoot", "Go", Note("go"));
+    Settle();
+    EXPECT_FALSE(Sees("GO"));
+    Tap("Body");
+    Settle();
+    EXPECT_THAT(notes, ElementsAre("go"));
+    EXPECT_FALSE(ModalManager::IsModalUp());
+}
+
+TEST_F(Popups, TypedTextIsTrimmedAndHeldToItsLimits)
+{
+    const struct {
+        int most;
+        std::string typed;
+        std::string accepted;
+    } cases[] = {{16, "  ab  ", ""}, {16, " abc ", "abc"}, {0, "no upper bound at all", "no upper bound at all"}};
+    for (const auto& c : cases) {
+        std::string accepted;
+        TextInputButtonDetails input;
+        input.minCharacterLimit = 3;
+        input.maxCharacterLimit = c.most;
+        input.stringAction = Unowned([&accepted](const std::string& text) { accepted = text; });
+        const Ref<ModalPanel> dialog = ModalManager::showInputDialog(
+            {.prefabName = "TextEditPanel", .screenSpaceLocation = ScreenSpaceLocation::MIDDLE_CENTER}, input);
+        Settle();
+        Type(c.typed);
+        Tap("Button1");
+        Settle();
+
+        EXPECT_EQ(accepted, c.accepted);
+        EXPECT_EQ(dialog->Object().IsActive(), c.accepted.empty());
+        EXPECT_EQ(Sees("Please enter between 3 and 16 characters."), c.accepted.empty());
+        dialog->HidePanel();
+        ModalManager::handleBackButton();
+        Settle();
+    }
+}
+
+} // namespace
+} // namespace game

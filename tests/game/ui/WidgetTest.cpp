@@ -1,0 +1,151 @@
+#include "engine/render/RenderSystem.h"
+#include "game/app/CentralDispatch.h"
+#include "game/ui/MenuUiTest.h"
+#include "game/ui/rendering/SetSDFShadowProperty.h"
+#include "game/ui/widgets/AppColors.h"
+#include "game/ui/widgets/DelayButton.h"
+#include "game/ui/widgets/DragUIRotate.h"
+#include "game/ui/widgets/NotificationBubble.h"
+#include "game/ui/widgets/ObjectStreamEffect.h"
+
+namespace game {
+namespace {
+
+using Widgets = MenuUiTest;
+
+TEST_F(Widgets, TheSpinnerCoversAllButTheBarsAndItsTarget)
+{
+    Spawn("Canvas: {sortingOrder: 7}");
+    Spawn("Canvas: {sortingOrder: 50}")->SetName("TopBar");
+    Show("Card: {RectTransform: {anchor: BottomLeft, size: [200, 100]}}");
+
+    CentralDispatch::OnProgressNeeded.Raise(world.Find("Card"));
+    EXPECT_EQ(Find<Canvas>("ProgressCanvas").SortingOrder(), 8);
+    EXPECT_TRUE(IsAt(RectOf("Spinner"), {{36, -14}, {128, 128}}));
+    CentralDispatch::OnProgressNeeded.Raise(nullptr);
+    EXPECT_TRUE(IsAt(RectOf("Spinner"), {{576, 296}, {128, 128}}));
+    CentralDispatch::OnProgressDone.Raise();
+    Settle();
+    EXPECT_FALSE(probe.IsVisible(*world.Find("Spinner")));
+    EXPECT_EQ(Find<Image>("Ring").FillAmount(), 0);
+}
+
+TEST_F(Widgets, ABubbleShowsAMarkANumberOrNothing)
+{
+    Show("Bubble: {extends: ui/notification_bubble, RectTransform: {inset: 50}}");
+    auto& bubble = Find<NotificationBubble>("Bubble");
+    bubble.Show(1);
+    EXPECT_TRUE(Sees("!"));
+    bubble.Show(12);
+    EXPECT_TRUE(Sees("12"));
+    bubble.Show(0);
+    EXPECT_THAT(probe.Elements(), IsEmpty());
+}
+
+TEST_F(Widgets, AStreamReusesAFewCopies)
+{
+    const struct {
+        float flight, delay;
+        int copies, launches;
+    } cases[] = {{1, 0.2f, 6, 10}, {0.8f, 0.2f, 4, 10}, {0.1f, 0, 6, 100}};
+    for (const auto& c : cases) {
+        const auto stream = Spawn("extends: ui/object_stream")->GetComponent<ObjectStreamEffect>();
+        int launches = 0;
+        stream->mSingleEffectDuration = c.flight;
+        stream->mSingleItemsDelay = c.delay;
+        stream->mStreamObjectStartMoveCallback = Unowned([&launches](SceneObject&) { ++launches; });
+        stream->Play({0, 0, 0}, {300, 200, 0});
+        RunFor(3.2);
+        EXPECT_EQ(std::ssize(stream->mStreamedObjects), c.copies);
+        EXPECT_EQ(launches, c.launches);
+        EXPECT_THAT(stream->Object().GetComponentsInChildren<Image>(), IsEmpty());
+        EXPECT_NEAR(stream->mStreamedObjects.front()->Position().x, 300, 0.01);
+    }
+}
+
+TEST_F(Widgets, ADelayedButtonClicksOnceAndLate)
+{
+    Show("Slow: {DelayButton: {addDelay: true, delayAmount: 0.5}}");
+    Find<DelayButton>("Slow").mOnClick.Add(Note("click"));
+    for (int tap = 0; tap < 3; ++tap)
+        Tap("Slow");
+    EXPECT_THAT(notes, IsEmpty());
+    RunFor(2);
+    EXPECT_EQ(notes.size(), 1u);
+    Tap("Slow");
+    Settle();
+    EXPECT_EQ(notes.size(), 2u);
+}
+
+TEST_F(Widgets, DraggingAPlushRestsItsSpin)
+{
+    Show("Pad: {HitArea: {}, DragUIRotate: {rotateTarget: Toy}, "
+         "children: {Toy: {RotateObject: {rotationAngle: [0, 30, 0]}}}}");
+    const auto& spin = Find<RotateObject>("Toy");
+    Drag({300, 300}, {600, 300}, 5);
+    RunFor(2.9);
+    EXPECT_EQ(spin.mRotationAngle.y, 0);
+    RunFor(0.2);
+    EXPECT_EQ(spin.mRotationAngle.y, 30);
+}
+
+TEST_F(Widgets, ContentThatIsLeftEmptyDoesNoHarm)
+{
+    const Ref<SceneObject> toy = Spawn("{LocalRotator: {Curve: 1}, Animator: {}, RandomAnimationControllerPicker: {}, "
+                                       "Image: {}, AppColorSetter: {color: 9}, EnableObjectWithRandom: {}}");
+    Step(2);
+    EXPECT_TRUE(toy->IsActive());
+    EXPECT_EQ(toy->LocalRotation(), kNoRotation);
+    EXPECT_EQ(toy->GetComponent<Image>()->GetColor(), AppColors::buttonGreen);
+}
+
+TEST_F(Widgets, WhatAQualitySwitchedOffAnotherSwitchesOn)
+{
+    const Ref<SceneObject> extra = Spawn("QualityEnabler: {enableOnQualities: [High]}");
+    Step();
+    CentralDispatch::OnQualityChange.Raise(BFM_Enums::QualityType::Low);
+    EXPECT_FALSE(extra->IsActive());
+    CentralDispatch::OnQualityChange.Raise(BFM_Enums::QualityType::High);
+    EXPECT_TRUE(extra->IsActive());
+}
+
+TEST_F(Widgets, StackedCamerasKeepTheirOrderAndTheirOwnFog)
+{
+    const Ref<Camera> main = Spawn("{tag: MainCamera, Camera: {}}")->GetComponent<Camera>();
+    const auto stacked = [this](int order) {
+        return Spawn(fmt::format("{{Camera: {{}}, CameraRenderFeature: {{}}, AddCameraToStack: {{stackOrder: {}}}}}", order))
+            ->GetComponent<Camera>();
+    };
+    const Ref<Camera> last = stacked(2), first = stacked(1), second = stacked(1);
+    Step();
+    EXPECT_THAT(main->mStack, ElementsAre(first.Get(), second.Get(), last.Get()));
+    Destroy(second->Object());
+    Step();
+    EXPECT_EQ(main->mStack.size(), 2u);
+
+    RenderSystem& render = RenderSystem::Current();
+    render.OnBeginCamera.Raise(*first);
+    EXPECT_FALSE(render.settings.fog);
+    render.OnEndCamera.Raise(*first);
+    render.OnBeginCamera.Raise(*main);
+    EXPECT_TRUE(render.settings.fog);
+}
+
+TEST_F(Widgets, AFaceKnowsFromWhichSideItIsLit)
+{
+    const auto face = Spawn("{SetSDFShadowProperty: {material: {shading: Face}, mainLight: Sun}, "
+                            "children: {Sun: {Light: {}}}}")
+                          ->GetComponent<SetSDFShadowProperty>();
+    const struct {
+        Vec3 sunAngles;
+        Vec2 frontAndLeft;
+    } cases[] = {{{40, 180, 0}, {1, 0}}, {{40, 90, 0}, {0, 1}}, {{90, 0, 0}, {0, 0}}};
+    for (const auto& c : cases) {
+        face->mainLight->Object().SetRotation(Euler(c.sunAngles));
+        Step();
+        EXPECT_LT(glm::distance(Vec2(face->material->GetVector("_LdotFL")), c.frontAndLeft), 0.001);
+    }
+}
+
+} // namespace
+} // namespace game

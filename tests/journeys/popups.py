@@ -1,0 +1,59 @@
+"""Every kind of popup, an exciter and the in-app web page, with the page's server going away and coming back."""
+
+from harness import expect
+
+POPUPS = {"info": "PopupPanel", "retry": "PopupPanel", "warning": "PopupPanel", "dialog": "DialogBox",
+          "input": "TextEditPanel"}
+
+
+def popups(player):
+    for sample, template in POPUPS.items():
+        player.do("sample", sample)
+        player.wait(1)
+        player.shot(sample)
+        player.tap("Button1")
+        player.gone(template)
+
+    player.do("sample exciter")
+    player.see('"+250"')
+    player.wait(0.6)
+    player.shot("exciter")
+    player.gone("UIExciterCanvas")
+
+
+def web_page(player, backend):
+    backend.stop()
+    player.do("open-page", f"{backend.url}/tw/privacy/")
+    player.see("@WebPageCommError")
+    backend.start()
+    player.tap("@ButtonRetry", '"the terms"')
+    player.see('"The house rules"')
+    player.wait(1)
+    player.shot("terms")
+    player.tap("Close")
+    player.gone("Webview")
+
+    player.do("open-page", f'<h1>Fireworks</h1><img src="{backend.url}/web/pictures/welcome.png" width="400">'
+                           '<ul><li><b>Tonight</b> at nine: 花火!<li><a href="mailto:stall@example.test">Write to us</a>'
+                           '<li><a href="file:///etc/passwd">A trick</a></ul>')
+    player.see('"Write to us"')
+    player.wait(1)
+    player.tap('"Write to us"', '"A trick"')
+    player.shot("html")
+    expect(player.do("links"), ["mailto:stall@example.test"])
+    player.tap("Close")
+    player.gone("Webview")
+
+
+def journey(stage):
+    backend = stage.start_backend()
+    player = stage.player("ann", scene="PopupShow", testbed=True)
+    player.see("Screen")
+    popups(player)
+    web_page(player, backend)
+
+    player.do("sample hints")
+    player.see("ToastPanel")
+    player.wait(0.7)
+    player.shot("hints")
+    expect(player.errors(), [])
