@@ -38,9 +38,13 @@ void BF_AssetServer::LoadSpriteAsync(const std::string& aSpriteRef, Image* aSpri
 {
     const Ref<Image> image = aSpriteToSet;
     image->SetEnabled(false);
-    const auto show = [image, aCallback](Asset<Sprite> sprite) {
-        image->SetSprite(sprite);
-        image->SetEnabled(true);
+    std::erase_if(mAwaitedSprites, [&image](const auto& awaited) { return !awaited.first || awaited.first == image; });
+    const auto& request = mAwaitedSprites.emplace_back(image, aSpriteRef);
+    const auto show = [this, image, request, aCallback](Asset<Sprite> sprite) {
+        if (std::erase(mAwaitedSprites, request) > 0) {
+            image->SetSprite(sprite);
+            image->SetEnabled(true);
+        }
         aCallback(sprite);
     };
     LoadAsync<Sprite>(aSpriteRef, {aSpriteToSet, show});

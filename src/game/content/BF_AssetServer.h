@@ -80,7 +80,7 @@ public:
     /// Makes nothing when the parent is destroyed meanwhile.
     void InstantiateAsync(const std::string& key, Callback<Ref<SceneObject>> aCallback = {},
                           SceneObject* parent = nullptr, bool instantiateInWorldSpace = false);
-    /// The image is disabled until its sprite has come.
+    /// The image is disabled until its sprite has come. Of several requests for one image, the last wins.
     void LoadSpriteAsync(const std::string& aSpriteRef, Image* aSpriteToSet, Callback<Asset<Sprite>> aCallback = {});
     void LoadSceneAsync(const std::string& key, Callback<Ref<Scene>> aCallback = {},
                         LoadMode aLoadMode = LoadMode::Additive);
@@ -111,6 +111,8 @@ private:
     Task<ContentResult> LoadBaseRig();
 
     std::map<std::string, LoadedAsset> mLoaded;
+    /// The images that wait for a sprite, each with the key that it asked for last.
+    std::vector<std::pair<Ref<Image>, std::string>> mAwaitedSprites;
     bool mIsPrecached = false;
 };
 BOOST_DESCRIBE_STRUCT(BF_AssetServer, (Component),

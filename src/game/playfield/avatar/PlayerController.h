@@ -19,6 +19,8 @@ struct PlayerResponse;
 namespace game {
 
 class AnimatorSynced;
+struct CosmeticPlayerOutfit;
+struct CosmeticPlayerSkin;
 struct NetworkPlayerInfo;
 struct WeaponSO;
 
@@ -83,7 +85,6 @@ public:
 private:
     using CosmeticType = BFM_Enums::CosmeticType;
 
-    static constexpr std::uint8_t kNothingEquipped = 255;
     static constexpr std::size_t kTypeCount = std::size_t(CosmeticType::NUM_TYPES);
 
     /// Tells the latest of several requests for one thing from those that it has overtaken.
@@ -110,7 +111,7 @@ private:
     void ReplacePiece(CosmeticType type, SceneObject* piece);
     void Attach(SceneObject& cosmetic, bool masked = true);
     void Discard(SceneObject* cosmetic);
-    void LoadMenuPiece(CosmeticType type, const std::string& model, std::function<bool()> isStillWanted);
+    void LoadMenuPiece(CosmeticType type, const std::string& model, std::uint8_t bitPos);
 
     void LoadGunClip(const std::string& slot, const std::string& key, Ticket ticket);
     Sequence Shoot(Asset<WeaponSO> weapon);
@@ -118,6 +119,9 @@ private:
 
     std::uint8_t mPlayerNumber = kNoSeat;
     std::optional<PlayerAppearance> mAppearance;
+    /// The catalogue's entries for that appearance.
+    const CosmeticPlayerSkin* mSkin = nullptr;
+    const CosmeticPlayerOutfit* mOutfit = nullptr;
     std::vector<CosmeticType> mCurrentSkinBlocksOtherTypes;
 
     Ref<SceneObject> mInstantiatedRig;
@@ -134,8 +138,8 @@ private:
     std::array<Ticket, kTypeCount> mLatestRequests{};
     int mPiecesLoading = 0;
     bool mInitialLoadFinished = false;
-    std::uint8_t mLastMenuPortal = kNothingEquipped;
-    std::uint8_t mLastMenuBlaster = kNothingEquipped;
+    std::optional<std::uint8_t> mLastMenuPortal;
+    std::optional<std::uint8_t> mLastMenuBlaster;
     SequenceHandle mShootSequence;
 };
 BOOST_DESCRIBE_STRUCT(PlayerController, (Component), (mAnimatorControllerToUse))
