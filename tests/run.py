@@ -60,6 +60,7 @@ def main():
     parser.add_argument("--journeys", nargs="*", metavar="NAME", help="all of them when none is named")
     parser.add_argument("--shots", type=lambda path: pathlib.Path(path).resolve(), help="draw, and save pictures here")
     parser.add_argument("--size", default="1280x720")
+    parser.add_argument("--language", default="en", help="the players' system language: en, de or ja")
     parser.add_argument("--jobs", type=int, default=max(1, os.cpu_count() // 3))
     options = parser.parse_args()
     for name in set(options.journeys or []) - set(journey_names()):

@@ -39,7 +39,7 @@ class Stage:
         self.build = options.build
         self.folder = options.build / "journeys" / name
         self.shots = options.shots or self.folder
-        self.environment = {}
+        self.environment = {"LC_ALL": options.language}
         self.backend = None
         self._options = options
         self._programs = []
