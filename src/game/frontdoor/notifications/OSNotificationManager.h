@@ -25,7 +25,7 @@ class OSNotificationManager final : public BFManager<OSNotificationManager> {
 public:
     void Initialize() {}
     /// Schedules the reminders anew from the present profile and tasks.
-    void ReschedulePossibleNotifications();
+    void ReschedulePossibleNotifications() {}
 
     std::optional<OSNotification> GetFirstStickyNotificationOfType(OSNotificationType) const { return {}; }
     void RemoveStickyNotification(const OSNotification&) {}

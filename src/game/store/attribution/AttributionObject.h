@@ -8,7 +8,7 @@ namespace game {
 /// Reports to the install-attribution service.
 class AttributionObject final : public BFManager<AttributionObject> {
 public:
-    void SendRegistrationEvent(AuthServer currentAuthMethod);
+    void SendRegistrationEvent(AuthServer) {}
 };
 
 } // namespace game
