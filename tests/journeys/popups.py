@@ -26,7 +26,7 @@ def web_page(player, backend):
     player.do("open-page", f"{backend.url}/tw/privacy/")
     player.see("@WebPageCommError")
     backend.start()
-    player.tap("@ButtonRetry", '"the terms"')
+    player.tap("@ButtonRetry", '"terms"')
     player.see('"The house rules"')
     player.wait(1)
     player.shot("terms")

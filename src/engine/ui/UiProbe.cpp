@@ -122,7 +122,7 @@ bool UiProbe::TapReaches(Vec2 pixel, const SceneObject& object) const
     const Ref<Control> control = (handler ? *handler : object).GetComponent<Control>();
     // A control that encloses another, as a dimmed area does its dialog's buttons, does not stand in for it.
     const Ref<Control> own = object.GetComponentInParent<Control>();
-    const bool throughControl = handler && object.IsWithin(*handler) && (!own || &own->Object() == handler);
+    const bool throughControl = handler && object.IsWithin(*handler) && (!own || handler->IsWithin(own->Object()));
     const bool ownIsOff = own && &own->Object() == &object && !own->IsActiveAndEnabled();
     return (hit->IsWithin(object) || throughControl) && !ownIsOff && (!control || control->IsInteractable());
 }

@@ -82,7 +82,7 @@ TEST_F(Popups, ToastsTakeTurnsAndLetTapsThrough)
     EXPECT_FALSE(Sees("first"));
     EXPECT_TRUE(Sees("second"));
 
-    Tap("Button1");
+    Tap(Vec2{250, 140});
     Settle();
     ModalManager::QueueToastMessage("C", "third");
     Settle();

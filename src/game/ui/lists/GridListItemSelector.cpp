@@ -65,7 +65,10 @@ bool GridListItemSelector::Center()
 
 void GridListItemSelector::Settle()
 {
-    if (glm::length(scrollRect->Velocity()) > minSpeed)
+    // A drag that begins between two cells reaches only the scroll view.
+    if (scrollRect->IsDragging())
+        mMove.Kill();
+    if (scrollRect->IsDragging() || glm::length(scrollRect->Velocity()) > minSpeed)
         _wasAboveSpeedThreshold = true;
     else if (!_dragging && std::exchange(_wasAboveSpeedThreshold, false) && !mMove.IsRunning())
         setTargetToLerpTo(_currentClosestIndex, snapTime);
