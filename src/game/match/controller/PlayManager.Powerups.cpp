@@ -1,8 +1,9 @@
-#include "game/app/SoundManager.h"
 #include "game/match/PlayManager.h"
+#include "game/app/SoundManager.h"
 #include "game/match/arena/GameAreaController.h"
 #include "game/match/controller/LocalSeats.h"
 #include "game/match/hud/InGameUI.h"
+#include "game/match/powerups/IonCannon.h"
 #include "game/match/powerups/PlayerEject.h"
 #include "game/match/powerups/PowerupSpawner.h"
 #include "game/match/statistics/StatsController.h"
@@ -111,6 +112,13 @@ void PlayManager::AwardIonCannon(std::uint8_t seat)
     }
 }
 
+void PlayManager::FireIonCannon(std::uint8_t aPlayerNumber)
+{
+    const Ref<SceneObject> cannon = NetworkEffectManager::Instance()->PlayEffectNetworked(
+        "PR_Projectile_IonCannon", mIonCannonPosition->Position(), aPlayerNumber);
+    cannon->GetComponent<IonCannon>()->Init(aPlayerNumber);
+}
+
 void PlayManager::AwardSlime(std::uint8_t seat)
 {
     if (seat == LocalSeat()) {
@@ -145,6 +153,21 @@ void PlayManager::EjectForBot(std::uint8_t bot)
     }
     eject.OwningPlr = bot;
     EffectEjectPlayer(std::uint8_t(GetPlayerPos(rival)));
+}
+
+std::uint8_t PlayManager::SelectPlayerToEject(std::uint8_t ejector) const
+{
+    Ref<Player> best;
+    for (const Ref<Player>& player : mPlayers) {
+        if (player->mPlayerNumber != ejector && (!best || player->mScore > best->mScore))
+            best = player;
+    }
+    return best ? best->mPlayerNumber : 0;
+}
+
+void PlayManager::EffectEjectPlayer(std::uint8_t aBox)
+{
+    mInGameUI->EjectPlayer(aBox);
 }
 
 void PlayManager::AwardMagnet(const Vec3& aPosition, std::uint8_t aPlayerNumber)
