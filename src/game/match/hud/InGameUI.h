@@ -44,7 +44,7 @@ public:
     Ref<Button> mIonCannonButton;
     /// Carries `PlayerEject`.
     Ref<SceneObject> mPlrEjectUI;
-    /// Where the burst of an eject shows, in box order.
+    /// Where the burst of an eject shows, in box order. They scale it from metres to canvas units.
     std::array<Ref<SceneObject>, 4> plrLocs;
     Ref<UITouchHand> mUITouchHand;
     Ref<Image> mTrgReticle;
@@ -110,7 +110,13 @@ public:
     bool DebugGetDamageDisplayEnabled() const;
     void DebugEnableDamageDisplay(bool aEnable);
 
+    /// Replaces the result with the descendants, active or not, whose names contain the text, and gives their count.
+    static int GetAllChildObjects(SceneObject& root, std::string_view withName, std::vector<Ref<SceneObject>>& result);
+    static bool StringContains(std::string_view str, std::string_view sub) { return str.find(sub) != str.npos; }
+
 private:
+    /// Gives whether it made a new one.
+    bool PlayOverlay(Ref<SceneObject>& overlay, std::string_view effect, void (InGameUI::*kill)());
     Vec2 ToCanvas(const Vec3& worldPosition) const;
     FadeText& NextFadeText();
     Sequence UseIonCannon();
