@@ -57,7 +57,7 @@ private:
     bool mGoingHome = false;
 };
 BOOST_DESCRIBE_STRUCT(GameAwardsSceneController, (Component),
-                      (mCoinAward, mXPAward, mShareSection, mFriendAutoBackTimerSection,
-                       mFriendAutoBackTimerText, mHomeButton, mHomeButtonFriendGame, OnButtonMainMenu, OnButtonShare))
+                      (mCoinAward, mXPAward, mShareSection, mFriendAutoBackTimerSection, mFriendAutoBackTimerText,
+                       mHomeButton, mHomeButtonFriendGame, OnButtonMainMenu, OnButtonShare))
 
 } // namespace game

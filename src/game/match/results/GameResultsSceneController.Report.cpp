@@ -1,3 +1,4 @@
+#include "game/match/results/GameResultsSceneController.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
@@ -6,7 +7,6 @@
 #include "game/app/SoundManager.h"
 #include "game/app/StringUtils.h"
 #include "game/match/controller/LocalSeats.h"
-#include "game/match/results/GameResultsSceneController.h"
 #include "game/match/results/GameResultsScoreItem.h"
 #include "game/match/results/ResultsRules.h"
 #include "game/match/statistics/StatsController.h"
@@ -87,9 +87,10 @@ void GameResultsSceneController::PlayReportSuccess(const ReportResponse& aResp)
 void GameResultsSceneController::PlayReportError(const RestResponseError& aRestError)
 {
     const bool outage = aRestError.IsComError();
-    ModalManager::showRetryCancel(
-        StringUtils::UIString(outage ? "CommError" : "Error"), aRestError.MessageOr(outage ? "CommErrorRetry" : "Error"),
-        nullptr, {this, &GameResultsSceneController::PlayReport}, [] { ZRNetworkSceneManager::DisconnectToMainMenu(); });
+    ModalManager::showRetryCancel(StringUtils::UIString(outage ? "CommError" : "Error"),
+                                  aRestError.MessageOr(outage ? "CommErrorRetry" : "Error"), nullptr,
+                                  {this, &GameResultsSceneController::PlayReport},
+                                  [] { ZRNetworkSceneManager::DisconnectToMainMenu(); });
 }
 
 void GameResultsSceneController::EndGameSequence()
