@@ -96,11 +96,13 @@ TEST_F(Catalogues, ContentThatBreaksARuleIsRefusedWithItsLine)
         {"type: PlayerVisualsDatabaseSO\nOutfits:\n- {BitPos: 256}", ":3: a bit position lies in 0 to 255"},
         {"type: GameLevelDatabaseSO\nGameLevels: [{ID: 1, Active: true}, {ID: 2}]", "needs 2 active levels"},
         {"type: GameLevelDatabaseSO\nGameLevels: [{ID: 1}, {ID: 1}]", ":2: GameLevels has the number 1 twice"},
+        {"type: GameLevelDatabaseSO\nGameLevels: [{Active: true, Scene: bare}]", ":2: an active level needs a TargetSeq"},
         {"type: BotDatabaseSO\nNames: [A, B, C]", "at least 4 names"},
         {"type: BotDatabaseSO\nBotClothing: [{highestAvailableBitPos: 255}]", "which does not exist"},
         {"type: BotDatabaseSO\nBotClothing: [{}]\nBotClothingChances: [{cosmeticRarities: [Legendary], chance: 1}]",
          ":2: bots have no Skin of the rarities of group 0"},
     };
+    assets.Add("bare", "children: {Arena: {GameAreaController: {SeqTrgs: [self]}}}");
     for (const auto& c : cases) {
         const std::string key = fmt::format("bad{}", &c - cases);
         assets.Add(key, c.yaml);

@@ -5,6 +5,7 @@
 #include "game/content/catalogues/CosmeticCatalogues.h"
 #include "game/content/catalogues/GameLevelDatabaseSO.h"
 #include "game/content/catalogues/SeasonPassDatabaseSO.h"
+#include "game/match/arena/GameAreaController.h"
 
 namespace game {
 namespace {
@@ -106,8 +107,12 @@ void CheckLevels(const AssetData& data, ContentReader& reader)
     RequireUnique(levels, &GameLevel::ID, "GameLevels", data, reader);
     if (std::ranges::count_if(levels, &GameLevel::Active) < kFewestActiveLevels)
         reader.Fail(data.document, fmt::format("a match needs {} active levels", kFewestActiveLevels));
-    for (std::size_t i = 0; i < levels.size(); ++i)
-        MentionString(GameLevelDatabaseSO::TextKeyOf(levels[i].ID), Source(data, "GameLevels", i), reader);
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        const Value& source = Source(data, "GameLevels", i);
+        MentionString(GameLevelDatabaseSO::TextKeyOf(levels[i].ID), source, reader);
+        if (levels[i].Active)
+            reader.Try(source, [&] { GameAreaController::RequirePlayable(*reader.library.LoadTemplate(levels[i].Scene)); });
+    }
 }
 
 void CheckLayouts(const AssetData& data, ContentReader& reader)

@@ -7,6 +7,8 @@
 #include "game/match/powerups/PowerupSpawner.h"
 #include "game/online/services/NetworkRandomSeeder.h"
 #include "game/online/services/NetworkTargetSyncController.h"
+#include "game/playfield/waves/TargetGrp.h"
+#include "game/playfield/waves/TargetSeq.h"
 
 namespace game {
 
@@ -16,6 +18,21 @@ void GameAreaController::Validate() const
 {
     if (Object().GetComponentsInChildren<TargetSource>(Search::IncludeInactive).size() > TargetIdentity::kMostSources)
         throw DataError(fmt::format("an arena holds at most {} sets and spawners", TargetIdentity::kMostSources));
+}
+
+void GameAreaController::RequirePlayable(SceneObject& level)
+{
+    const Ref<GameAreaController> arena = level.GetComponentInChildren<GameAreaController>(Search::IncludeInactive);
+    if (!arena || arena->SeqTrgs.empty())
+        throw DataError("an active level needs a GameAreaController with SeqTrgs");
+    const auto sequences = arena->SeqTrgs.front()->GetComponentsInChildren<TargetSeq>(Search::IncludeInactive);
+    if (sequences.empty())
+        throw DataError("an active level needs a TargetSeq");
+    for (const Ref<TargetSeq>& sequence : sequences) {
+        const auto groups = sequence->Object().GetComponentsInChildren<TargetGrp>(Search::IncludeInactive);
+        if (std::ranges::none_of(groups, [](const Ref<TargetGrp>& group) { return group->Object().IsActive(); }))
+            throw DataError(fmt::format("the sequence {} needs an active TargetGrp", sequence->Name()));
+    }
 }
 
 void GameAreaController::Init()
@@ -44,6 +61,12 @@ void GameAreaController::ControlledUpdate()
 {
     for (const Ref<RandomTimedSpawner>& spawner : mTimedSpawners)
         spawner->ControlledUpdate();
+}
+
+bool GameAreaController::GetTargetSettings(int& strtTrgs, int& maxTrgs, int& trgInc, float& seqDelay) const
+{
+    std::tie(strtTrgs, maxTrgs, trgInc, seqDelay) = std::tie(StrtTrgs, MaxTrgs, TrgInc, SeqDelay);
+    return RandomSequence;
 }
 
 void GameAreaController::OnStart()

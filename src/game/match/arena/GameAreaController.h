@@ -22,6 +22,13 @@ public:
     std::vector<Ref<SceneObject>> SeqTrgs;
     std::vector<Ref<SceneObject>> mPlayerLights;
 
+    /// Content may carry these five; the waves do not read them.
+    bool RandomSequence = false;
+    int StrtTrgs = 0;
+    int MaxTrgs = 0;
+    int TrgInc = 0;
+    float SeqDelay = 0;
+
     Color mFogColor{0.6039216f, 0, 0.5294118f, 1};
     float mFogStartDistance = 12;
     float mFogEndDistance = 25;
@@ -46,6 +53,8 @@ public:
     /// Every frame of play.
     void ControlledUpdate();
     Ref<PowerupSpawner> GetPowerupSpawner() const { return mPowerupSpawner; }
+    /// Returns `RandomSequence`.
+    bool GetTargetSettings(int& strtTrgs, int& maxTrgs, int& trgInc, float& seqDelay) const;
 
     void SetRenderSettings();
     void SetQualitySettings(BFM_Enums::QualityType quality);
@@ -53,6 +62,8 @@ public:
     void EnablePlayerLights(bool aEnable);
 
     void Validate() const override;
+    /// Throws `DataError` unless the level has an arena with waves. A level that is only a backdrop needs none.
+    static void RequirePlayable(SceneObject& level);
 
 private:
     void OnStart() override;
@@ -66,6 +77,6 @@ private:
 BOOST_DESCRIBE_STRUCT(GameAreaController, (Component),
                       (RandomTrgGrps, SeqTrgs, mPlayerLights, mFogColor, mFogStartDistance, mFogEndDistance,
                        mSkyboxMaterial, mAmbientColor, mPostProcessing, OverRideCamPos, newCamPos, newCamRot, Scroller,
-                       ZOffset, VDist, VSpeed))
+                       ZOffset, VDist, VSpeed, RandomSequence, StrtTrgs, MaxTrgs, TrgInc, SeqDelay))
 
 } // namespace game
