@@ -111,7 +111,8 @@ void CheckLevels(const AssetData& data, ContentReader& reader)
         const Value& source = Source(data, "GameLevels", i);
         MentionString(GameLevelDatabaseSO::TextKeyOf(levels[i].ID), source, reader);
         if (levels[i].Active)
-            reader.Try(source, [&] { GameAreaController::RequirePlayable(*reader.library.LoadTemplate(levels[i].Scene)); });
+            reader.Try(source,
+                       [&] { GameAreaController::RequirePlayable(*reader.library.LoadTemplate(levels[i].Scene)); });
     }
 }
 
