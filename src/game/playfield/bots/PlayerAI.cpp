@@ -96,7 +96,8 @@ std::optional<float> PlayerAI::Score(SceneObject& object) const
 {
     if (const Ref<TargetSection> section = object.GetComponent<TargetSection>())
         return ScoreSection(*section);
-    if (const Ref<ActiveProps> prop = object.GetComponent<ActiveProps>())
+    // A beaten prop that has sunk behind its tier keeps its collider, and would draw every shot for good.
+    if (const Ref<ActiveProps> prop = object.GetComponent<ActiveProps>(); prop && prop->HitPoints > 0)
         return ScoreProp(*prop);
     return std::nullopt;
 }

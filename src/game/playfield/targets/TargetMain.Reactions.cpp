@@ -15,7 +15,7 @@ void TargetMain::Hop()
 {
     // It is the path that brings a yo-yo down again.
     const SceneObject* parent = Object().Parent();
-    if (!parent || !parent->GetComponent<WaypointMover>() || mHop.IsRunning())
+    if (!parent || !parent->GetComponent<WaypointMover>() || mHop.IsRunning() || !IsActiveAndEnabled())
         return;
     const Vec3 goal = parent->InverseTransformPoint(Object().Position() + kUp * kHopHeight);
     mHop = StartSequence(MoveLinearly(&Object(), goal, kHopSeconds));
