@@ -1,5 +1,6 @@
 #include "game/match/debug/StandAloneStart.h"
 
+#include "game/app/BF_Logger.h"
 #include "game/content/BF_AssetServer.h"
 #include "game/match/PlayManager.h"
 #include "game/playfield/bots/BotGPT.h"
@@ -29,6 +30,7 @@ REGISTER_COMPONENT(StandAloneStart)
 void StandAloneStart::OnStart()
 {
     Instantiate(mGameManagerTemplate);
+    BF_Logger::EnableConsoleLogging(true);
     BF_AssetServer::Instance()->PreCacheGlobalBundles({this, &StandAloneStart::OnPrecached});
 }
 

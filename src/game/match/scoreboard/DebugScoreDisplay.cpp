@@ -1,8 +1,10 @@
 #include "game/match/scoreboard/DebugScoreDisplay.h"
 
-#include "engine/ui/RectTransform.h"
+#include "engine/device/Display.h"
+#include "engine/render/Camera.h"
 #include "game/online/records/Seats.h"
 #include "game/playfield/seats/Player.h"
+#include "game/playfield/seats/PlayerPositions.h"
 
 namespace game {
 namespace {
@@ -27,15 +29,29 @@ Color Intensified(const Color& color, float factor)
 
 void DebugScoreDisplay::Init(Player& player, std::string nickName)
 {
+    mPlayer = &player;
     if (IsSeatNumber(player.mPlrBoxPos)) {
         const Vec2 corner{kLeftEdges[player.mPlrBoxPos - 1], 0};
         GetComponent<RectTransform>()->SetAnchors(corner, corner + kLabelSize);
+        PlaceTicket();
+        Display::Get().OnResized.Add(this, &DebugScoreDisplay::PlaceTicket);
     }
     Object().SetName(fmt::format("Seat{}", player.mPlayerNumber));
     mScoreText->mColor = mNameText->mColor = Intensified(player.GetPlayerColor(), kColorBoost);
     mNameText->SetText(std::move(nickName));
     player.mScoreChangeEvent.Add(this, &DebugScoreDisplay::OnScoreChange);
     OnScoreChange(player.mScore);
+}
+
+void DebugScoreDisplay::PlaceTicket()
+{
+    if (!mPlayer)
+        return;
+    // The booth, since the plush itself waits out the level's intro far below the stage.
+    Vec3 booth{};
+    PlayerPositions::Find()->GetPosForPlayer(mPlayer->mPlayerNumber, booth);
+    const float x = Camera::Main()->WorldToViewport(booth).x;
+    mTicket->SetAnchor({(x - kLeftEdges[mPlayer->mPlrBoxPos - 1]) / kLabelSize.x, 0});
 }
 
 void DebugScoreDisplay::OnScoreChange(int aScore)

@@ -1,0 +1,70 @@
+#include "game/match/RangeTest.h"
+#include "game/playfield/bots/PlayerAI.h"
+
+namespace game {
+namespace {
+
+using BotAim = RangeTest;
+using BotSkill = MatchTest;
+
+TEST_F(BotAim, BoxesComeBeforeNearerTargetsAndTheBartenderNever)
+{
+    constexpr float kRadius = 20;
+    PlayerAI& bot = *Seat(2).mPlayerAI;
+    bot.AI_Salt = 9;
+    Place({0, 1, 8}, "extends: targets/outlaw");
+    EXPECT_FALSE(bot.ChooseTarget(kRadius)) << "not even with nothing else to shoot at";
+
+    const Ref<TargetMain> target = PutUp({3, 3, 11}, "");
+    for (int draw = 0; draw < 50; ++draw)
+        ASSERT_EQ(bot.ChooseTarget(kRadius)->Parent(), &target->Object());
+
+    Place({-4, 4, 16}, "extends: targets/powerup_box");
+    for (int draw = 0; draw < 50; ++draw)
+        ASSERT_EQ(bot.ChooseTarget(kRadius)->Parent()->Name(), "Powerup");
+}
+
+TEST_F(BotAim, APrizeIsWorthAShotUntilItHasSunk)
+{
+    const Ref<SceneObject> prize = Place(kMiddle, "extends: props/prize\nActiveProps: {HitPoints: 1, MagnetChance: 0}");
+    EXPECT_EQ(Seat(2).mPlayerAI->ChooseTarget(20), prize);
+    ShootAt(kMiddle + kUp * 0.8f);
+    ASSERT_TRUE(prize->IsActive());
+    EXPECT_FALSE(Seat(2).mPlayerAI->ChooseTarget(20));
+}
+
+TEST_F(BotSkill, StrongerPresetsOutscoreWeakerOnes)
+{
+    constexpr int kPresets = 5;
+    Open("[4]");
+    BotGPT& director = *BotGPT::Instance;
+    director.AI_vs_AI = director.GenerateReport = true;
+    director.IsAdaptive = director.BlockAIActions = false;
+    director.RptIterations = kPresets + 1;
+
+    // Each round has a seed of its own, and over the five every preset plays from every seat.
+    std::array<int, kPresets> totals{};
+    for (int round = 0; round < kPresets; ++round) {
+        AwaitPlay();
+        Step();
+        Random::Shared() = Random(round + 1);
+        const auto presetOf = [round](int seat) { return (seat + round) % kPresets; };
+        for (int seat = 1; seat <= kSeatCount; ++seat) {
+            const AISettings& preset = BF_AssetServer::Instance()->BotDatabase->GetAIPresetByIndex(presetOf(seat));
+            PlayerAI& bot = *Seat(seat).mPlayerAI;
+            bot.AI_Speed = preset.RateOfFire;
+            bot.AI_Accuracy = preset.Accuracy;
+            bot.AI_Salt = preset.Salt;
+        }
+        ASSERT_TRUE(RunUntil([] { return Match().timeLeftCounter.Get() == 1; }, 60));
+        for (int seat = 1; seat <= kSeatCount; ++seat)
+            totals[presetOf(seat)] += Seat(seat).mScore;
+        EndRound();
+    }
+    // Neighbouring presets lie within the luck of four rounds.
+    for (int weaker = 0; weaker + 2 < kPresets; ++weaker)
+        EXPECT_LT(totals[weaker], totals[weaker + 2]) << ::testing::PrintToString(totals);
+}
+
+} // namespace
+} // namespace game
