@@ -27,6 +27,11 @@ public:
     /// Schedules the reminders anew from the present profile and tasks.
     void ReschedulePossibleNotifications() {}
 
+    OSNotificationSubscriptions GetNotificationSubscriptions() const { return {}; }
+    bool CompareNotificationSubscriptions(const OSNotificationSubscriptions&) const { return true; }
+    void SaveNotificationSubscriptions(const OSNotificationSubscriptions&) {}
+    static std::string SavedPushToken() { return {}; }
+
     std::optional<OSNotification> GetFirstStickyNotificationOfType(OSNotificationType) const { return {}; }
     void RemoveStickyNotification(const OSNotification&) {}
 };

@@ -1,14 +1,29 @@
 #pragma once
 
-#include "engine/content/Localization.h"
-#include "game/Prelude.h"
+#include "engine/ui/Image.h"
+#include "game/frontdoor/settings/LanguagePickerListItem.h"
 
 namespace game {
 
-/// The modal menu in which the player picks a language.
-class LanguagePickerSceneController {
+/// The modal menu "LanguagePicker". With a push token it tells the server first, so that pushes change language too.
+class LanguagePickerSceneController final : public Component {
 public:
-    static void UpdateFontFallbackOrderForJapanese(const Locale&) {}
+    static constexpr std::string_view FONT_NAME_JAPANESE = "NotoSansJP";
+    static constexpr std::string_view FONT_NAME_CHINESE = "NotoSansSC";
+
+    Ref<LanguagePickerListItem> mLanguageButtonTemplate;
+    Ref<SceneObject> mLanguageButtonParent;
+    Ref<Image> mDimPlane;
+
+    /// The two fonts draw the characters that they share differently, so the one for this language is asked first.
+    static void UpdateFontFallbackOrderForJapanese(const Locale& aLocale);
+
+private:
+    void OnStart() override;
+    void SetLocale(const Locale& aLocale);
+    void UpdateSubscriptionsSuccess(const Locale& aLocale);
 };
+BOOST_DESCRIBE_STRUCT(LanguagePickerSceneController, (Component),
+                      (mLanguageButtonTemplate, mLanguageButtonParent, mDimPlane))
 
 } // namespace game

@@ -1,12 +1,12 @@
 #include "game/frontdoor/start/StartSceneController.h"
 #include "engine/ui/UiTweens.h"
-#include "game/app/BF_Logger.h"
 #include "game/app/GameManager.h"
-#include "game/app/PrefManager.h"
 #include "game/app/SoundManager.h"
 #include "game/app/StringUtils.h"
+#include "game/frontdoor/start/SignedIn.h"
 #include "game/ui/navigation/NavigationManager.h"
 #include "game/ui/popups/ModalManager.h"
+#include "game/ui/widgets/LabelFlip.h"
 
 namespace game {
 namespace {
@@ -133,29 +133,13 @@ void StartSceneController::SetLoginMode(NativeLoginMode mode)
         return;
     CompleteTweens(Object());
     const bool resetting = IsResettingPassword();
-    FlipToText(*loginButtonText->Object().Parent(), *loginButtonText, LoginButtonLabel(), 0.3f,
+    FlipToText(Object(), *loginButtonText->Object().Parent(), *loginButtonText, LoginButtonLabel(), 0.3f,
                &NavigationManager::EndTransition);
-    FlipToText(*forgotPasswordButton, *forgotPasswordText, SwitchButtonLabel(), 0.3f);
-    FlipToText(loginPanelSubheader->Object(), *loginPanelSubheader,
+    FlipToText(Object(), *forgotPasswordButton, *forgotPasswordText, SwitchButtonLabel(), 0.3f);
+    FlipToText(Object(), loginPanelSubheader->Object(), *loginPanelSubheader,
                StringUtils::UIString(resetting ? "ResetPassword" : "AccountLogin"), 0.25f);
     const Vec2 size{passwordField->SizeDelta().x, resetting ? cPasswordFieldOffHeight : cPasswordFieldOnHeight};
     TweenSizeDelta(*passwordField, size, 0.5f).Target(Object());
-}
-
-void StartSceneController::FlipToText(SceneObject& flipped, Text& label, std::string text, float halfSeconds,
-                                      Callback<> atTurn)
-{
-    if (label.GetText() == text) {
-        atTurn();
-        return;
-    }
-    TweenChain flip(Object());
-    flip.Append(TweenScale(flipped, Vec3(1, 0, 1), halfSeconds));
-    flip.AppendCallback(&label, [&label, text, atTurn] {
-        label.SetText(text);
-        atTurn();
-    });
-    flip.Append(TweenScale(flipped, 1, halfSeconds));
 }
 
 void StartSceneController::BeginBusy()
@@ -172,16 +156,8 @@ void StartSceneController::EndBusy()
 
 void StartSceneController::OnLoginSuccess(const PlayerLoginResponse& response)
 {
-    const Ref<GameManager> session = GameManager::Instance();
-    if (session->HandlePricing(response)) {
-        session->HandleClientConfig(response);
-        session->StartSales();
-    } else {
-        BF_Logger::LogError("StartScreenController:OnLoginSuccess|Successful auth call without pricing info!");
-    }
+    AdoptSignIn(response);
     EndBusy();
-    if (!response.isNewUser && session->playerProfile.sc > 0)
-        PrefManager::SetBool(PrefManager::pref_firstRun, false);
     GoToMainMenu();
 }
 

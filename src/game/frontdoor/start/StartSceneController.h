@@ -75,7 +75,6 @@ private:
     std::string LoginButtonLabel() const;
     std::string SwitchButtonLabel() const;
     void SetLoginMode(NativeLoginMode mode);
-    void FlipToText(SceneObject& flipped, Text& label, std::string text, float halfSeconds, Callback<> atTurn = {});
 
     void BeginBusy();
     void EndBusy();

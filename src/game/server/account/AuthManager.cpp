@@ -8,6 +8,7 @@
 #include "game/app/PrefManager.h"
 #include "game/app/StringUtils.h"
 #include "game/server/account/DeviceRecords.h"
+#include "game/server/cache/ServerDataCacheManager.h"
 #include "game/server/errors/FieldValidation.h"
 #include "game/store/attribution/AttributionObject.h"
 
@@ -141,6 +142,8 @@ void AuthManager::serverAuthSuccess(const AuthRequest& request, const PlayerLogi
     endRequest(request);
     setGuestAside(authResponse);
     takeLogin(authResponse);
+    // What is cached belongs to whoever was signed in before.
+    ServerDataCacheManager::ClearCache();
     if (const Ref<GameManager> session = GameManager::Instance()) {
         if (authResponse.nativeAccount)
             session->HandleClientConfig(authResponse);
@@ -238,6 +241,7 @@ void AuthManager::authManagerLogout(bool attemptNotificationUnsub)
         _currentPlayerAuth = {};
         BF_Logger::LogAppTrace("AuthManager:authManagerLogout|Wiping out local player information");
     }
+    ServerDataCacheManager::ClearCache();
     saveCurrentPlayer();
 }
 

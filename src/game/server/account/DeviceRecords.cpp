@@ -38,6 +38,11 @@ SNSRequest MakeSNSRequest(const std::string& token)
     return {UniqueDeviceId(), token, SelectedLocaleCode(), GameManager::clientPlatform};
 }
 
+PushNotificationRequest MakePushNotificationRequest(const std::string& token, const std::string& localeCode, OSNotificationSubscriptions subscriptions)
+{
+    return {UniqueDeviceId(), token, GameManager::clientPlatform, localeCode, subscriptions};
+}
+
 WatchedAdRequest MakeWatchedAdRequest(BFM_Enums::AD_TYPE typeIn, int scBonus, int starsBonus)
 {
     return {typeIn, UniqueDeviceId(), scBonus, starsBonus};

@@ -1,0 +1,124 @@
+"""The account screen: creating, verifying, sharing between devices, leaving and deleting an e-mail account."""
+
+import json
+import re
+import urllib.request
+
+from harness import expect
+from steps.launch import at_intro, at_menu, new_guest, requests, start_as_guest
+from steps.options import answer, close, open_account
+
+EMAIL = "ann@example.com"
+PASSWORD = "Kq7wz-pass"
+
+
+def submit(player, email, password):
+    player.type("Fields/Email", email)
+    player.type("Fields/Password", password)
+    assert password not in player.texts(), "the password is shown"
+    player.tap("Account/Submit")
+
+
+def players(backend):
+    return [json.loads(line) for line in backend.admin("show", "all").splitlines()]
+
+
+def mails(backend):
+    return sorted((backend.data / "outbox").iterdir(), key=lambda mail: mail.stat().st_mtime)
+
+
+def create_and_verify(backend, ann):
+    open_account(ann)
+    ann.see("@ButtonCreate")
+    expect((ann.sees("Account/Delete"), ann.sees("Account/Forgot")), (True, False))
+    ann.shot("create")
+    submit(ann, "not an address", PASSWORD)
+    answer(ann, "@ErrorEmailInvalid")
+    submit(ann, EMAIL, PASSWORD)
+    answer(ann, "@LoginNativeRegisterSuccess")
+    ann.see("@AccountNotVerified")
+    ann.shot("member")
+    expect([(player["email"], player["sc"]) for player in players(backend)], [(EMAIL, 1234)])
+
+    ann.tap("Account/Verify")
+    answer(ann, "@OptionsVerificationSent")
+    link = re.search(r"http://\S+", mails(backend)[-1].read_text()).group()
+    urllib.request.build_opener(urllib.request.ProxyHandler({})).open(link, timeout=30)
+    ann.restart()
+    at_menu(ann)
+    open_account(ann)
+    ann.see("@AccountVerified")
+    expect((ann.sees("Account/Verify"), ann.sees("OpenAccount/Badge")), (False, False))
+    ann.tap("Account/Support")
+    assert ann.do("links")[-1].startswith("mailto:support@tumblewick.example?subject=Quillmark%20Support%20")
+
+
+def borrow(backend, visitor, member_id):
+    """A guest signs in to the account on another device, and is the same guest after logging out."""
+    open_account(visitor)
+    guest_id = visitor.text("Account/PlayerId")
+    visitor.tap("Account/Switch", "Account/Forgot")
+    visitor.see("@RESET")
+    visitor.tap("Account/Submit")
+    answer(visitor, "@ErrorEmailPleaseEnter")
+    visitor.shot("reset")
+    sent = len(mails(backend))
+    visitor.type("Fields/Email", EMAIL)
+    visitor.tap("Account/Submit")
+    answer(visitor, "@ResetPasswordEmailRequestMessage")
+    expect(len(mails(backend)), sent + 1)
+    visitor.see("@LogIn")
+    visitor.shot("log-in")
+
+    submit(visitor, EMAIL, "not-the-one")
+    visitor.see("@Error")
+    assert "password" in visitor.text("PopupPanel/Body"), "the server's message is not shown"
+    answer(visitor, "@Error")
+    submit(visitor, EMAIL, PASSWORD)
+    answer(visitor, "@LoginSuccessMessage")
+    expect(visitor.text("Account/PlayerId"), member_id)
+
+    visitor.tap("Account/LogOut")
+    answer(visitor, "@LogOutConfirm")
+    answer(visitor, "@LogOutGuest")
+    expect(visitor.text("Account/PlayerId"), guest_id)
+
+
+def delete(backend, ann, life_id):
+    ann.tap("Account/RemoveEmail")
+    answer(ann, "@RemoveEmailText")
+    backend.admin("other-game", life_id, 1)
+    ann.tap("Account/Delete")
+    ann.see("@AccountDeleteBody")
+    ann.shot("delete")
+    answer(ann, "@AccountDeleteBody")
+    ann.see("@AcctDeleteAllOrOne")
+    ann.shot("delete-scope")
+
+    # After a failed "all games" the next deletion asks again.
+    backend.admin("force", "secure/user/deleteaccount", 503, "--times", 1)
+    answer(ann, "@AcctDeleteAllOrOne", "@AcctDeleteAll")
+    answer(ann, "@CommError")
+    ann.tap("Account/Delete")
+    answer(ann, "@AccountDeleteBody")
+    answer(ann, "@AcctDeleteAllOrOne", "@AcctDeleteAll")
+    at_intro(ann)
+    expect(len(requests(backend, "deleteaccount")), 4)
+    assert life_id not in [player["lifeId"] for player in players(backend)]
+    start_as_guest(ann)
+
+
+def journey(stage):
+    backend = stage.start_backend()
+    ann = new_guest(stage, "ann")
+    life_id = players(backend)[0]["lifeId"]
+    backend.admin("set", life_id, "--coins", 1234)
+    create_and_verify(backend, ann)
+
+    visitor = new_guest(stage, "visitor")
+    borrow(backend, visitor, ann.text("Account/PlayerId"))
+    close(visitor, "Account")
+    expect(visitor.errors(), [])
+    visitor.quit()
+
+    delete(backend, ann, life_id)

@@ -1,0 +1,68 @@
+"""The rating prompt's three answers, each with a server that fails at first."""
+
+import json
+
+from harness import expect
+from steps.launch import new_guest
+from steps.options import answer, open_debug_panel
+
+
+def open_prompt(player):
+    player.tap("OtherSettings/Debug", "MainMenuDebugPanel/Page", "MainMenuDebugPanel/Rating")
+    player.see("AppRatingPopup/Stars")
+
+
+def journey(stage):
+    backend = stage.start_backend()
+    player = new_guest(stage)
+    open_debug_panel(player)
+    player.tap("MainMenuDebugPanel/Close")
+
+    def fail_once():
+        backend.admin("force", "secure/user/feedback", 503, "--times", 1)
+
+    def last_feedback():
+        stored = json.loads(backend.admin("feedback").splitlines()[-1])
+        return stored["rating"], stored["feedback"]
+
+    open_prompt(player)
+    player.tap("AppRatingPopup/Later")
+    player.gone("AppRatingPopup")
+    expect(backend.admin("feedback"), "")
+
+    # Three stars are one too few for the store.
+    open_prompt(player)
+    assert "RatingCompleted=False" in player.text("DebugText")
+    player.tap("Star3")
+    player.wait(1)
+    player.shot("stars")
+    player.tap("AppRatingPopup/Submit")
+    player.type("FeedbackArea/Feedback", "More ducks, please")
+    player.shot("feedback")
+    fail_once()
+    player.tap("AppRatingPopup/Submit")
+    answer(player, "@CommError", "@ButtonRetry")
+    answer(player, "@AppRatingThankYou")
+    player.gone("AppRatingPopup")
+    expect((last_feedback(), player.do("links")), ((3, "More ducks, please"), []))
+
+    open_prompt(player)
+    assert "Profile Has Feedback=True" in player.text("DebugText") and "RatingCompleted=True" in player.text("DebugText")
+    player.tap("MakeAvailable", "Star4", "AppRatingPopup/Submit")
+    answer(player, "@AppRatingThankYou")
+    player.gone("AppRatingPopup")
+    expect((last_feedback(), player.do("links")), ((4, ""), [f"{backend.url}/tw/store/?id=100000001"]))
+
+    # "Never" holds even when the server does not hear of it.
+    open_prompt(player)
+    player.tap("MakeAvailable", "NoThanks")
+    fail_once()
+    answer(player, "@AppRatingPleadingForFeedback", "@AppRatingNever")
+    answer(player, "@CommError", "@ButtonCancel")
+    player.gone("AppRatingPopup")
+    open_prompt(player)
+    assert "RatingCompleted=True" in player.text("DebugText")
+    player.tap("NoThanks")
+    answer(player, "@AppRatingPleadingForFeedback", "@AppRatingNever")
+    player.gone("AppRatingPopup")
+    expect(last_feedback(), (-1, ""))
