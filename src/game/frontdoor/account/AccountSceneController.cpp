@@ -257,11 +257,11 @@ void AccountSceneController::OnDeleteFailed(const RestResponseError& error)
 {
     if (error.restResponse != RestResponse::ACCT_DELETE_MULT_ACCTS)
         return OnGenericServerError(error);
-    ModalManager::show2ButtonDialog(
-        StringUtils::UIString("AccountDeleteHeader"), StringUtils::UIString("AcctDeleteAllOrOne"),
-        StringUtils::UIString("AcctDeleteOne"), {this, [this] { DeleteAccount(DeleteStatus::DELETE_THIS_GAME); }},
-        false, StringUtils::UIString("AcctDeleteAll"), {this, [this] { DeleteAccount(DeleteStatus::DELETE_ALL); }},
-        true);
+    ModalManager::show2ButtonDialog(StringUtils::UIString("AccountDeleteHeader"),
+                                    StringUtils::UIString("AcctDeleteAllOrOne"), StringUtils::UIString("AcctDeleteOne"),
+                                    {this, [this] { DeleteAccount(DeleteStatus::DELETE_THIS_GAME); }}, false,
+                                    StringUtils::UIString("AcctDeleteAll"),
+                                    {this, [this] { DeleteAccount(DeleteStatus::DELETE_ALL); }}, true);
     SoundManager::PlaySoundAndForget("ui_error");
 }
 
@@ -316,9 +316,11 @@ void AccountSceneController::PlayerFailureCallback(const RestResponseError& erro
     Log::Error("***************Player Load Failure: {0}", error.defaultMessage);
     if (!error.IsComError())
         return;
-    ModalManager::ShowInfoPopup(
-        StringUtils::UIString("CommError"), error.MessageOr("CommErrorRetry"), StringUtils::UIString("ButtonRetry"),
-        {this, [this] { ReloadProfile({this, &AccountSceneController::PlayerSuccessCallback}); }});
+    ModalManager::ShowInfoPopup(StringUtils::UIString("CommError"), error.MessageOr("CommErrorRetry"),
+                                StringUtils::UIString("ButtonRetry"),
+                                {this, [this] {
+                                     ReloadProfile({this, &AccountSceneController::PlayerSuccessCallback});
+                                 }});
 }
 
 void AccountSceneController::PlayerSuccessCallback(const PlayerLoginResponse& response)

@@ -44,8 +44,10 @@ void MainMenuDebugController::OnStart()
     Log::Info("DebugShowScore is {}", showScoreInGame->IsOn());
     DisableInacitivityToggle->SetOnSilently(PrefManager::GetDeviceBool(PrefManager::pref_debugDisableInactivity));
     ConsoleLoggingToggle->SetOnSilently(PrefManager::GetBool(PrefManager::pref_toogleConsoleLogging));
-    level1OverrideDropdown->SetValueSilently(PrefManager::GetInt(PrefManager::pref_debugLevel1Override, kNoOverride) + 1);
-    level2OverrideDropdown->SetValueSilently(PrefManager::GetInt(PrefManager::pref_debugLevel2Override, kNoOverride) + 1);
+    level1OverrideDropdown->SetValueSilently(PrefManager::GetInt(PrefManager::pref_debugLevel1Override, kNoOverride) +
+                                             1);
+    level2OverrideDropdown->SetValueSilently(PrefManager::GetInt(PrefManager::pref_debugLevel2Override, kNoOverride) +
+                                             1);
 }
 
 void MainMenuDebugController::ShowWhoAndWhere()

@@ -59,10 +59,10 @@ private:
 BOOST_DESCRIBE_STRUCT(MainMenuDebugController, (Component),
                       (playerText, activeServerText, adsToggleSwitch, ConsoleLoggingToggle, DisableInacitivityToggle,
                        showScoreInGame, level1OverrideDropdown, level2OverrideDropdown, powerupOverrideDropdown, Page1,
-                       Page2, contentPanel, customAdPanel, OnCloseButton, SwitchPage,
-                       ToggleConsoleLogging, ToggleDisableInactivity, ToggleDebugShowScores, ToggleAdsLocally,
-                       ChangeLevel1Override, ChangeLevel2Override, ChangePowerupOverride, ChangeServer, SendLogFiles,
-                       ShowForcedAdsStatus, PerformLogoff, OnButtonErrorScene, OnButtonFeedback, OnButtonCustomAd,
-                       ShowCustomAds, HideCustomAds))
+                       Page2, contentPanel, customAdPanel, OnCloseButton, SwitchPage, ToggleConsoleLogging,
+                       ToggleDisableInactivity, ToggleDebugShowScores, ToggleAdsLocally, ChangeLevel1Override,
+                       ChangeLevel2Override, ChangePowerupOverride, ChangeServer, SendLogFiles, ShowForcedAdsStatus,
+                       PerformLogoff, OnButtonErrorScene, OnButtonFeedback, OnButtonCustomAd, ShowCustomAds,
+                       HideCustomAds))
 
 } // namespace game

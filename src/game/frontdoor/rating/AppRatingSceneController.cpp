@@ -133,7 +133,8 @@ void AppRatingSceneController::SendThemToStoreFailure(const RestResponseError& e
 void AppRatingSceneController::OpenStore()
 {
     const Settings& settings = Settings::Current();
-    const std::string link = fmt::format("{}?id={}", settings.Address(settings.links.store), settings.services.storeAppId);
+    const std::string link =
+        fmt::format("{}?id={}", settings.Address(settings.links.store), settings.services.storeAppId);
     LinkOpener::Get().Open(link);
     BF_Logger::LogAppTrace("AppRating:onSubmitButton|Launching {}", link);
     Thank();
@@ -227,15 +228,15 @@ void AppRatingSceneController::ShowDebugText()
 {
     const Ref<GameManager> session = GameManager::Instance();
     const ServerConfigCache& rules = session->serverConfigCache;
-    debugText->SetText(fmt::format(
-        "RatingEnabled={}\nProfile Has Feedback={}\nPlayerTypeId={}        MinTypeToShow={}\n"
-        "ShowIfPossible={}        RatingCompleted={}\nCurrentCount={}     Target={}     AskAgain={}",
-        ToText(rules.ratingAppEnabled), ToText(session->playerProfile.providedFeedback),
-        session->playerProfile.playerTypeId, rules.ratingMinPlayerTypeToShow,
-        ToText(PrefManager::GetDeviceBool(PrefManager::pref_appRatingCanShowIfPossible)),
-        ToText(PrefManager::GetDeviceBool(PrefManager::pref_appRatingCompleted)),
-        PrefManager::GetDeviceLong(PrefManager::pref_appRatingCurrentCount),
-        PrefManager::GetDeviceLong(PrefManager::pref_appRatingTargetValue), rules.ratingAskAgainInterval));
+    debugText->SetText(
+        fmt::format("RatingEnabled={}\nProfile Has Feedback={}\nPlayerTypeId={}        MinTypeToShow={}\n"
+                    "ShowIfPossible={}        RatingCompleted={}\nCurrentCount={}     Target={}     AskAgain={}",
+                    ToText(rules.ratingAppEnabled), ToText(session->playerProfile.providedFeedback),
+                    session->playerProfile.playerTypeId, rules.ratingMinPlayerTypeToShow,
+                    ToText(PrefManager::GetDeviceBool(PrefManager::pref_appRatingCanShowIfPossible)),
+                    ToText(PrefManager::GetDeviceBool(PrefManager::pref_appRatingCompleted)),
+                    PrefManager::GetDeviceLong(PrefManager::pref_appRatingCurrentCount),
+                    PrefManager::GetDeviceLong(PrefManager::pref_appRatingTargetValue), rules.ratingAskAgainInterval));
 }
 
 } // namespace game

@@ -111,7 +111,8 @@ void GameSettingsSceneController::Close()
         return SettingsDialog::Close();
     ServerCall{.retry = {this, &GameSettingsSceneController::Close}, .popup = {.playSound = false}}.Send(
         &RestLibrary::UpdateNotificationSubscriptions, {this, &GameSettingsSceneController::OnSubscriptionsUpdated},
-        MakePushNotificationRequest(OSNotificationManager::SavedPushToken(), SelectedLocaleCode(), mLocalNotificationSubscriptions));
+        MakePushNotificationRequest(OSNotificationManager::SavedPushToken(), SelectedLocaleCode(),
+                                    mLocalNotificationSubscriptions));
 }
 
 void GameSettingsSceneController::OnSubscriptionsUpdated()

@@ -27,7 +27,8 @@ void LanguagePickerSceneController::SetLocale(const Locale& aLocale)
         return UpdateSubscriptionsSuccess(aLocale);
     ServerCall{.retry = {this, [this, aLocale] { SetLocale(aLocale); }}, .popup = {.playSound = false}}.Send(
         &RestLibrary::UpdateNotificationSubscriptions, {this, [this, aLocale] { UpdateSubscriptionsSuccess(aLocale); }},
-        MakePushNotificationRequest(token, aLocale.code, OSNotificationManager::Instance()->GetNotificationSubscriptions()));
+        MakePushNotificationRequest(token, aLocale.code,
+                                    OSNotificationManager::Instance()->GetNotificationSubscriptions()));
 }
 
 void LanguagePickerSceneController::UpdateSubscriptionsSuccess(const Locale& aLocale)

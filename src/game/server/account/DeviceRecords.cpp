@@ -38,7 +38,8 @@ SNSRequest MakeSNSRequest(const std::string& token)
     return {UniqueDeviceId(), token, SelectedLocaleCode(), GameManager::clientPlatform};
 }
 
-PushNotificationRequest MakePushNotificationRequest(const std::string& token, const std::string& localeCode, OSNotificationSubscriptions subscriptions)
+PushNotificationRequest MakePushNotificationRequest(const std::string& token, const std::string& localeCode,
+                                                    OSNotificationSubscriptions subscriptions)
 {
     return {UniqueDeviceId(), token, GameManager::clientPlatform, localeCode, subscriptions};
 }
