@@ -5,6 +5,8 @@
 #include "game/online/session/ZRNetworkSceneManager.h"
 #include "game/playfield/seats/Player.h"
 #include "game/playfield/targets/TargetSection.h"
+#include "game/playfield/weapons/RayGun.h"
+#include "game/playfield/weapons/WeaponDatabaseSO.h"
 #include "tools/drive/Command.h"
 #include "tools/drive/Pointer.h"
 
@@ -37,6 +39,8 @@ Value Describe(const game::Player& player)
     seat.Set("score", player.mScore);
     seat.Set("magnets", int(player.mMagnets));
     seat.Set("ejected", player.mIsEjected);
+    if (const auto weapon = player.mGun->CurrentWeapon())
+        seat.Set("gun", std::string(NameOf(weapon->WeaponType)));
     return seat;
 }
 

@@ -62,6 +62,7 @@ void GameAwardsSceneController::Show(std::span<const ScoreItem> aScoreItems, con
         return;
 
     const bool won = ScoreItem::GetMyPlacement(aScoreItems, mine->mPlayerNumber) == 1;
+    AppRatingsHelper::CountFinishedMatch(won);
     if (won)
         TaskManager::AddToTask(TaskType::WinMatch);
     if (!aReportResponse.dailyXpLimitReached)

@@ -108,20 +108,18 @@ void GameResultsScoreItem::ShowWinnerEffects(bool aShow)
     mWinnerEffects->SetActive(aShow);
     mAccoladeText->SetActive(!aShow);
     mPlayerUI->ShowPedestalEffects(aShow);
-    if (aShow && mPlayerUI->mPlayer)
+    if (aShow)
         mPlayerUI->mPlayer->EquipMenuPortal(mSeat.mPortal);
 }
 
 void GameResultsScoreItem::StealingMagnet(bool aStealing)
 {
-    if (mPlayerUI->mPlayer)
-        mPlayerUI->mPlayer->SetAnimationBool("isStealing", aStealing);
+    mPlayerUI->mPlayer->SetAnimationBool("isStealing", aStealing);
 }
 
 void GameResultsScoreItem::BeingStolenMagnet(bool aBeingStolen)
 {
-    if (mPlayerUI->mPlayer)
-        mPlayerUI->mPlayer->SetAnimationBool("isBeingStolen", aBeingStolen);
+    mPlayerUI->mPlayer->SetAnimationBool("isBeingStolen", aBeingStolen);
 }
 
 void GameResultsScoreItem::PlayBeingSolenStreamEffect(SceneObject& aStealFromPosition, float aEntireDuration)
@@ -166,8 +164,7 @@ void GameResultsScoreItem::ShowAccolade(float timing)
 
 void GameResultsScoreItem::ExitAnimation()
 {
-    if (mPlayerUI->mPlayer)
-        mPlayerUI->mPlayer->SetAnimationTrigger("doPortalDepart");
+    mPlayerUI->mPlayer->SetAnimationTrigger("doPortalDepart");
 }
 
 void GameResultsScoreItem::OnAddFriendButton()

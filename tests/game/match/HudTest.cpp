@@ -1,0 +1,199 @@
+#include "engine/ui/Ui.h"
+#include "game/app/CentralDispatch.h"
+#include "game/app/GameManager.h"
+#include "game/match/MatchTest.h"
+#include "game/match/hud/EmoteSelector.h"
+#include "game/match/hud/InGameUI.h"
+#include "game/match/hud/TimerExciterController.h"
+#include "game/match/results/GameResultsSceneController.h"
+#include "game/match/results/GameResultsScoreItem.h"
+#include "game/ui/widgets/UITouchHand.h"
+
+namespace game {
+namespace {
+
+using Texts = std::vector<std::string>;
+
+class Hud : public MatchTest {
+protected:
+    void SetUp() override
+    {
+        Play();
+        Match().DebugEnableTimer(false);
+    }
+
+    static InGameUI& Ui() { return *Match().mInGameUI; }
+    static std::vector<Ref<Text>> Floating() { return Ui().mFadeTextParent->GetComponentsInChildren<Text>(); }
+    static bool HandShows() { return Ui().mUITouchHand->mTouchHandSection->IsActive(); }
+
+    int CountRoots(std::string_view name)
+    {
+        return int(std::ranges::count_if(world.FindComponents<Canvas>(),
+                                         [&](const Ref<Canvas>& canvas) { return canvas->Name() == name; }));
+    }
+
+    static std::vector<Ref<GameResultsScoreItem>> Rows()
+    {
+        return Ui().mResultsScreen->Object().GetComponentsInChildren<GameResultsScoreItem>();
+    }
+
+    /// Each row as "seat:score", with a star for a winner.
+    static Texts Board()
+    {
+        Texts board;
+        for (const Ref<GameResultsScoreItem>& row : Rows()) {
+            board.push_back(fmt::format("{}:{}{}", row->Seat().mPlayerNumber, row->mScoreText->GetText(),
+                                        row->mWinnerEffects->IsActive() ? "*" : ""));
+        }
+        return board;
+    }
+
+    void EndRoundWith(std::array<int, 4> scores, std::array<int, 4> magnets)
+    {
+        for (int seat = 1; seat <= 4; ++seat) {
+            Seat(seat).SetScore(scores[seat - 1]);
+            Seat(seat).mMagnets = std::uint8_t(magnets[seat - 1]);
+        }
+        EndRound();
+        ASSERT_TRUE(RunUntil([] { return Ui().mResultsScreen->Object().IsActive(); }));
+    }
+};
+
+TEST_F(Hud, AGainFloatsInTheSeatsColourAndAnythingElseInRed)
+{
+    for (const int score : {25, 0, -40})
+        Ui().ShowFadingTextAt3DPosition(score, {0, 2, 10});
+    Ui().ShowMultiColorFadingTextAt3DPosition("25", "x3", {0, 60, 10}, Color::FromHex(0), Color::FromHex(0x12abff));
+
+    const auto labels = Floating();
+    ASSERT_EQ(labels.size(), 4u);
+    EXPECT_EQ((Texts{labels[0]->GetText(), labels[1]->GetText(), labels[2]->GetText(), labels[3]->GetText()}),
+              (Texts{"+25", "0", "-40", "25<color=#12ABFF>x3"}));
+    EXPECT_EQ(labels[0]->GetColor(), Color::FromHex(0x289003, 0.85f));
+    EXPECT_EQ(labels[1]->GetColor(), Color::FromHex(0xff0000, 0.85f));
+    EXPECT_FLOAT_EQ(labels[3]->GetRect().AnchoredPosition().y, 250) << "a hit above the screen starts within it";
+}
+
+TEST_F(Hud, TheThirtyFirstTextTakesTheOldestLabelForAWholeFlight)
+{
+    for (int i = 0; i < 30; ++i)
+        Ui().ShowFadingText("old", {0, 0});
+    RunFor(1);
+    Ui().ShowFadingText("new", {0, 0});
+    EXPECT_EQ(Floating().size(), 30u);
+
+    RunFor(1);
+    ASSERT_EQ(Floating().size(), 1u);
+    EXPECT_EQ(Floating()[0]->GetText(), "new");
+    RunFor(0.3);
+    EXPECT_TRUE(Floating().empty());
+}
+
+TEST_F(Hud, ASecondSplatNeitherDoublesNorProlongsTheFirst)
+{
+    Ui().PlayScreenSplat();
+    RunFor(2);
+    Ui().PlayScreenSplat();
+    EXPECT_EQ(CountRoots("PR_CamEffect_Slime"), 1);
+    RunFor(2.1);
+    EXPECT_EQ(CountRoots("PR_CamEffect_Slime"), 0);
+}
+
+TEST_F(Hud, TheHandShowsAfterSixSecondsWithoutATapAndNeverAgain)
+{
+    RunFor(5);
+    Ui().ResetInactivity();
+    RunFor(5.8);
+    EXPECT_FALSE(HandShows());
+    RunFor(0.4);
+    EXPECT_TRUE(HandShows());
+
+    Ui().ResetInactivity();
+    Ui().Init(1);
+    Ui().StartInactivity();
+    RunFor(7);
+    EXPECT_FALSE(HandShows());
+}
+
+TEST_F(Hud, TheClockSitsInTheCornerAndItsDialKeepsTheFirstRoundsLength)
+{
+    TimerExciterController& clock = *Ui().mTimerExciter;
+    EXPECT_EQ(clock.mMoverRect->AnchorMin(), Vec2(0, 1));
+    clock.CountdownStart(20, false, 20);
+    EXPECT_EQ(clock.CountdownStop(false), 45);
+    clock.CountdownStart(20, true, 30);
+    EXPECT_EQ(clock.CountdownStop(false), 20);
+
+    clock.CountdownSkip();
+    EXPECT_EQ(clock.mMoverRect->AnchoredPosition(), Vec2(50, -50));
+}
+
+TEST_F(Hud, TheDamageDisplayKeepsTheFiveNewestLinesWhileItIsOn)
+{
+    Ui().DebugEnableDamageDisplay(true);
+    Ui().DebugEnableDamageDisplay(true);
+    for (int i = 1; i <= 6; ++i)
+        CentralDispatch::OnDebugObjectScoreDisplay.Raise(std::to_string(i));
+    Ui().DebugEnableDamageDisplay(false);
+    CentralDispatch::OnDebugObjectScoreDisplay.Raise("7");
+    EXPECT_EQ(Ui().mDebugDamageDisplayText->GetText(), "6\n5\n4\n3\n2\n");
+}
+
+TEST_F(Hud, EmotesAreSentAtMostTwiceASecondUnlessAScreenTakesThePresses)
+{
+    using enum BFM_Enums::CosmeticType;
+    GameManager::Instance()->playerProfile.emotes = {{Emoji, 0}, {Emoji, PlayerEmoteData::EMPTY_BITPOS}};
+    const Ref<EmoteSelector> selector = Spawn("extends: match/hud/emote_slots")->GetComponent<EmoteSelector>();
+    Step();
+    const auto slots = selector->Object().GetComponentsInChildren<EmoteListItem>();
+    ASSERT_EQ(slots.size(), 2u);
+    std::vector<int> sent;
+    CentralDispatch::OnPlayerEmote.Add(
+        selector.Get(), [&sent](const PlayerEmoteData& emote, std::uint8_t) { sent.push_back(emote.bitPos); });
+
+    slots[1]->OnButtonPress();
+    slots[0]->OnButtonPress();
+    RunFor(0.3);
+    slots[0]->OnButtonPress();
+    GameManager::Instance()->playerProfile.emotes[0].bitPos = 1;
+    GameManager::Instance()->PlayerProfileUpdated.Raise();
+    RunFor(0.3);
+    slots[0]->OnButtonPress();
+    EXPECT_EQ(sent, (std::vector{0, 1}));
+
+    std::vector<int> taken;
+    selector->SetOverrideCallback(Unowned([&taken](int index, const PlayerEmoteData&) { taken.push_back(index); }));
+    slots[1]->OnButtonPress();
+    slots[0]->OnButtonPress();
+    EXPECT_EQ(taken, (std::vector{1, 0}));
+    EXPECT_EQ(sent.size(), 2u);
+}
+
+TEST_F(Hud, ResultsTallyFromTheRoundBeforeAndKeepTheirOrderThroughTheSteals)
+{
+    EndRoundWith({900, 1000, 19, 0}, {2, 0, 0, 0});
+    EXPECT_EQ(Board(), (Texts{"2:0", "1:0", "3:0", "4:0"}));
+    EXPECT_FALSE(Ui().HandleBackButton());
+    RunFor(1.5);
+    EXPECT_EQ(Board(), (Texts{"2:1000", "1:900", "3:19", "4:0"}));
+    RunFor(4);
+    EXPECT_EQ(Board(), (Texts{"2:903", "1:997*", "3:19", "4:0"}));
+
+    AwaitPlay();
+    EndRoundWith({1500, 1500, 19, 30}, {});
+    EXPECT_EQ(Board(), (Texts{"1:997", "2:903", "4:0", "3:19"}));
+    RunFor(1.5);
+    EXPECT_EQ(Board(), (Texts{"1:1500", "2:1500", "4:30", "3:19"}));
+}
+
+TEST_F(Hud, ResultsThatEndBeforeTheStealsHaveBeenShownHandOnTheirOutcome)
+{
+    // Forty steals take 22 s.
+    EndRoundWith({0, 2000, 19, 19}, {40, 0, 0, 0});
+    AwaitPlay();
+    EXPECT_EQ(Seat(1).mScore, 1735);
+    EXPECT_EQ(Seat(2).mScore, 265);
+}
+
+} // namespace
+} // namespace game
