@@ -31,6 +31,7 @@ def create_and_verify(backend, ann):
     open_account(ann)
     ann.see("@ButtonCreate")
     expect((ann.sees("Account/Delete"), ann.sees("Account/Forgot")), (True, False))
+    ann.wait(1)
     ann.shot("create")
     submit(ann, "not an address", PASSWORD)
     answer(ann, "@ErrorEmailInvalid")

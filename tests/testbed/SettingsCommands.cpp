@@ -1,0 +1,31 @@
+#include "engine/device/Haptics.h"
+#include "engine/ui/text/Fonts.h"
+#include "game/app/SoundManager.h"
+#include "game/app/display/QualityManager.h"
+#include "tools/drive/Command.h"
+
+namespace game {
+namespace {
+
+Value Applied(tools::Driver&, tools::Arguments&)
+{
+    Value applied;
+    applied.Set("highQuality", QualityManager::GetQuality() == BFM_Enums::QualityType::High);
+    applied.Set("music", !SoundManager::MusicMuted().value_or(false));
+    applied.Set("effects", !SoundManager::MixerMuted().value_or(false));
+    applied.Set("vibration", Haptics::Get().IsEnabled());
+    return applied;
+}
+
+Value FallbackFonts(tools::Driver& driver, tools::Arguments&)
+{
+    return ToValue(driver.GetWorld().Get<Fonts>().FallbackOrder());
+}
+
+const tools::CommandSet kCommands{
+    {"applied", ": the quality, sound and vibration that are in force", &Applied},
+    {"fallback-fonts", ": their names, in the order in which they are asked", &FallbackFonts},
+};
+
+} // namespace
+} // namespace game
