@@ -112,6 +112,19 @@ Value DeleteAccount(Driver& driver, Arguments&)
     return call.Finish();
 }
 
+Value ReportMatch(Driver& driver, Arguments& arguments)
+{
+    const RestLibrary rest;
+    AwaitedCall start(driver);
+    rest.PlayStart(start.Success<PlayerResponse>(), start.Failure());
+    start.Finish();
+
+    AwaitedCall report(driver);
+    rest.PlayReport(report.Success<ReportResponse>(), report.Failure(),
+                    {.score = 1000, .placement = std::stoi(arguments.Word())});
+    return report.Finish();
+}
+
 Value SavedLogin(Driver&, Arguments&)
 {
     return ToValue(AuthManager::currentPlayerAuth());
@@ -125,6 +138,7 @@ const tools::CommandSet kCommands{
     {"launch", "makes the launch call, installs the profile and gives it", &Launch},
     {"logout", "signs out", &LogOut},
     {"delete-account", "deletes the account on the server", &DeleteAccount},
+    {"report-match", "PLACE: tells the server of a match, without playing one", &ReportMatch},
     {"saved-login", "gives the saved login", &SavedLogin},
 };
 

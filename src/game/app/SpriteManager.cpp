@@ -7,7 +7,10 @@ namespace {
 
 auto IsNamed(std::string name)
 {
-    return [name = std::move(name)](const Asset<Sprite>& sprite) { return sprite && sprite->AssetName() == name; };
+    // A downloaded picture goes by its whole address.
+    return [name = std::move(name)](const Asset<Sprite>& sprite) {
+        return sprite && (sprite->AssetName() == name || sprite->assetKey == name);
+    };
 }
 
 } // namespace

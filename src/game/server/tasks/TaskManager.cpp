@@ -55,16 +55,16 @@ std::uint32_t SeedOf(std::string_view playerId)
     return std::size_t(end - digits.data()) == kSeedDigits ? seed : 0;
 }
 
-bool IsRecorded(const TaskResponse& state, TaskCatagory category)
-{
-    return std::array{state.socialFinished, state.easyFinished, state.mediumFinished}.at(std::size_t(category));
-}
-
 } // namespace
 
 TaskManager& TaskManager::Current()
 {
     return World::Current().Get<TaskManager>();
+}
+
+bool TaskManager::IsRecorded(const TaskResponse& state, TaskCatagory category)
+{
+    return std::array{state.socialFinished, state.easyFinished, state.mediumFinished}.at(std::size_t(category));
 }
 
 void TaskManager::Init()

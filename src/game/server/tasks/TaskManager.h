@@ -30,6 +30,8 @@ public:
     /// In category order; empty until the first task state has come.
     static const std::vector<CurrentDailyTask>& GetCurrentTasks() { return Current().mCurrentTasks; }
     static const Nullable<TaskResponse>& GetTaskResponse() { return Current().mTaskResponse; }
+    /// Whether the server has that category's task down as finished.
+    static bool IsRecorded(const TaskResponse& state, TaskCatagory category);
 
     /// Does nothing unless one of today's tasks counts it.
     static void AddToTask(TaskType aTask, int aAmount = 1);
