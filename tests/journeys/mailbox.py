@@ -1,0 +1,85 @@
+"""The mailbox with its pictures, long texts, links and notices."""
+
+from harness import expect, until
+from steps.launch import at_menu, new_guest, requests
+from steps.options import close, open_option
+
+LONG_TEXT = "The ducks have asked for a day off, and the zombies for a night out. " * 7
+
+
+def open_mailbox(player):
+    open_option(player, "News")
+    player.see("Mailbox/List")
+
+
+def top_row_height(player):
+    rows = [item["rect"] for item in player.do("dump") if item["kind"] == "Button" and "/List/" in item["path"]]
+    return min(rows, key=lambda rect: rect[1])[3]
+
+
+def pictures_are_fetched_once(player, backend):
+    until(lambda: player.wait(0.1) or player.do("count Mailbox/Frame/Picture") == 3)
+    player.wait(1)
+    player.shot("list")
+    player.tap('"Tips from the stallholder"')
+    player.see("DetailPicture")
+    player.shot("detail")
+    expect(sorted(requests(backend, "pictures/")), ["/web/pictures/tips.png", "/web/pictures/welcome.png"])
+
+
+def a_link_opens_in_the_browser(player, backend):
+    player.tap("MoreInfo")
+    expect(player.do("links"), [backend.url + "/tw/tips/"])
+    player.back()
+    player.see("Mailbox/List")
+
+
+def a_long_text_unfolds(player):
+    player.see('"A day off"')
+    folded = top_row_height(player)
+    player.tap('"A day off"')
+    player.see("@NewsSeeLess")
+    assert top_row_height(player) > folded * 1.2
+    player.shot("unfolded")
+    player.tap("@NewsSeeLess")
+    player.gone("@NewsSeeLess")
+    expect(top_row_height(player), folded)
+
+
+def restart_into_mailbox(player):
+    player.restart()
+    at_menu(player)
+    open_mailbox(player)
+
+
+def journey(stage):
+    backend = stage.start_backend()
+    backend.admin("news", "A day off", LONG_TEXT)
+    player = new_guest(stage)
+    player.tap("Options")
+    player.see("News/Badge")
+    backend.admin("force", "getplayernotifications", 503, "--times", 1)
+    open_mailbox(player)
+    player.tap("@ButtonRetry")
+
+    pictures_are_fetched_once(player, backend)
+    a_link_opens_in_the_browser(player, backend)
+    a_long_text_unfolds(player)
+    expect(len(requests(backend, "getplayernotifications")), 2)
+    close(player, "Mailbox")
+    player.see("Tray/News")
+    assert not player.sees("News/Badge")
+
+    backend.admin("clear-news")
+    restart_into_mailbox(player)
+    player.see("@MailboxEmpty")
+    player.wait(1)
+    player.shot("empty")
+
+    backend.admin("maintenance", 600, "--in", 3000)
+    backend.admin("newest-version", 99)
+    restart_into_mailbox(player)
+    for notice in ("@ErrorMaintenanceRange", "@NewsAppVersionDetail", "@MailboxEmpty"):
+        player.see(notice)
+    player.wait(1)
+    player.shot("notices")
