@@ -9,7 +9,7 @@ import sys
 import tempfile
 
 ROUNDS = 2
-LOOK_SECONDS = 0.5
+LOOK_SECONDS = 0.02
 PATIENCE_SECONDS = 120
 PICTURES_AT_TIME_LEFT = (36, 23, 10)
 # From the end of a round until its results have been counted up.

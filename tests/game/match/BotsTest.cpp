@@ -1,3 +1,4 @@
+#include "engine/device/Application.h"
 #include "game/match/RangeTest.h"
 #include "game/playfield/bots/PlayerAI.h"
 
@@ -31,6 +32,14 @@ TEST_F(BotAim, APrizeIsWorthAShotUntilItHasSunk)
     ShootAt(kMiddle + kUp * 0.8f);
     ASSERT_TRUE(prize->IsActive());
     EXPECT_FALSE(Seat(2).mPlayerAI->ChooseTarget(20));
+}
+
+TEST_F(BotSkill, AReportThatCannotBeWrittenIsLogged)
+{
+    Open();
+    std::filesystem::create_directories(Application::Get().DataFolder() / "BotAIRpt.txt");
+    BotGPT::Instance->SaveLvlRunData("0-100");
+    EXPECT_EQ(TakeErrors().size(), 1u);
 }
 
 TEST_F(BotSkill, StrongerPresetsOutscoreWeakerOnes)

@@ -2,8 +2,12 @@
 #include "engine/ui/Ui.h"
 #include "game/match/RangeTest.h"
 #include "game/match/hud/InGameUI.h"
+#include "game/playfield/scenery/RandomObjectPickerVariableChance.h"
+#include "game/playfield/targets/TargetManager.h"
 #include "game/playfield/weapons/ShotBehavior.h"
 #include "game/ui/widgets/AppColors.h"
+
+#include <set>
 
 namespace game {
 namespace {
@@ -171,6 +175,32 @@ children: {Path: {extends: levels/paths/spot}}
     EXPECT_EQ(release(true), first);
     const auto shields = std::ranges::count_if(first, [](const auto& entry) { return entry.second.second; });
     EXPECT_TRUE(shields > 0 && shields < kSets) << "each set has dice of its own";
+}
+
+TEST_F(Shooting, AStreakGoesToTheSeatWhateverTheOrderOfThePlayers)
+{
+    TargetManager::Instance->SetTargetManagerPlayers({&Seat(3), &Seat(4), &Seat(1), &Seat(2)});
+    PutUp(kMiddle, "");
+    ShootAt(kMiddle);
+    EXPECT_EQ(Seat(1).mBullsEyeSeq, 1);
+    EXPECT_EQ(Seat(3).mBullsEyeSeq, 0);
+}
+
+TEST_F(Shooting, ATargetKeepsItsSeededHatWhenItWakesLater)
+{
+    std::set<bool> picks;
+    for (int copy = 0; copy < 20; ++copy) {
+        const Ref<SceneObject> hats = Spawn(R"(
+active: false
+RandomObjectPickerVariableChance: {objectChances: [{mGO: Top}, {mGO: Bowler}]}
+children: {Top: {}, Bowler: {}}
+)");
+        Random shared(7);
+        hats->GetComponent<RandomObjectPickerVariableChance>()->SetRandom(&shared);
+        hats->SetActive(true);
+        picks.insert(hats->FindChild("Top")->IsActive());
+    }
+    EXPECT_EQ(picks.size(), 1u);
 }
 
 TEST_F(Shooting, AWeaponOfFiveUsesThenReverts)
