@@ -1,12 +1,17 @@
 #include "engine/ui/Ui.h"
 #include "game/app/CentralDispatch.h"
 #include "game/app/GameManager.h"
+#include "game/app/PrefManager.h"
 #include "game/match/MatchTest.h"
 #include "game/match/hud/EmoteSelector.h"
 #include "game/match/hud/InGameUI.h"
 #include "game/match/hud/TimerExciterController.h"
+#include "game/match/results/GameAwardsPlayerListItem.h"
+#include "game/match/results/GameAwardsSceneController.h"
 #include "game/match/results/GameResultsSceneController.h"
 #include "game/match/results/GameResultsScoreItem.h"
+#include "game/online/session/ZRNetworkSceneManager.h"
+#include "game/ui/navigation/NavigationManager.h"
 #include "game/ui/widgets/UITouchHand.h"
 
 namespace game {
@@ -193,6 +198,53 @@ TEST_F(Hud, ResultsThatEndBeforeTheStealsHaveBeenShownHandOnTheirOutcome)
     AwaitPlay();
     EXPECT_EQ(Seat(1).mScore, 1735);
     EXPECT_EQ(Seat(2).mScore, 265);
+}
+
+TEST_F(Hud, HomePressedDuringATransitionStillWorksAfterIt)
+{
+    PrefManager::SetInt(PrefManager::kRecentForfeitKey, 2);
+    PrefManager::SetBool(PrefManager::pref_seenDailyLimit, true);
+    EndRoundWith({10, 20, 30, 40}, {});
+    GameResultsSceneController& results = *Ui().mResultsScreen;
+    results.mShareSection->SetActive(true);
+    results.mGameAwards->Show(std::vector<ScoreItem>{{1, 10}, {2, 20}}, {}, Rows());
+    EXPECT_EQ(PrefManager::GetDeviceLong(PrefManager::pref_appRatingGamesPlayed), 1);
+    EXPECT_FALSE(PrefManager::GetBool(PrefManager::pref_seenDailyLimit));
+
+    NavigationManager::BeginTransition();
+    results.mGameAwards->OnButtonMainMenu();
+    EXPECT_EQ(PrefManager::GetInt(PrefManager::kRecentForfeitKey), 2);
+    NavigationManager::EndTransition();
+    EXPECT_TRUE(Ui().HandleBackButton());
+    EXPECT_EQ(NavigationManager::getCurrentLocation(), NavigationManager::mainMenuNode);
+    EXPECT_EQ(PrefManager::GetInt(PrefManager::kRecentForfeitKey), 0);
+}
+
+TEST_F(Hud, AnAwardsRowShowsItsSeatAndThatSeatsAward)
+{
+    const Ref<SceneObject> object = Spawn(R"(
+extends: ui/kit/canvas
+GameAwardsPlayerListItem: {player: Plush, playerBanner: Banner, fillBG: Fill, winSection: Won, nonWinSection: Lost,
+                           accoladeTitle: Award, accoladeSubtitle: Reason}
+children:
+  Plush: {extends: avatar/menu_plush}
+  Banner: {extends: social/widgets/banner}
+  Fill: {Image: {}}
+  Won: {}
+  Lost: {}
+  Award: {Text: {}}
+  Reason: {Text: {}}
+)");
+    GameAwardsPlayerListItem& row = *object->GetComponent<GameAwardsPlayerListItem>();
+    row.Init({3, 100}, false);
+    EXPECT_EQ(row.mAccoladeTitle->GetText(), "TAP HAPPY");
+    EXPECT_EQ(row.mFillBG->GetColor(), Color::FromHex(0x6f32c4));
+    EXPECT_EQ(row.mClientId, ZRNetworkSceneManager::Instance()->GetClientIdFromPlayerNumber(3));
+    EXPECT_FALSE(row.mWinSection->IsActive());
+
+    std::vector<Ref<SceneObject>> found{object};
+    EXPECT_EQ(InGameUI::GetAllChildObjects(*object, "Won", found), 1) << "an inactive child is found too";
+    EXPECT_EQ(found, std::vector{row.mWinSection});
 }
 
 } // namespace

@@ -57,7 +57,9 @@ void AppRatingsHelper::UpdateConfigOptions()
 
 void AppRatingsHelper::CountFinishedMatch(bool placedFirst)
 {
-    if (Increment(PrefManager::pref_appRatingGamesPlayed) >= kMatchesBeforeAsking && placedFirst)
+    const std::int64_t played = Increment(PrefManager::pref_appRatingGamesPlayed);
+    BF_Logger::LogAppTrace("App Rating Games Played: {}", played);
+    if (played >= kMatchesBeforeAsking && placedFirst)
         PromptIfPossible();
 }
 

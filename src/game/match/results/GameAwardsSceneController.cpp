@@ -1,5 +1,6 @@
 #include "game/match/results/GameAwardsSceneController.h"
 
+#include "engine/device/ShareSheet.h"
 #include "engine/ui/Text.h"
 #include "game/app/CentralDispatch.h"
 #include "game/app/GameManager.h"
@@ -80,6 +81,7 @@ void GameAwardsSceneController::Show(std::span<const ScoreItem> aScoreItems, con
         StartSequence(CountDownToLobby());
 
     NavigationManager::UpdateLastLocation(Name(), false);
+    AnalyticsManager::GameEnd(LeadOverBestBot(aScoreItems, *mine));
 }
 
 int GameAwardsSceneController::LeadOverBestBot(std::span<const ScoreItem> scores, const ScoreItem& mine) const
@@ -164,15 +166,17 @@ void GameAwardsSceneController::OnButtonShare()
 {
     NavigationManager::BeginTransition();
     SoundManager::PlaySoundAndForget("ui_button");
-    OnShareSheetClosed(ShareResult(1), {});
+    ShareSheet::ShareScreenshot(StringUtils::UIString("ShareText"),
+                                {this, &GameAwardsSceneController::OnShareSheetClosed});
 }
 
 void GameAwardsSceneController::OnShareSheetClosed(ShareResult result, const std::string& error)
 {
     NavigationManager::EndTransition();
     Log::Info("Share Sheet was closed. Result code: {} error: {}", int(result), error);
-    if (result == ShareResult(1))
+    if (result == ShareResult::Cancelled)
         return;
+    AnalyticsManager::ShareGame();
     if (!mShareGives2X)
         return;
     ServerCall{.onFailure = &ShowShareBonusFailure}.Send(

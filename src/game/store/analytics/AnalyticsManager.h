@@ -11,6 +11,8 @@ class AnalyticsManager {
 public:
     static void SendGameLaunchAnalytics() {}
     static void Navigation(const std::string& /*aScreenName*/, int /*aSecondsSpentOnScreen*/) {}
+    static void GameEnd(int /*aScoreFromBestBot*/) {}
+    static void ShareGame() {}
     static void DNFGame(const GameStateInProgress&) {}
 };
 

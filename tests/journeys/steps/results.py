@@ -1,0 +1,36 @@
+"""The screens after a round: the results, and after the last round the awards."""
+
+SEATS = (1, 2, 3, 4)
+
+
+def at_results(player):
+    player.see("RoundTitle")
+
+
+def tallied_scores(player):
+    """Waits until the steals are over and a winner stands, and returns the scores by seat number."""
+    player.see("Winner/Crown")
+    return {seat: int(player.text(f"Result{seat}/Front/Score")) for seat in SEATS}
+
+
+def place_of(scores, seat):
+    return 1 + sum(score > scores[seat] for score in scores.values())
+
+
+def at_awards(player):
+    """Waits for the buttons that end the match."""
+    player.see("Awards")
+
+
+def winnings(player):
+    """The coins and the stars, once they have been counted up."""
+    def read():
+        return int(player.text("CoinsWon")), int(player.text("StarsWon"))
+
+    at_awards(player)
+    player.see("Winnings")
+    shown = None
+    while shown != read() or shown[1] == 0 and not player.sees("LimitReached"):
+        shown = read()
+        player.wait(1)
+    return shown
