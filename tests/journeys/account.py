@@ -6,7 +6,7 @@ import urllib.request
 
 from harness import expect
 from steps.launch import at_intro, at_menu, new_guest, requests, start_as_guest
-from steps.options import answer, close, open_account
+from steps.options import answer, close, open_account, open_debug_panel
 
 EMAIL = "ann@example.com"
 PASSWORD = "Kq7wz-pass"
@@ -84,6 +84,17 @@ def borrow(backend, visitor, member_id):
     answer(visitor, "@LogOutGuest")
     expect(visitor.text("Account/PlayerId"), guest_id)
 
+    # The debug panel's log-out brings the guest back too, with the guest's profile.
+    submit(visitor, EMAIL, PASSWORD)
+    answer(visitor, "@LoginSuccessMessage")
+    close(visitor, "Account")
+    expect(visitor.sees("OpenAccount/Badge"), False)
+    open_debug_panel(visitor)
+    visitor.tap("MainMenuDebugPanel/Page", "Tools/LogOut")
+    answer(visitor, '"EXIT"')
+    visitor.see("OpenAccount/Badge")
+    assert visitor.text("Content/Player")[-10:] in guest_id
+
 
 def delete(backend, ann, life_id):
     ann.tap("Account/RemoveEmail")
@@ -118,7 +129,6 @@ def journey(stage):
 
     visitor = new_guest(stage, "visitor")
     borrow(backend, visitor, ann.text("Account/PlayerId"))
-    close(visitor, "Account")
     expect(visitor.errors(), [])
     visitor.quit()
 

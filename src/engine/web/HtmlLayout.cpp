@@ -122,8 +122,8 @@ private:
         // The library draws word by word. A line is one piece for as long as its style lasts, whatever underlines it.
         const auto last = std::find_if(layout.pieces.rbegin(), layout.pieces.rend(),
                                        [](const PagePiece& piece) { return !piece.text.empty(); });
-        if (last != layout.pieces.rend() && last->fontSize == font.size && last->typeface == font.typeface && last->color == ColorOf(color) &&
-            place.min == Vec2(last->place.Max().x, last->place.min.y)) {
+        if (last != layout.pieces.rend() && last->fontSize == font.size && last->typeface == font.typeface &&
+            last->color == ColorOf(color) && place.min == Vec2(last->place.Max().x, last->place.min.y)) {
             last->text += text;
             last->place.size.x += place.size.x;
         } else {

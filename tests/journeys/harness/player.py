@@ -69,6 +69,7 @@ class Player:
         self.do("wait", seconds)
 
     def text(self, target):
+        self.see(target)
         return self.do("text", target)
 
     def texts(self):
