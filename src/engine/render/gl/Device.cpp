@@ -214,7 +214,12 @@ const GeometryStorage& Device::StorageOf(const Geometry& geometry)
         Describe<MeshVertex>(kNormal, 3, GL_FLOAT, offsetof(MeshVertex, normal));
         Describe<MeshVertex>(kTraits, 4, GL_UNSIGNED_BYTE, offsetof(MeshVertex, glow));
         Fill(GL_ARRAY_BUFFER, geometry.vertices, GL_STATIC_DRAW);
-        Fill(GL_ELEMENT_ARRAY_BUFFER, geometry.indices, GL_STATIC_DRAW);
+        std::vector<std::uint32_t> indices = geometry.indices;
+        // The corners of a triangle agree on this, so each stays whole.
+        const auto plain = std::ranges::stable_partition(
+            indices, [&geometry](std::uint32_t index) { return geometry.vertices[index].outlined != 0; });
+        geometry.storage->outlinedIndices = indices.size() - plain.size();
+        Fill(GL_ELEMENT_ARRAY_BUFFER, indices, GL_STATIC_DRAW);
         geometry.storage->repeatsTexture = std::ranges::any_of(
             geometry.vertices, [](const MeshVertex& vertex) { return std::max(vertex.uv.x, vertex.uv.y) > 1.01f; });
     }
@@ -244,6 +249,17 @@ void Device::Draw(const Geometry& geometry)
     glDrawElements(GL_TRIANGLES, GLsizei(geometry.indices.size()), GL_UNSIGNED_INT, nullptr);
     ++stats.draws;
     stats.triangles += int(geometry.indices.size() / 3);
+}
+
+void Device::DrawOutlined(const Geometry& geometry)
+{
+    const GeometryStorage& storage = StorageOf(geometry);
+    if (storage.outlinedIndices == 0)
+        return;
+    glBindVertexArray(storage.layout);
+    glDrawElements(GL_TRIANGLES, GLsizei(storage.outlinedIndices), GL_UNSIGNED_INT, nullptr);
+    ++stats.draws;
+    stats.triangles += int(storage.outlinedIndices / 3);
 }
 
 void Device::DrawCover()

@@ -48,6 +48,8 @@ struct GeometryStorage {
     Handle vertices{Handle::Kind::Buffer};
     Handle indices{Handle::Kind::Buffer};
     bool repeatsTexture = false;
+    /// The outlined triangles are uploaded first, and this many indices are theirs.
+    std::size_t outlinedIndices = 0;
 };
 
 /// Uploads textures and triangles, draws them and counts the draws. Colours on the device are premultiplied.
@@ -64,6 +66,8 @@ public:
     void UploadStream(const std::vector<FlatVertex>& vertices, const std::vector<std::uint32_t>& indices);
     void DrawStream(std::uint32_t firstIndex, std::uint32_t indexCount);
     void Draw(const Geometry& geometry);
+    /// Only the triangles that have an outline; with none, there is no draw.
+    void DrawOutlined(const Geometry& geometry);
     /// One triangle that covers the viewport, for a shader that needs no vertices.
     void DrawCover();
 

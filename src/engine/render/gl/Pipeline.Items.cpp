@@ -155,7 +155,7 @@ void Pipeline::DrawOutline(const DrawItem& item)
     program.Set("uColor", material.outlineColor.WithAlpha(1));
     program.Set("uEmission", Color::Black());
     program.Set("uOutlineWidth", material.outline * 2 / (kOutlineRows * mList->GetView().projection[1][1]));
-    mDevice.Draw(*item.geometry);
+    mDevice.DrawOutlined(*item.geometry);
 }
 
 void Pipeline::DrawNearness(const DrawItem& item)
