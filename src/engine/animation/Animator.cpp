@@ -87,6 +87,11 @@ void Animator::CatchUpWith(const Animator& leader)
         if (const std::optional<std::size_t> index = mController->layers[layer].FindState(leader.StateName(layer)))
             mMachines[layer].requested = Jump{*index, leader.mMachines[layer].playhead.Progress()};
     }
+    // The leader is about to act on these, and would leave this one behind.
+    for (const AnimatorParameter& parameter : leader.Parameters()) {
+        if (parameter.type == AnimatorParameter::Type::Trigger)
+            SetFloat(parameter.name, leader.GetFloat(parameter.name));
+    }
     Wake();
 }
 
