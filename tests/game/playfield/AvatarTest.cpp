@@ -1,0 +1,133 @@
+#include "engine/render/MeshRenderer.h"
+#include "game/content/PrecachedTest.h"
+#include "game/playfield/avatar/AnimatorSynced.h"
+#include "game/playfield/avatar/PlayerController.h"
+
+namespace game {
+namespace {
+
+using CosmeticType = BFM_Enums::CosmeticType;
+
+constexpr std::uint8_t kBear = 0, kBunny = 1, kPanda = 5, kRobot = 7;
+constexpr std::uint8_t kBare = 0, kBowTie = 1, kFortuneTeller = 5, kRingmaster = 7;
+
+class Avatar : public PrecachedTest {
+protected:
+    Avatar() { plush->Init(1); }
+
+    void Dress(std::uint8_t skin, std::uint8_t outfit)
+    {
+        plush->DressPlayer(skin, outfit, 0, 0);
+        RunFor(0.5);
+    }
+    /// Of what hangs under the plush, in alphabetical order.
+    std::vector<std::string> Pieces() const
+    {
+        std::vector<std::string> names;
+        for (const Ref<SceneObject>& child : plush->Object().Children())
+            names.push_back(child->Name());
+        std::ranges::sort(names);
+        return names;
+    }
+    bool Shows(std::string_view part) const { return bool(plush->Object().FindDescendant(part, Search::ActiveOnly)); }
+
+    Ref<PlayerController> plush = Spawn("extends: avatar/menu_plush")->GetComponent<PlayerController>();
+};
+
+using Names = std::vector<std::string>;
+
+TEST_F(Avatar, SwitchingFasterThanTheLoadsLeavesTheLastSkinAndOneOutfit)
+{
+    Dress(kBear, kBowTie);
+    for (const std::uint8_t skin : {kPanda, kBunny, kRobot, kBunny})
+        plush->DressPlayer(skin, kFortuneTeller, 0, 0);
+    RunFor(0.5);
+
+    EXPECT_EQ(Pieces(), (Names{"base_rig", "candyfloss_bunny", "fortune_teller"}));
+    EXPECT_FALSE(Shows("Body"));
+    EXPECT_FALSE(Shows("Ears"));
+    EXPECT_TRUE(Shows("Head"));
+    EXPECT_EQ(plush->Object().FindChild("base_rig")->LocalPosition(), Vec3(0));
+}
+
+TEST_F(Avatar, UnknownBitPositionsShowTheFirstEntries)
+{
+    plush->DressPlayer(200, 201, 202, 203);
+    plush->EquipMenuBlaster(202);
+    plush->EquipMenuPortal(203);
+    RunFor(0.5);
+
+    EXPECT_EQ(Pieces(), (Names{"base_rig", "honey_bear"}));
+    EXPECT_TRUE(Shows("cork_gun"));
+    EXPECT_TRUE(Shows("sawdust_ring"));
+}
+
+TEST_F(Avatar, ABlockingSkinTakesOffTheOutfitAndTheBlasterUntilItGoes)
+{
+    for (const std::uint8_t skin : {kBear, kRobot, kBear}) {
+        plush->DressPlayer(skin, kBowTie, 0, 0);
+        plush->EquipMenuBlaster(0);
+        RunFor(0.5);
+        EXPECT_EQ(Shows("bow_tie"), skin == kBear);
+        EXPECT_EQ(Shows("cork_gun"), skin == kBear);
+    }
+}
+
+TEST_F(Avatar, SleevesShowTheWearersCloth)
+{
+    Dress(kBunny, kRingmaster);
+    const Ref<SceneObject> sleeve = plush->GetInstantiatedType(CosmeticType::Outfit)->FindChild("skel_arm_L");
+    EXPECT_EQ(sleeve->GetComponent<MeshRenderer>()->UsedMaterial().AssetName(), "candyfloss_bunny_cloth");
+}
+
+TEST_F(Avatar, AnAccessoryIsAddedOnceAndItsRemovalCancelsItsLoad)
+{
+    Dress(kBear, kBare);
+    plush->AddAccessory(0);
+    plush->AddAccessory(0);
+    plush->AddAccessory(1);
+    plush->RemoveAccessory(1);
+    RunFor(0.5);
+    EXPECT_EQ(Pieces(), (Names{"base_rig", "dizzy_stars", "honey_bear"}));
+}
+
+TEST_F(Avatar, APortalThatLoadsInTheFrameOfTheArrivalStillOpens)
+{
+    plush->mOnInitialLoadFinished.Add(Unowned([this] { plush->SetAnimationTrigger("doPortalArrive"); }));
+    plush->DressPlayer(kBear, kBare, 0, 0);
+    plush->EquipMenuPortal(0);
+    RunFor(0.7);
+    EXPECT_TRUE(Shows("Opening"));
+    RunFor(1.5);
+    EXPECT_FALSE(Shows("Opening"));
+}
+
+using SyncedAnimators = WorldTest;
+
+TEST_F(SyncedAnimators, ADelayedValueReachesOneFollowerAfterAnother)
+{
+    const Ref<SceneObject> rig = Spawn(R"(
+Animator: &brain {controller: {parameters: {isTired: bool}, states: {Idle: {}}}}
+AnimatorSynced: {animatorsToSync: [Hat, Deaf, Gun]}
+children:
+  Hat: {Animator: *brain}
+  Deaf: {Animator: {controller: {states: {Idle: {}}}}}
+  Gun: {Animator: *brain}
+)");
+    const auto isTired = [&](const char* name) {
+        return rig->FindChild(name)->GetComponent<Animator>()->GetBool("isTired");
+    };
+    const Ref<AnimatorSynced> synced = rig->GetComponent<AnimatorSynced>();
+
+    synced->SetBool("isTired", true, 30);
+    EXPECT_TRUE(synced->GetBool("isTired"));
+    EXPECT_FALSE(isTired("Hat"));
+    RunFor(0.7);
+    EXPECT_TRUE(isTired("Hat"));
+    EXPECT_FALSE(isTired("Gun"));
+    RunFor(0.5);
+    EXPECT_TRUE(isTired("Gun"));
+}
+
+} // namespace
+} // namespace game
