@@ -6,6 +6,7 @@
 #include "game/app/CentralDispatch.h"
 #include "game/app/SoundManager.h"
 #include "game/content/BF_AssetServer.h"
+#include "game/content/catalogues/EntryOrFirst.h"
 #include "game/match/PlayManager.h"
 #include "game/match/statistics/StatsController.h"
 #include "game/online/session/ZRNetworkSceneManager.h"
@@ -65,9 +66,10 @@ void Player::InitPlayer(std::uint8_t aPlayerNum, std::uint8_t aMaxPlayers)
     mPlayerController->DressPlayer(record);
     mRotationTransform = mPlayerController->mPlayerRotObj;
     const Ref<BF_AssetServer> assets = BF_AssetServer::Instance();
-    const Portal* portal = assets->PortalDatabase->GetPortalByBitPos(record.mPortal);
-    if (portal && !portal->Prefab.empty())
-        assets->InstantiateAsync(portal->Prefab, {this, &Player::OnPortal}, &mPlayerController->Object());
+    const Portal& portal =
+        EntryOrFirst(assets->PortalDatabase->Portals, record.mPortal, BFM_Enums::CosmeticType::Portal);
+    if (!portal.Prefab.empty())
+        assets->InstantiateAsync(portal.Prefab, {this, &Player::OnPortal}, &mPlayerController->Object());
 
     mGun->Init({this, &Player::OnShoot}, {this, &Player::OnOutOfBullets}, aPlayerNum, mPlayerController->mGunParent,
                mPlayerController->mGunParentDualWield);

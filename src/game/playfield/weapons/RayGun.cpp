@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "game/app/BF_Logger.h"
 #include "game/content/BF_AssetServer.h"
+#include "game/content/catalogues/EntryOrFirst.h"
 #include "game/match/statistics/StatsController.h"
 #include "game/online/session/ZRNetworkSceneManager.h"
 #include "game/playfield/aim/LayerDefinitions.h"
@@ -72,8 +73,9 @@ void RayGun::EquipGun(BFM_Enums::WeaponType aWeaponType, ModelCallback aInstanti
 void RayGun::LoadBlaster(ModelCallback onModel)
 {
     const Ref<BF_AssetServer> assets = BF_AssetServer::Instance();
-    const Blaster* blaster = assets->BlasterDatabase->GetBlasterByBitPos(mBlasterBitPos);
-    if (!blaster || blaster->Prefab.empty())
+    const Blaster& blaster =
+        EntryOrFirst(assets->BlasterDatabase->Blasters, mBlasterBitPos, BFM_Enums::CosmeticType::Blaster);
+    if (blaster.Prefab.empty())
         return;
     const auto takeUp = [this, onModel, request = mTimesEquipped](Ref<SceneObject> original) {
         if (request != mTimesEquipped)
@@ -82,7 +84,7 @@ void RayGun::LoadBlaster(ModelCallback onModel)
         AddGunModel(model);
         onModel(model);
     };
-    assets->LoadAsync<SceneObject>(blaster->Prefab, {this, takeUp});
+    assets->LoadAsync<SceneObject>(blaster.Prefab, {this, takeUp});
 }
 
 void RayGun::AddGunModel(const Ref<SceneObject>& model)
