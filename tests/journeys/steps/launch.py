@@ -1,13 +1,20 @@
 """From the start of the program to the main menu."""
 
+POPUP_SECONDS = 0.5
+
 
 def at_intro(player):
     player.see("Intro/Play")
 
 
 def at_menu(player):
-    """Waits for the main menu of a player who is signed in."""
+    """Waits for the main menu of a player who is signed in, and leaves a new account's nickname as it is."""
     player.see("MainMenu")
+    player.see("@GameName")  # written once the graphics quality is known
+    player.wait(POPUP_SECONDS)
+    if player.sees("TextEditPanel"):
+        player.tap("TextEditPanel/Button1")
+        player.gone("TextEditPanel")
 
 
 def start_as_guest(player):

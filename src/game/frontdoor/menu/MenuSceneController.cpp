@@ -84,14 +84,14 @@ Sequence MenuSceneController::loadContextSpecificAssets()
 {
     const Ref<BF_AssetServer> assets = BF_AssetServer::Instance();
     const std::string key = assets->GameLevelDatabase->GetLevelSceneByID(kBackdropLevelId);
-        const Completion<Ref<Scene>> loaded;
-        assets->LoadSceneAsync(key, Unowned([loaded](Ref<Scene> level) { loaded.Complete(level); }));
-        const Task<Ref<Scene>> loading = loaded.GetTask();
-        const Ref<Scene> level = co_await loading;
-        if (const Ref<GameAreaController> area = AreaOf(*level))
-            SetUpBackdrop(*area);
-        else
-            BF_Logger::LogError("MenuSceneController:loadContextSpecificAssets| {} has no game area", key);
+    const Completion<Ref<Scene>> loaded;
+    assets->LoadSceneAsync(key, Unowned([loaded](Ref<Scene> level) { loaded.Complete(level); }));
+    const Task<Ref<Scene>> loading = loaded.GetTask();
+    const Ref<Scene> level = co_await loading;
+    if (const Ref<GameAreaController> area = AreaOf(*level))
+        SetUpBackdrop(*area);
+    else
+        BF_Logger::LogError("MenuSceneController:loadContextSpecificAssets| {} has no game area", key);
     co_await BundleConsumer::loadContextSpecificAssets();
 }
 
@@ -210,6 +210,8 @@ void MenuSceneController::OnShowStore()
 
 void MenuSceneController::CentralDispatch_OnEnableMenu3DBG(bool aEnable, bool aUnload)
 {
+    if (mFlatBackdrop)
+        mFlatBackdrop->SetActive(!aEnable || !m3DLevel);
     if (!m3DLevel)
         return;
     m3DLevel->SetActive(aEnable);

@@ -22,6 +22,8 @@ public:
     Ref<RectTransform> leftPanelMenu;
     Ref<CameraController> m3DCamera;
     Ref<SceneObject> m3DLevelParent;
+    /// Shown while the level is not.
+    Ref<SceneObject> mFlatBackdrop;
     /// Back was pressed on the root panel, or a slide back has ended.
     SceneEvent<> mOnBackNodeCallback;
 
@@ -61,6 +63,6 @@ private:
 };
 BOOST_DESCRIBE_STRUCT(MenuSceneController, (BundleConsumer),
                       (_menuCanvas, _menuPanelHolder, menuDimPlane, leftPanelMenu, m3DCamera, m3DLevelParent,
-                       mOnBackNodeCallback, CentralDispatch_OnLeftMenuRequested))
+                       mFlatBackdrop, mOnBackNodeCallback, CentralDispatch_OnLeftMenuRequested))
 
 } // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/app/BFManager.h"
+#include "protocol/BFM_Enums.h"
 
 namespace game {
 
@@ -9,6 +10,8 @@ class AdManager final : public BFManager<AdManager> {
 public:
     void Init() {}
     void InitCustomAds() {}
+    bool AreAdsAvailable() { return false; }
+    void ShowAd(BFM_Enums::AD_TYPE, Callback<bool>) {}
 };
 
 } // namespace game

@@ -14,6 +14,7 @@ public:
     static void GameEnd(int /*aScoreFromBestBot*/) {}
     static void ShareGame() {}
     static void DNFGame(const GameStateInProgress&) {}
+    static void GameStart(bool /*aPlayingWithFriends*/, int /*aNumberOfBots*/) {}
 };
 
 } // namespace game

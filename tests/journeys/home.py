@@ -1,0 +1,73 @@
+"""The first visit to the home panel, the nickname, the idle income, and the way out."""
+
+from harness import expect
+from steps import launch, lobby
+
+NAME_FIELD = "TextEditPanel/Input"
+CONFIRM = "TextEditPanel/Button1"
+FOUR_HOURS = 4 * 3600
+
+
+def first_visit(player):
+    player.tap("Intro/Terms", "Intro/Play")
+    player.see("QualityBlocker")
+    player.wait(1)
+    player.shot("measuring")
+    assert not player.sees(NAME_FIELD), "the nickname dialog opened during the measurement"
+    player.see(NAME_FIELD)
+    assert not player.sees("QualityBlocker")
+
+    given = player.text("Me/Name")
+    player.type(NAME_FIELD, "Pip")
+    player.shot("nickname")
+    player.tap(CONFIRM, "PopupPanel/Button1")
+    player.gone("PopupPanel")
+    expect(player.text("Me/Name"), given)
+    player.type(NAME_FIELD, "Pipsqueak")
+    player.tap(CONFIRM)
+    lobby.await_text(player, "Me/Name", "Pipsqueak")
+    player.gone("TextEditPanel")
+    player.see("Idle/Filling")
+    player.shot("home")
+
+
+def journey(stage):
+    backend = stage.start_backend()
+    player = stage.player()
+    first_visit(player)
+    expect(player.errors(), [])
+
+    backend.admin("clock", FOUR_HOURS)
+    backend.admin("set", "all", "--coins", 1250, "--stars", 19)
+    player.restart()
+    player.see("MainMenu")
+    assert not player.sees("QualityBlocker"), "the quality was measured again"
+    player.wait(0.6)
+    player.shot("arrival")
+    player.see("Idle/Full")
+    player.wait(3)
+    assert not player.sees(NAME_FIELD), "the nickname dialog opened again"
+    assert not player.sees("OpenSeasonPass/Badge")
+    expect(player.text("Me/Name"), "Pipsqueak")
+    expect(player.text("Wallet/Coins"), "1,250")
+    player.shot("full")
+
+    player.tap("Idle")
+    expect(player.text("IdleOffer/Amount"), "240")
+    player.shot("offer")
+    player.back()
+    player.gone("IdleOffer")
+
+    player.tap("Rename")
+    player.see(NAME_FIELD)
+    expect(player.text(f"{CONFIRM}/Cost"), "25")
+    player.wait(1)
+    player.shot("paid-nickname")
+    player.tap(CONFIRM)
+    player.gone("TextEditPanel")
+    expect(len(launch.requests(backend, "setplayernickname")), 1)
+
+    player.back()
+    player.see("@QuitGameText")
+    player.tap("@ButtonNo")
+    expect(player.errors(), [])
