@@ -10,7 +10,8 @@ def at_intro(player):
 def at_menu(player):
     """Waits for the main menu of a player who is signed in, and leaves a new account's nickname as it is."""
     player.see("MainMenu")
-    player.see("@GameName")  # written once the graphics quality is known
+    player.see("@GameName")
+    player.gone("QualityBlocker")
     player.wait(POPUP_SECONDS)
     if player.sees("TextEditPanel"):
         player.tap("TextEditPanel/Button1")
