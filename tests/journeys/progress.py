@@ -1,0 +1,192 @@
+"""A won match moves the missions, the challenges, the leaderboards and the profile."""
+
+from datetime import datetime, time, timedelta
+
+from harness import expect, until
+from steps import lobby, match, results
+from steps.launch import at_intro, requests, start_as_guest
+from steps.options import answer
+from steps.social import extras, open_own_profile, record, rename
+
+FIRST_LIFE_ID = 1
+RIVALS = {"Marzipan": [1, 1, 2, 1, 4, 1, 3, 1, 1, 2], "Humbug": [1, 1, 1, 1], "Toffee": [1, 1, 1],
+          "Sherbet": [1, 1], "Nougat": [1, 1]}
+
+
+def wallet(backend):
+    player = record(backend, FIRST_LIFE_ID)
+    return player["sc"], player["hc"]
+
+
+def counters_show(player, coins, gems):
+    def shown():
+        player.wait(0.1)
+        return [int("".join(filter(str.isdigit, player.text(name)))) for name in ("Coins/Label", "Gems/Label")]
+
+    until(lambda: shown() == [coins, gems], 120)
+
+
+def begin_a_week(backend):
+    """So that neither the day nor the week turns by itself."""
+    now = datetime.strptime(backend.admin("clock"), "%Y-%m-%dT%H:%M:%SZ")
+    monday = datetime.combine(now.date() + timedelta(days=7 - now.weekday()), time(hour=1))
+    backend.admin("clock", int((monday - now).total_seconds()))
+
+
+def close(player, button):
+    player.tap(button)
+    player.gone(button)
+
+
+def nothing_is_won_yet(player):
+    player.tap("OpenLeaderboards")
+    player.see("@LeaderboardEmpty")
+    assert not player.sees("MyRow") and not player.sees("@LeaderboardResetsIn")
+    player.wait(1)
+    player.shot("leaderboard-empty")
+    close(player, "Leaderboards/Close")
+
+    player.tap("Missions/Toggle")
+    player.see("@Task13")
+    player.wait(1)
+    expect(player.do("count Missions/Tick"), 0)
+    player.shot("missions-open")
+    player.tap("Missions/Toggle")
+    player.gone("@Task13")
+
+    player.tap("OpenChallenges")
+    player.see('"0/32"')
+    player.wait(1)
+    player.shot("challenges-open")
+    close(player, "ChallengesPanel/Close")
+
+
+def win_a_match(player):
+    """Each round is over before anybody can score, and a shared first place is a win."""
+    lobby.start_quick_match(player)
+    for round_number in (1, 2):
+        match.await_play(player, round_number)
+        player.do("time-left 0")
+    results.at_awards(player)
+    player.tap("Awards/Home")
+    player.see("Missions/Medium/Tick")
+
+
+def a_challenge_closed_in_mid_claim_is_granted_once(player, backend):
+    player.see("ChallengesPanel/Tick")
+    player.wait(0.45)
+    player.shot("claim")
+    coins, gems = wallet(backend)
+    backend.admin("force", "achievement/collect", 503, "--times", 1, "--after-handling")
+    player.tap("ChallengesPanel/Close")
+    player.tap("@ButtonRetry")
+    until(lambda: player.wait(0.1) or len(requests(backend, "achievement/collect")) == 2)
+    expect(wallet(backend), (coins + 100, gems))
+    counters_show(player, coins + 100, gems)
+
+    player.gone("ChallengesPanel/Close")
+    player.tap("OpenChallenges")
+    player.see('"1/32"')
+    player.wait(1)
+    player.shot("challenges-claimed")
+    close(player, "ChallengesPanel/Close")
+    expect(len(requests(backend, "achievement/collect")), 2)
+
+
+def a_paid_name_costs_what_it_says(player, backend):
+    coins, gems = wallet(backend)
+    open_own_profile(player)
+    player.tap("Profile/Rename")
+    price = int("".join(filter(str.isdigit, player.text("Button1/Cost"))))
+    player.wait(1)
+    player.shot("rename")
+    player.type("TextEditPanel/Input", "Annabelle")
+    player.tap("TextEditPanel/Button1")
+    lobby.await_text(player, "Profile/Banner/Name", "Annabelle")
+    expect(wallet(backend), (coins, gems - price))
+    close(player, "Profile/Back")
+
+
+def the_third_task_pays_the_day(player, backend):
+    player.do("finish-task Easy")
+    player.see("Missions/Easy/Tick")
+    player.see("Missions/Daily/B/Tick")
+    coins, gems = wallet(backend)
+    counters_show(player, coins, gems)
+    assert not player.sees("Missions/Weekly/Tick")
+
+    player.do("finish-task Social")
+    player.see("Missions/Social/Tick")
+    assert not player.sees("Missions/Daily/C/Tick"), "the ticks did not come one after another"
+    player.see("Missions/Weekly/A/Tick")
+    expect(wallet(backend), (coins + 50, gems + 10))
+    counters_show(player, coins + 50, gems + 10)
+    player.shot("missions-done")
+    expect(len(requests(backend, "task/finish")), 3)
+
+
+def a_new_day_clears_the_ticks(player, backend):
+    backend.admin("clock", 24 * 3600)
+    player.do("launch")
+    player.gone("Missions/Social/Tick")
+    expect(player.do("count Missions/Tick"), 1)
+    assert player.sees("Missions/Weekly/A/Tick")
+
+
+def the_win_is_on_the_boards(player, backend):
+    asked = len(requests(backend, "leaderboard/rival"))
+    for _ in range(2):
+        player.tap("OpenLeaderboards")
+        player.see("@LeaderboardResetsIn")
+        expect([player.text("MyRow/Rank"), player.text("MyRow/Wins")], ["6", "1"])
+        close(player, "Leaderboards/Close")
+    expect(len(requests(backend, "leaderboard/rival")), asked + 1)
+
+    player.tap("OpenLeaderboards", "Leaderboards/GlobalInfo")
+    answer(player, "@GlobalInfo")
+    player.tap("Leaderboards/Global")
+    until(lambda: player.wait(0.1) or requests(backend, "leaderboard/global"))
+    player.wait(1)
+    player.shot("leaderboard")
+
+
+def a_rival_is_asked_to_be_a_friend(player):
+    player.tap('"Marzipan"')
+    player.see("Profile/AddFriend")
+    player.tap("Profile/AddFriend")
+    player.see("@FriendSentBody")
+    player.gone("@FriendSentBody")
+    expect(player.do("count Profile/Placement"), 10)
+    player.shot("profile-rival")
+    player.tap("Profile/Back")
+    close(player, "Leaderboards/Close")
+
+
+def the_win_is_on_the_profile(player):
+    open_own_profile(player)
+    player.see("Profile/Placement")
+    player.wait(1)
+    expect(player.do("count Profile/Placement"), 1)
+    player.shot("profile")
+    close(player, "Profile/Back")
+
+
+def journey(stage):
+    backend = stage.start_backend("--content", stage.build / "testbed-content")
+    begin_a_week(backend)
+    player = stage.player(testbed=True)
+    at_intro(player)
+    player.do("use-tasks progress/tasks")
+    start_as_guest(player)
+    rename(player, "Annabel")
+    nothing_is_won_yet(player)
+
+    extras(stage, RIVALS)
+    win_a_match(player)
+    a_challenge_closed_in_mid_claim_is_granted_once(player, backend)
+    the_win_is_on_the_boards(player, backend)
+    a_rival_is_asked_to_be_a_friend(player)
+    the_win_is_on_the_profile(player)
+    a_paid_name_costs_what_it_says(player, backend)
+    the_third_task_pays_the_day(player, backend)
+    a_new_day_clears_the_ticks(player, backend)
