@@ -89,7 +89,7 @@ REGISTER_COMPONENT(MainMenuSceneController)
 void MainMenuSceneController::OnEnable()
 {
     CentralDispatch::OnNotificationsChanged.Add(this, &MainMenuSceneController::UpdateNotificationBadges);
-    CentralDispatch::OnMenuButtonClicked.Add(this, [this](const NavigationNode&) { mLoadingMenu = true; });
+    CentralDispatch::OnMenuButtonClicked.Add(this, &MainMenuSceneController::OnMenuButtonClicked);
     GameManager::Instance()->PlayerProfileUpdated.Add(this, &MainMenuSceneController::RefreshDisplay);
     World::Current().Get<Localization>().OnLocaleChanged.Add(this, [this](const Locale&) { RefreshDisplay(); });
     CentralDispatch::OnEnableMenu3DBG.Raise(true, false);
@@ -164,6 +164,13 @@ void MainMenuSceneController::UpdateNotificationBadges()
     mOptionsNotification->SetActive(OptionsSceneController::HasNews() || !profile.accountVerified ||
                                     !PrefManager::GetBool(PrefManager::pref_seenGameTips));
     mSeasonPassNotification->SetActive(profile.stars >= kStarsWorthABadge);
+}
+
+void MainMenuSceneController::OnMenuButtonClicked(const NavigationNode& node)
+{
+    // The shell has heard it first. Had it refused, this panel would stay with its buttons dead.
+    if (node.screenType == NavigationNodeType::Scene || node == NavigationManager::getCurrentLocation())
+        mLoadingMenu = true;
 }
 
 void MainMenuSceneController::OnButtonLoadMenu(std::string aMenuName)

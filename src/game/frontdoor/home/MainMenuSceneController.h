@@ -21,6 +21,7 @@ class NotificationBubble;
 class OptionsSceneController;
 class PlayerUIController;
 class UITouchHand;
+struct NavigationNode;
 
 /// The home panel: the player's plush, the idle income, and the way to every other screen.
 class MainMenuSceneController final : public Component, public IBackButtonOverride {
@@ -75,6 +76,7 @@ private:
     void RefreshDisplay();
     void ShowPlayer();
     void UpdateNotificationBadges();
+    void OnMenuButtonClicked(const NavigationNode& node);
 
     void UpdateIdle();
     void ShowIdleProgress();
