@@ -1,0 +1,62 @@
+"""A new player's first match, by taps alone: two rounds against bots, the results, the awards, and home."""
+
+import json
+
+from harness import expect, until
+from steps import launch, lobby, match, results
+
+COINS_BY_PLACE = {1: 120, 2: 80, 3: 55, 4: 40}
+STARS_BY_PLACE = {1: 10, 2: 7, 3: 5, 4: 3}
+
+
+def coins_shown(player):
+    player.wait(0.25)
+    player.see("Wallet/Coins")
+    return int("".join(filter(str.isdigit, player.text("Wallet/Coins"))))
+
+
+def coins_held(backend):
+    return json.loads(backend.admin("show", "all"))["sc"]
+
+
+def journey(stage):
+    backend = stage.start_backend()
+    player = launch.new_guest(stage)
+    coins_before = coins_held(backend)
+    lobby.start_quick_match(player)
+
+    player.see("@CountdownReady", 120)
+    player.see("Two")
+    player.shot("countdown")
+    seat = match.own_seat(match.await_play(player))["seat"]
+    match.shoot(player, 12)
+    player.shot("play")
+    player.tap("OpenEmotes")
+    player.shot("emotes")
+    player.tap("EmoteSlot1")
+    player.gone("Tray")
+    match.play_round(player)
+
+    after_steals = results.tallied_scores(player)
+    assert after_steals[seat] > 0, "the player hit nothing"
+    player.shot("results")
+    player.back()
+    player.see("@CountdownReady")
+    assert not player.sees("GameSettings"), "the back key opened the settings over the results"
+    second_round = player.do("match")
+    expect(match.scores(second_round), after_steals)
+    expect({each["gun"] for each in second_round["seats"]}, {"Default"})
+    match.play_round(player, 2)
+
+    place = results.place_of(results.tallied_scores(player), seat)
+    expect(results.winnings(player), (COINS_BY_PLACE[place], STARS_BY_PLACE[place]))
+    player.shot("awards")
+    player.tap("Awards/Share", "ShareSheet/Cancel")
+    player.tap("Awards/Home")
+
+    launch.at_menu(player)
+    # A daily task that the match finished pays on top.
+    assert coins_held(backend) >= coins_before + COINS_BY_PLACE[place]
+    until(lambda: coins_shown(player) == coins_held(backend), 120)
+    player.shot("home")
+    expect(player.errors(), [])
