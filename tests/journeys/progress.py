@@ -23,7 +23,7 @@ def counters_show(player, coins, gems):
         player.wait(0.1)
         return [int("".join(filter(str.isdigit, player.text(name)))) for name in ("Coins/Label", "Gems/Label")]
 
-    until(lambda: shown() == [coins, gems], 120)
+    until(lambda: shown() == [coins, gems], 40)
 
 
 def begin_a_week(backend):
@@ -133,6 +133,24 @@ def a_new_day_clears_the_ticks(player, backend):
     assert player.sees("Missions/Weekly/A/Tick")
 
 
+def milestones_are_celebrated_in_turn_and_claimed_together(player, backend):
+    player.do("report-match", 4, 15)
+    player.do("launch")
+    coins, gems = wallet(backend)
+    asked = len(requests(backend, "achievement/collect"))
+    lobby.open_choices(player)
+    player.tap("Matchmaking/Back")
+
+    player.see("@ChallengeGoldEggs")
+    counters_show(player, coins + 200, gems)
+    expect(wallet(backend), (coins, gems))
+    player.see('"3/32"')
+    expect(wallet(backend), (coins + 800, gems))
+    counters_show(player, coins + 800, gems)
+    close(player, "ChallengesPanel/Close")
+    expect(len(requests(backend, "achievement/collect")), asked + 1)
+
+
 def the_win_is_on_the_boards(player, backend):
     asked = len(requests(backend, "leaderboard/rival"))
     for _ in range(2):
@@ -190,3 +208,4 @@ def journey(stage):
     a_paid_name_costs_what_it_says(player, backend)
     the_third_task_pays_the_day(player, backend)
     a_new_day_clears_the_ticks(player, backend)
+    milestones_are_celebrated_in_turn_and_claimed_together(player, backend)

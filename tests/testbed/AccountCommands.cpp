@@ -120,8 +120,9 @@ Value ReportMatch(Driver& driver, Arguments& arguments)
     start.Finish();
 
     AwaitedCall report(driver);
-    rest.PlayReport(report.Success<ReportResponse>(), report.Failure(),
-                    {.score = 1000, .placement = std::stoi(arguments.Word())});
+    rest.PlayReport(
+        report.Success<ReportResponse>(), report.Failure(),
+        {.score = 1000, .placement = int(arguments.Number()), .goldEggsDestroyed = int(arguments.Number())});
     return report.Finish();
 }
 
@@ -138,7 +139,7 @@ const tools::CommandSet kCommands{
     {"launch", "makes the launch call, installs the profile and gives it", &Launch},
     {"logout", "signs out", &LogOut},
     {"delete-account", "deletes the account on the server", &DeleteAccount},
-    {"report-match", "PLACE: tells the server of a match, without playing one", &ReportMatch},
+    {"report-match", "PLACE GOLD_EGGS: tells the server of a match, without playing one", &ReportMatch},
     {"saved-login", "gives the saved login", &SavedLogin},
 };
 

@@ -17,7 +17,7 @@ def extras(stage, places_by_nickname):
     for nickname, places in places_by_nickname.items():
         extra.do("guest", nickname)
         for place in places:
-            extra.do("report-match", place)
+            extra.do("report-match", place, 0)
             stage.backend.admin("clock", LONGER_THAN_A_MATCH_SECONDS)
         extra.do("logout")
     extra.quit()
