@@ -1,0 +1,40 @@
+#pragma once
+
+#include "game/store/purchase/PurchaseOption.h"
+
+namespace protocol {
+struct AdAwardResponse;
+}
+
+namespace game {
+
+/// The store's tab of coins and gems, with the ad that pays coins.
+class ResourcesSceneController final : public Component {
+public:
+    Ref<ResourcePurchaseOption> mPurchaseOptionPrefab;
+    Ref<SceneObject> mGemsParent;
+    Ref<SceneObject> mCoinsParent;
+    Ref<SceneObject> mAdButton;
+    Ref<Text> mAdAmount;
+    /// The footers of the coin buttons and of the gem buttons.
+    Asset<Sprite> button1;
+    Asset<Sprite> button2;
+
+    void OnButtonRewardAd();
+
+private:
+    void OnStart() override;
+
+    void BuildButtons();
+    void PurchaseItem(const PurchaseItemKey& key, Vec3 position);
+    void OnPurchaseFailed(const std::string& text, bool showError, bool refreshed);
+    void CheckAdButton();
+    Sequence PollForAds();
+    void OnAdResult(bool watched);
+    void OnAdReported(const AdAwardResponse& answer);
+};
+BOOST_DESCRIBE_STRUCT(ResourcesSceneController, (Component),
+                      (mPurchaseOptionPrefab, mGemsParent, mCoinsParent, mAdButton, mAdAmount, button1, button2,
+                       OnButtonRewardAd))
+
+} // namespace game

@@ -1,0 +1,47 @@
+"""Gems and coins are bought. Whatever breaks after a payment, it is granted exactly once."""
+
+from harness import expect
+from steps.launch import at_menu, new_guest, requests
+from steps.store import await_gems, gems, open_store
+
+COMPLETE = "secure/user/product/buy/externalcomplete"
+
+
+def journey(stage):
+    backend = stage.start_backend()
+    player = new_guest(stage)
+    open_store(player, "TabResources")
+    player.see("GemOffers/Offer1")
+    player.shot("resources")
+    start = gems(player)
+
+    player.tap("GemOffers/Offer1")
+    player.see("ConfirmPurchase")
+    player.shot("sheet")
+    player.tap("CancelPurchase", "GemOffers/Offer1", "ConfirmPurchase")
+    await_gems(player, start + 100)
+    expect(player.errors(), [])
+
+    backend.admin("price", "CURRENCY", 1, 1, "--gems", 45)
+    player.tap("CoinOffers/Offer1")
+    player.see("@PriceChangeRefresh")
+    player.tap("@ContinueButton")
+    expect(player.text("CoinOffers/Offer1/Price"), "45")
+    player.tap("CoinOffers/Offer1")
+    await_gems(player, start + 55)
+
+    for path in (COMPLETE, "secure/user/verify"):
+        backend.admin("force", path, 503)
+    player.tap("GemOffers/Offer1", "ConfirmPurchase")
+    player.see("@CommError")
+    expect(len(requests(backend, "user/verify")), 3)
+    expect(gems(player), start + 55)
+
+    player.kill()
+    backend.admin("unforce")
+    for _ in range(2):
+        player.start()
+        at_menu(player)
+        await_gems(player, start + 155)
+        player.quit()
+    expect([ledger.read_text() for ledger in player.data.rglob("unconfirmed-purchases.json")], ["[]"])
