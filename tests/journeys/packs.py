@@ -24,7 +24,7 @@ def journey(stage):
         expect((len(chances), round(sum(chances))), (9 - spin, 100))
         if spin == 3:
             player.shot("chances")
-        player.back()
+        player.tap("Chances")
         if spin == 3:
             player.shot("wheel")
         player.tap("Spin", "SpinYes")

@@ -2,6 +2,11 @@
 
 #include "game/Prelude.h"
 
+namespace protocol {
+struct PackDetail;
+struct ProductPurchaseRequest;
+} // namespace protocol
+
 namespace game {
 
 struct GameStateInProgress;
@@ -13,6 +18,8 @@ public:
     static void Navigation(const std::string& /*aScreenName*/, int /*aSecondsSpentOnScreen*/) {}
     static void GameEnd(int /*aScoreFromBestBot*/) {}
     static void ShareGame() {}
+    static void PurchaseRequest(const ProductPurchaseRequest&) {}
+    static void PurchasePack(const PackDetail&) {}
     static void DNFGame(const GameStateInProgress&) {}
     static void GameStart(bool /*aPlayingWithFriends*/, int /*aNumberOfBots*/) {}
 };

@@ -9,6 +9,7 @@ namespace game {
 class AttributionObject final : public BFManager<AttributionObject> {
 public:
     void SendRegistrationEvent(AuthServer) {}
+    void SendPurchaseAttribution(const auto& /*ppppi*/, const auto& /*pendProduct*/) {}
 };
 
 } // namespace game

@@ -20,7 +20,8 @@ void RefreshWallet()
         CurrencyCounts::TickupNextUpdate();
         GameManager::Instance()->HandlePlayerProductResponse(answer);
     };
-    RestLibrary{}.GetPlayerProductList({session.Get(), install}, [](const RestResponseError&) {}, false);
+    RestLibrary{}.GetPlayerProductList(
+        {session.Get(), install}, [](const RestResponseError&) {}, false);
 }
 
 } // namespace

@@ -23,7 +23,8 @@ void SaveTracker(const SaleOpportunityTracker& tracker)
 
 void SaleOpportunityTracker::CleanUpExpiredOpportunities(const std::vector<SaleBundle>& bundles)
 {
-    std::erase_if(viewedOpportunities, [&](int id) { return !std::ranges::count(bundles, id, &SaleBundle::bundle_id); });
+    std::erase_if(viewedOpportunities,
+                  [&](int id) { return !std::ranges::count(bundles, id, &SaleBundle::bundle_id); });
 }
 
 bool isValid(const SaleBundle& bundle)

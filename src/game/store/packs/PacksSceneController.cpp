@@ -73,7 +73,8 @@ void PacksSceneController::OnCallbackItemPush(const PackDetail& pack)
 {
     NavigationManager::BeginTransition();
     const auto& all = mPackResponse.chanceDistributions;
-    const auto chances = std::ranges::find(all, pack.chanceDistributionId, &PackChanceDistribution::chanceDistributionId);
+    const auto chances =
+        std::ranges::find(all, pack.chanceDistributionId, &PackChanceDistribution::chanceDistributionId);
     mDetailPanel->Init(pack, chances != all.end() ? *chances : PackChanceDistribution{},
                        {this, &PacksSceneController::OnCallbackBuyPack});
     mDetailPanel->mSliderPanel->SlideOnRight();

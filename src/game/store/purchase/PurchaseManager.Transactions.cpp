@@ -1,3 +1,4 @@
+#include "game/store/purchase/PurchaseManager.h"
 #include "engine/net/HttpClient.h"
 #include "game/app/BF_Logger.h"
 #include "game/app/CentralDispatch.h"
@@ -7,7 +8,6 @@
 #include "game/server/screens/ServerCall.h"
 #include "game/store/analytics/AnalyticsManager.h"
 #include "game/store/attribution/AttributionObject.h"
-#include "game/store/purchase/PurchaseManager.h"
 #include "game/ui/popups/ModalManager.h"
 #include "protocol/Settings.h"
 #include "protocol/ZREncryption.h"

@@ -27,8 +27,7 @@ public:
     /// After each sign-in.
     void ControlledStart();
     /// Calls exactly one of the two. Success comes before the new profile is installed.
-    void BeginPurchase(const ProductPurchaseRequest& purchasingRequest, Callback<> success,
-                       FailureCallback failure);
+    void BeginPurchase(const ProductPurchaseRequest& purchasingRequest, Callback<> success, FailureCallback failure);
     void ReprocessPendingPurchase(ProductExternalPurchaseResponse pr, bool addTransitionAndProgress = true);
     void RestorePurchases() const;
 
