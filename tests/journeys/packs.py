@@ -7,6 +7,17 @@ from steps.store import await_gems, gems, open_store
 CELLS = range(1, 9)
 
 
+def winner_of_spin(player):
+    """The cell that swells when the wheel has stopped."""
+    for _ in range(400):
+        widths = {item["name"].split("/")[-1]: item["rect"][2] for item in player.do("dump")}
+        cells = sorted((widths[f"Cell{cell}"], cell) for cell in CELLS)
+        if cells[-1][0] > 1.1 * cells[0][0]:
+            return cells[-1][1]
+        player.wait(0.05)
+    raise AssertionError("the wheel did not stop")
+
+
 def journey(stage):
     backend = stage.start_backend()
     player = new_guest(stage)
@@ -28,6 +39,10 @@ def journey(stage):
         if spin == 3:
             player.shot("wheel")
         player.tap("Spin", "SpinYes")
+        if spin < 8:
+            winner = winner_of_spin(player)
+            expect(player.sees(f"Cell{winner}/Owned"), False)
+            player.see(f"Cell{winner}/Owned")
         player.see("Prize")
         player.wait(0.8)
         player.shot(f"prize-{spin}")
@@ -39,12 +54,25 @@ def journey(stage):
     player.see("@DEAL_BIG_TOP")
     player.see("ListItem_2/Picture")
     player.shot("deals")
-    expect([player.text(f"ListItem_{place}/Name") for place in range(3)], ["Welcome Gift", "Happy Hour", "Big Top Bundle"])
+    by_end = [player.text(f"@DEAL_{deal}") for deal in ("WELCOME", "HAPPY_HOUR", "BIG_TOP")]
+    expect([player.text(f"ListItem_{place}/Name") for place in range(3)], by_end)
+    backend.admin("clock", 6900)
     player.tap("ListItem_0/Buy")
     player.gone("@DEAL_WELCOME")
     await_gems(player, 20)
+    player.wait(0.5)
+    player.shot("deal-ending")
+    player.see("@Expired", 400)
+    player.refuses("tap", "ListItem_0/Buy")
 
     player.tap("TabPacks", "@Pack2", "Spin", "SpinYes")
-    player.see("@ButtonYes")
+    player.tap("PopupPanel/Button2")
+    player.see("GemOffers/Offer1")
     expect((len(requests(backend, "pack/buy")), gems(player)), (8, 20))
+
+    player.tap("Store/Back")
+    at_menu(player)
+    player.see("@Title2")
+    player.wait(2)
+    player.shot("home")
     expect(player.errors(), [])

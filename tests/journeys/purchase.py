@@ -37,11 +37,24 @@ def journey(stage):
     expect(len(requests(backend, "user/verify")), 3)
     expect(gems(player), start + 55)
 
-    player.kill()
+    # Giving up keeps the payment, and the next tap offers it in place of a second one.
+    player.tap("@ButtonCancel", "@ContinueButton")
     backend.admin("unforce")
+    player.tap("GemOffers/Offer1")
+    player.see("@CompletedPurchasePending")
+    player.tap("@ButtonRetry")
+    await_gems(player, start + 155)
+
+    player.tap("GemOffers/Offer1")
+    player.see("ConfirmPurchase")
+    backend.stop()
+    player.tap("ConfirmPurchase")
+    player.see("@CommError")
+    player.kill()
+    backend.start()
     for _ in range(2):
         player.start()
         at_menu(player)
-        await_gems(player, start + 155)
+        await_gems(player, start + 255)
         player.quit()
     expect([ledger.read_text() for ledger in player.data.rglob("unconfirmed-purchases.json")], ["[]"])

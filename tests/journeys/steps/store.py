@@ -6,7 +6,7 @@ def open_store(player, tab):
 
 
 def gems(player):
-    return int(player.text("Wallet/Gems/Label").replace(",", ""))
+    return int(player.text("Wallet/Gems/Label").replace(",", "").replace(".", ""))
 
 
 def await_gems(player, amount):
