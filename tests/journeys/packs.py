@@ -31,7 +31,7 @@ def journey(stage):
     player.tap("@Pack0")
     for spin in CELLS:
         player.tap("ShowChances")
-        chances = [float(text[:-1]) for text in player.texts() if text.endswith("%")]
+        chances = [float(text[:-1].replace(",", ".")) for text in player.texts() if text.endswith("%")]
         expect((len(chances), round(sum(chances))), (9 - spin, 100))
         if spin == 3:
             player.shot("chances")
