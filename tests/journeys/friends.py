@@ -99,7 +99,7 @@ def a_friend_has_a_profile(ann):
     ann.gone("Profile/Back")
 
 
-def an_invitation_leads_into_the_lobby(ann, bob):
+def only_a_friend_outside_the_lobby_can_be_invited(ann, bob):
     for player in (ann, bob):
         player.tap("FriendsPanel/Close")
         player.gone("FriendsPanel/Close")
@@ -157,5 +157,5 @@ def journey(stage):
     a_request_is_cancelled(ann)
     a_request_is_declined_and_then_accepted(ann, bob, backend)
     a_friend_has_a_profile(ann)
-    an_invitation_leads_into_the_lobby(ann, bob)
+    only_a_friend_outside_the_lobby_can_be_invited(ann, bob)
     friends_part(ann, bob)
