@@ -4,7 +4,7 @@
 #include "backend/economy/MatchStarts.h"
 #include "backend/storage/Calendar.h"
 #include "backend/storage/Database.h"
-#include "protocol/ProjectFiles.h"
+#include "engine/core/Files.h"
 
 #include <httplib.h>
 
@@ -55,7 +55,7 @@ bool Device::Owns(CosmeticId id) const
 
 BackendTest::BackendTest()
     : options{.data = folder.path / "data",
-              .assets = FindProjectFile("assets/economy").parent_path(),
+              .assets = engine::ProgramFolder() / "content",
               .content = folder.path / "content"},
       economy(Economy::Load(options.assets)),
       backend(std::in_place, options)

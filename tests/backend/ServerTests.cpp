@@ -1,4 +1,5 @@
 #include "backend/BackendTest.h"
+#include "protocol/ProjectFiles.h"
 
 #include "backend/CommandLine.h"
 #include "backend/http/HttpServer.h"
@@ -134,14 +135,14 @@ TEST_F(Server, ServesContentAndPagesButNothingOutsideTheirFolders)
 TEST_F(Server, EveryTextAndPictureThatTheEconomyNamesExists)
 {
     std::set<std::string> texts;
-    for (const auto& file : std::filesystem::directory_iterator(options.assets / "strings")) {
+    for (const auto& file : std::filesystem::directory_iterator(FindProjectFile("assets/strings"))) {
         const engine::Value table = engine::Value::LoadYaml(file);
         for (const engine::Value::Member& entry : table.Members())
             texts.insert(entry.name);
     }
     const auto expectText = [&](const std::string& key) { EXPECT_TRUE(texts.contains(key)) << key; };
     const auto expectPicture = [&](const std::string& address) {
-        EXPECT_TRUE(exists((options.assets / address).replace_extension(".svg"))) << address;
+        EXPECT_TRUE(exists(options.assets / address)) << address;
     };
 
     for (const ChallengeRule& challenge : economy.challenges)

@@ -9,7 +9,24 @@ std::multimap<std::string_view, ContentRule>& Rules()
     return rules;
 }
 
+std::vector<ContentExport>& Exports()
+{
+    static std::vector<ContentExport> exports;
+    return exports;
+}
+
 } // namespace
+
+bool RegisterContentExport(ContentExport wanted)
+{
+    Exports().push_back(wanted);
+    return true;
+}
+
+std::span<const ContentExport> ContentExports()
+{
+    return Exports();
+}
 
 bool RegisterContentRule(std::string_view type, ContentRule rule)
 {

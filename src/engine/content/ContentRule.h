@@ -13,6 +13,17 @@ bool RegisterContentRule(std::string_view type, ContentRule rule);
 /// Throws `DataError` with every fault found.
 void CheckContentRules(AssetLibrary& library, std::string_view key);
 
+/// A file for the backend that the packer derives from an asset, where that asset is among the sources.
+struct ContentExport {
+    std::string_view sourceKey;
+    /// Within the packer's output.
+    std::string_view file;
+    std::string (*make)(AssetLibrary& library);
+};
+
+bool RegisterContentExport(ContentExport wanted);
+std::span<const ContentExport> ContentExports();
+
 } // namespace engine
 
 #define REGISTER_CONTENT_RULE(Class, rule)                                                                             \

@@ -50,6 +50,13 @@ void BF_AssetServer::LoadSpriteAsync(const std::string& aSpriteRef, Image* aSpri
     LoadAsync<Sprite>(aSpriteRef, {aSpriteToSet, show});
 }
 
+void BF_AssetServer::SetSprite(Asset<Sprite> sprite, Image& image)
+{
+    std::erase_if(mAwaitedSprites, [&image](const auto& awaited) { return awaited.first == &image; });
+    image.SetSprite(std::move(sprite));
+    image.SetEnabled(true);
+}
+
 void BF_AssetServer::LoadSceneAsync(const std::string& key, Callback<Ref<Scene>> aCallback, LoadMode aLoadMode)
 {
     LoadScene(key, std::move(aCallback), aLoadMode);

@@ -82,6 +82,8 @@ public:
                           SceneObject* parent = nullptr, bool instantiateInWorldSpace = false);
     /// The image is disabled until its sprite has come. Of several requests for one image, the last wins.
     void LoadSpriteAsync(const std::string& aSpriteRef, Image* aSpriteToSet, Callback<Asset<Sprite>> aCallback = {});
+    /// Shows a sprite that is at hand, in place of any that the image is waiting for.
+    void SetSprite(Asset<Sprite> sprite, Image& image);
     void LoadSceneAsync(const std::string& key, Callback<Ref<Scene>> aCallback = {},
                         LoadMode aLoadMode = LoadMode::Additive);
 

@@ -72,6 +72,18 @@ void ContentChecker::CheckMentions(const StringCatalogue& strings)
     }
 }
 
+std::map<std::string, std::string> ContentChecker::Export()
+{
+    engine::World world;
+    world.Assets().SetSource(this);
+    std::map<std::string, std::string> files;
+    for (const engine::ContentExport& wanted : engine::ContentExports()) {
+        if (world.Assets().Has(wanted.sourceKey))
+            files.emplace(wanted.file, wanted.make(world.Assets()));
+    }
+    return files;
+}
+
 std::shared_ptr<const engine::AssetData> ContentChecker::Find(std::string_view key)
 {
     if (const std::string* whole = mKeys.Resolve(key)) {

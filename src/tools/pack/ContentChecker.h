@@ -23,6 +23,8 @@ public:
     Needs Check(const std::vector<std::string>& keys);
     /// Looks up every name that the assets checked so far mention.
     void CheckMentions(const StringCatalogue& strings);
+    /// The registered exports' contents, by file.
+    std::map<std::string, std::string> Export();
 
 private:
     struct Mention {

@@ -260,6 +260,8 @@ private:
             if (IsUnder(source.relative, mPlan.copied))
                 Copy(source);
         }
+        for (const auto& [file, bytes] : ContentChecker(mAssets, mReport.faults).Export())
+            Write(file, bytes);
         RemoveLeftovers(remote);
         for (const std::string& folder : mPlan.copied)
             RemoveLeftovers(folder);

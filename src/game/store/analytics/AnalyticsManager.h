@@ -5,6 +5,7 @@
 namespace protocol {
 struct PackDetail;
 struct ProductPurchaseRequest;
+struct SeasonPassBuyStarsRequest;
 } // namespace protocol
 
 namespace game {
@@ -17,6 +18,7 @@ public:
     static void SendGameLaunchAnalytics() {}
     static void Navigation(const std::string& /*aScreenName*/, int /*aSecondsSpentOnScreen*/) {}
     static void GameEnd(int /*aScoreFromBestBot*/) {}
+    static void SeasonPassSkipTier(const SeasonPassBuyStarsRequest&) {}
     static void ShareGame() {}
     static void PurchaseRequest(const ProductPurchaseRequest&) {}
     static void PurchasePack(const PackDetail&) {}

@@ -36,11 +36,6 @@ const char* CurrencyIconOf(const PackDetail& pack)
     return pack.scCost > 0 ? "general_coin" : "general_diamond";
 }
 
-bool IsEmoteOrEmoji(const PackItem& item)
-{
-    return item.cosmeticType == BFM_Enums::CosmeticType::Emoji || item.cosmeticType == BFM_Enums::CosmeticType::Emote;
-}
-
 std::string ChanceText(const PackDetail& pack, const PackItem& item, const std::vector<double>& chances)
 {
     const auto isListed = [&](const PackItem& each) { return each.slot >= 1 && each.slot <= std::ssize(chances); };
@@ -52,25 +47,6 @@ std::string ChanceText(const PackDetail& pack, const PackItem& item, const std::
     if (item.owned || !isListed(item) || unownedShare <= 0)
         return {};
     return ToText(chances[item.slot - 1] / unownedShare * 100, "F2") + "%";
-}
-
-ClothingRequest MakeEquipRequest(const PackItem& prize, const std::vector<PlayerEmoteData>& slots)
-{
-    ClothingRequest request;
-    std::size_t lastFilled = 0;
-    for (const PlayerEmoteData& slot : slots) {
-        if (slot.bitPos != PlayerEmoteData::EMPTY_BITPOS)
-            lastFilled = request.emotes.size();
-        request.emotes.push_back({slot.cosmeticType, slot.bitPos});
-    }
-    const CosmeticReqestItem item{prize.cosmeticType, prize.bitPos};
-    if (!IsEmoteOrEmoji(prize))
-        request.cosmetics.push_back(item);
-    else if (slots.empty())
-        request.emotes.push_back(item);
-    else
-        request.emotes[std::min(lastFilled + 1, slots.size() - 1)] = item;
-    return request;
 }
 
 } // namespace game

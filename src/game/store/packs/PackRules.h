@@ -13,11 +13,8 @@ std::string PackTimeLeftText(DateTime end);
 int SpinCostOf(const PackDetail& pack);
 /// The scene sprite's name.
 const char* CurrencyIconOf(const PackDetail& pack);
-bool IsEmoteOrEmoji(const PackItem& item);
 
 /// An item's chance among those that are not owned, as "60.00%". Empty when it is owned or has no chance listed.
 std::string ChanceText(const PackDetail& pack, const PackItem& item, const std::vector<double>& chances);
-/// Puts the prize on. An emote or emoji takes the slot after the last filled one, or else the last slot.
-ClothingRequest MakeEquipRequest(const PackItem& prize, const std::vector<PlayerEmoteData>& slots);
 
 } // namespace game

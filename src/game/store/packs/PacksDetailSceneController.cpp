@@ -11,6 +11,7 @@
 #include "game/server/packs/PacksDatabaseSO.h"
 #include "game/server/player/PlayerProfile.h"
 #include "game/server/screens/ServerCall.h"
+#include "game/social/customize/Fitting.h"
 #include "game/store/packs/PackRules.h"
 #include "game/store/shell/OfferCountdown.h"
 #include "game/ui/navigation/NavigationManager.h"
@@ -97,7 +98,7 @@ void PacksDetailSceneController::TryOn(const PackItem& item)
     Click();
     if (!BF_AssetServer::Instance()->GetCosmeticFromDatabases(item.cosmeticType, item.bitPos))
         return;
-    if (IsEmoteOrEmoji(item))
+    if (IsPlayed(item.cosmeticType))
         return CentralDispatch::OnPlayerEmote.Raise({item.cosmeticType, item.bitPos}, mSelectedLook.mPlayerNumber);
     mSelectedLook.SetCosmetic(item.cosmeticType, std::uint8_t(item.bitPos));
     mPlayer->SetAll(mSelectedLook);
@@ -294,7 +295,8 @@ void PacksDetailSceneController::OnButtonEquipNow()
 {
     const ServerCall call{.retry = {this, &PacksDetailSceneController::OnButtonEquipNow}};
     call.Send(&RestLibrary::SetCosmeticList, {this, &PacksDetailSceneController::OnEquipped},
-              MakeEquipRequest(mUnlockedItem, GameManager::Instance()->playerProfile.emotes));
+              EquipRequest(GameManager::Instance()->playerProfile.emotes,
+                           {mUnlockedItem.cosmeticType, mUnlockedItem.bitPos}));
     Click();
 }
 

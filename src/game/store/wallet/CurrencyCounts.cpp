@@ -6,6 +6,7 @@
 #include "game/app/GameManager.h"
 #include "game/app/SoundManager.h"
 #include "game/content/scene/SceneAssetManager.h"
+#include "game/social/season/SeasonPassSceneController.h"
 #include "game/ui/navigation/NavigationManager.h"
 #include "game/ui/widgets/ObjectStreamEffect.h"
 
@@ -142,6 +143,8 @@ void CurrencyCounts::OnButtonBuyStars()
     if (!CameFrom(kSeasonPassPanel))
         return OpenPanel(kSeasonPassPanel, NodeKey::SeasonPassBuyStars);
     NavigationManager::SetNodeDataSpecificKey(NodeKey::SeasonPassBuyStars, true);
+    // Going back clears the hand-over data.
+    SeasonPassSceneController::forceShowStars = true;
     CentralDispatch::OnBackButtonClicked.Raise();
 }
 

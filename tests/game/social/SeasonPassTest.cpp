@@ -1,0 +1,105 @@
+#include "engine/ui/Image.h"
+#include "game/content/PrecachedTest.h"
+#include "game/social/season/SeasonPassBuyEndlessController.h"
+#include "game/social/season/SeasonPassLayoutController.h"
+
+#include <gmock/gmock.h>
+
+namespace game {
+namespace {
+
+using enum SeasonPassAwardType;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+TEST(TierRows, EveryNumberGetsARowAndTheEndlessTierComesLast)
+{
+    SeasonPassResponse answer;
+    answer.seasonPass.tiers = {{5, HardCurrency, true, 0, 9, false, 5},
+                               {1, SoftCurrency, false, 0, 100, false, 0},
+                               {1, Banner, false, 2, 0, true, 3},
+                               {1, Skin, true, 4, 0, false, 5}};
+    answer.seasonPass.seasonPassEndlessTierData = SeasonPassEndlessTierData{.starCost = 40};
+
+    std::vector<std::tuple<int, int, bool>> rows;
+    for (const SeasonPassAwardDisplayCell& row : GetTierRows(answer))
+        rows.emplace_back(row.tierNumber, row.StarCost(), row.ClaimedAny());
+    EXPECT_THAT(rows, ElementsAre(std::tuple(1, 3, true), std::tuple(2, 0, false), std::tuple(3, 0, false),
+                                  std::tuple(4, 0, false), std::tuple(5, 5, false), std::tuple(-1, 40, false)));
+}
+
+class SeasonPassScreen : public PrecachedTest {
+protected:
+    /// Tier 3 lists no neighbour, although tier 2 lists it.
+    Ref<SeasonPassLayoutController> ShowMap()
+    {
+        const Ref<SeasonPassLayoutController> map = Spawn(R"(
+            Canvas: {}
+            SeasonPassLayoutController: {}
+            children:
+              Ground: {}
+              A: {SeasonPassLayoutItem: {TierNumber: 1, LinkedItems: [B]}}
+              B: {position: [300, 400, 0], SeasonPassLayoutItem: {TierNumber: 2, LinkedItems: [A, C]}}
+              C: {position: [600, 0, 0], SeasonPassLayoutItem: {TierNumber: 3}}
+        )")
+                                                        ->GetComponent<SeasonPassLayoutController>();
+        map->Init({}, Template<SeasonPassItemLink>("social/season/link"));
+        return map;
+    }
+
+    template <class T>
+    Ref<T> Template(std::string_view key)
+    {
+        return world.Assets().LoadTemplate(key)->GetComponent<T>();
+    }
+};
+
+TEST_F(SeasonPassScreen, AClaimOpensTheSpotsThatListItAndFillsTheirLinks)
+{
+    const Ref<SeasonPassLayoutController> map = ShowMap();
+    const auto links = map->Object().GetComponentsInChildren<SeasonPassItemLink>();
+    ASSERT_EQ(links.size(), 2u);
+    const SeasonPassItemLink& first = *links.back();
+    EXPECT_NEAR(first.mLinkImage->GetRect().Width(), 500, 0.1);
+
+    const auto show = [&](int claimedTiers, int justClaimed) {
+        TierRows rows;
+        for (const int tier : {1, 2, 3})
+            rows.push_back({tier, false, SeasonPassDisplaySection{.type = Title, .claimed = tier <= claimedTiers}});
+        map->SetData(rows, Template<SeasonPassListCell>("social/season/cell"), justClaimed);
+        return std::array{rows[0].unlocked, rows[1].unlocked, rows[2].unlocked};
+    };
+    EXPECT_THAT(show(0, SeasonPassLayoutController::kNoTier), ElementsAre(true, false, false));
+    EXPECT_EQ(first.mFillImage->FillAmount(), 0);
+
+    EXPECT_THAT(show(1, 1), ElementsAre(true, true, false));
+    RunFor(1);
+    EXPECT_NEAR(first.mFillImage->FillAmount(), 0.75, 0.03);
+    const auto cells = map->Object().GetComponentsInChildren<SeasonPassListCell>();
+    EXPECT_TRUE(cells.at(0)->mCheckmarkImage->IsActive()) << "a tier of one side is done with one claim";
+    EXPECT_FALSE(cells.at(0)->mPremium->mMainPanel->IsActive());
+
+    EXPECT_THAT(show(2, 2), ElementsAre(true, true, false));
+}
+
+TEST_F(SeasonPassScreen, TheSampleSeasonHasTwentyTiersWithGaps)
+{
+    TierRows rows = GetTierRows(GenerateFakeData());
+    ASSERT_EQ(rows.size(), 20u);
+    EXPECT_FALSE(FindTier(rows, 8)->freeDisplay || FindTier(rows, 8)->premiumDisplay);
+    EXPECT_EQ(FindTier(rows, 17)->premiumDisplay->type, Blaster);
+    EXPECT_LT(GenerateFakeData(1).seasonPass.endDate, Time::Utc());
+}
+
+TEST_F(SeasonPassScreen, TheWheelFindsItsPrizeAndListsItsChances)
+{
+    const std::vector<SeasonPassEndlessItemData> items{
+        {SoftCurrency, 0, 250, 0.5}, {HardCurrency, 0, 5, 0.125}, {Title, 1, 0, 0.25}, {Emote, 6, 0, 0.125}};
+    EXPECT_EQ(IndexOfPrize(items, {HardCurrency, 0, 5}), 1);
+    EXPECT_EQ(IndexOfPrize(items, {Title, 4, 0}), 2);
+    EXPECT_EQ(IndexOfPrize(items, {Emote, 5, 0}), 0);
+    EXPECT_THAT(DescribeChances(items), HasSubstr("\n5 GEMS: 12.50%\nSURPRISE TITLE: 25.00%\n"));
+}
+
+} // namespace
+} // namespace game
