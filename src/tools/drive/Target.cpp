@@ -2,6 +2,7 @@
 
 #include "engine/content/Localization.h"
 #include "engine/core/Strings.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Ui.h"
 
 namespace tools {
@@ -36,6 +37,12 @@ bool FitsPath(const SceneObject& object, std::string_view path)
             return true;
     }
     return false;
+}
+
+/// Such as a plush's hat among the widgets.
+bool IsModel(const SceneObject& object)
+{
+    return !object.GetComponentInChildren<RectTransform>() && object.GetComponentInChildren<Renderer>();
 }
 
 } // namespace
@@ -78,7 +85,7 @@ std::vector<Target::Match> Target::Visible() const
         matches = VisibleTexts();
     } else {
         for (const Ref<SceneObject>& object : ActiveObjects()) {
-            if (!object->GetComponentInParent<Canvas>())
+            if (!object->GetComponentInParent<Canvas>() || IsModel(*object))
                 matches.push_back({object, {}});
             else if (const std::optional<Rect> rect = UiProbe(World::Current()).ScreenRect(*object))
                 matches.push_back({object, *rect});

@@ -1,0 +1,64 @@
+"""Trying things on in the wardrobe, and what of it reaches the server, a friend's lobby and a match."""
+
+from harness import expect, together
+from steps import launch, lobby, match
+
+SPEED = 4
+TABS = ["Skin", "Outfit", "Emoji", "Emote", "Banner", "Title", "Portal", "Blaster"]
+
+
+def open_wardrobe(player):
+    player.tap("OpenCustomize")
+    player.see("Skin0")
+
+
+def an_unowned_skin_is_not_saved(player, backend):
+    open_wardrobe(player)
+    player.tap("Skin4")
+    player.see("Card/toffee_fox")
+    for tab in TABS:
+        player.tap(f"{tab}Tab")
+        player.see(f"{tab}1")
+        player.wait(0.3)
+        player.shot(tab.lower())
+    player.back()
+    launch.at_menu(player)
+    expect(launch.requests(backend, "cosmetic/set"), [])
+    assert not player.sees("toffee_fox")
+
+
+def an_outfit_and_an_emoji_are_saved(player, backend):
+    open_wardrobe(player)
+    expect(len(launch.requests(backend, "cosmetic/list")), 1)
+    player.tap("OutfitTab", "Outfit1", "EmojiTab", "Emoji2")
+    assert not player.sees("Equip"), "a locked emoji was offered a slot"
+    player.tap("Emoji1", "Equip", "EmoteSlot3")
+    player.shot("slots")
+    player.tap("Slots/Done")
+    player.back()
+    launch.at_menu(player)
+    player.restart()
+    launch.at_menu(player)
+    player.see("MainMenu/bow_tie")
+
+
+def a_friend_sees_them(ann, bob):
+    together([ann, bob], lobby.open_choices)
+    lobby.join(bob, lobby.host(ann))
+    bob.see("Seat1/bow_tie")
+    for player in (ann, bob):
+        player.tap("ReadyUp")
+    together([ann, bob], lobby.await_game)
+    together([ann, bob], match.await_play)
+    ann.tap("OpenEmotes", "EmoteSlot3")
+    bob.see("laugh")
+
+
+def journey(stage):
+    backend = stage.start_backend()
+    ann = launch.new_guest(stage, "ann", speed=SPEED)
+    an_unowned_skin_is_not_saved(ann, backend)
+    an_outfit_and_an_emoji_are_saved(ann, backend)
+    bob = launch.new_guest(stage, "bob", speed=SPEED)
+    a_friend_sees_them(ann, bob)
+    expect([ann.errors(), bob.errors()], [[], []])
