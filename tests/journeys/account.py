@@ -129,7 +129,8 @@ def journey(stage):
 
     visitor = new_guest(stage, "visitor")
     borrow(backend, visitor, ann.text("Account/PlayerId"))
-    expect(visitor.errors(), [])
+    [wrong_password] = visitor.errors()
+    assert "base/user/login" in wrong_password and "Code=422" in wrong_password, wrong_password
     visitor.quit()
 
     delete(backend, ann, life_id)

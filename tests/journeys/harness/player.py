@@ -75,9 +75,9 @@ class Player:
     def texts(self):
         return [item["text"] for item in self.do("dump") if item.get("text")]
 
-    def errors(self):
-        """The errors that were logged since the last call."""
-        return self.do("errors")
+    def errors(self, besides=()):
+        """The errors that were logged since the last call, but for those that hold one of the given texts."""
+        return [error for error in self.do("errors") if not any(text in error for text in besides)]
 
     def shot(self, name):
         """Saves a picture, when this run draws."""

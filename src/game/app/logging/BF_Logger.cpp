@@ -40,6 +40,12 @@ Severity SeverityOf(LogLevel level)
     return level == LogLevel::WARNING ? Severity::Warning : Severity::Info;
 }
 
+/// A script watches the console for errors, so it gets them whatever the player chose, and without a logger too.
+bool IsForScript(LogLevel level)
+{
+    return level == LogLevel::FATAL && Application::Get().IsScripted();
+}
+
 void HandleEngineLogThreaded(Severity severity, std::string_view text)
 {
     if (severity != Severity::Info)
@@ -118,18 +124,20 @@ void BF_Logger::LogEvent(LogLevel level, std::string_view message, bool forwarde
 {
     if (const std::shared_ptr<BF_Logger> logger = InstanceFor(level))
         logger->Write(level, message, forwarded);
+    else if (!forwarded && IsForScript(level))
+        Log::Write(Severity::Error, message);
 }
 
 void BF_Logger::LogFormatted(LogLevel level, fmt::string_view format, fmt::format_args args)
 {
-    if (const std::shared_ptr<BF_Logger> logger = InstanceFor(level))
-        Guarded("formatting a log message", [&] { logger->Write(level, fmt::vformat(format, args), false); });
+    if (IsForScript(level) || InstanceFor(level))
+        Guarded("formatting a log message", [&] { LogEvent(level, fmt::vformat(format, args)); });
 }
 
 void BF_Logger::Write(LogLevel level, std::string_view message, bool forwarded)
 {
     try {
-        if (_consoleLoggingEnabled && !forwarded) {
+        if (!forwarded && (_consoleLoggingEnabled || IsForScript(level))) {
             Log::Write(SeverityOf(level), formatlogMessage(message, level, true));
             // The engine has handed a warning or an error back as forwarded, so it is queued already.
             if (SeverityOf(level) != Severity::Info)
