@@ -65,7 +65,8 @@ Value FailLoad(Driver&, Arguments& arguments)
 Value Disconnect(Driver&, Arguments& arguments)
 {
     using Reason = ZRNetworkSceneManager::DisconnectToMainMenuReason;
-    ZRNetworkSceneManager::DisconnectToMainMenu(arguments.Word() == "Inactivity" ? Reason::Inactivity : Reason::Unknown);
+    ZRNetworkSceneManager::DisconnectToMainMenu(arguments.Word() == "Inactivity" ? Reason::Inactivity
+                                                                                 : Reason::Unknown);
     return {};
 }
 

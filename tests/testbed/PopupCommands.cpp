@@ -57,8 +57,13 @@ Value ShowSample(Driver&, Arguments& arguments)
     const std::map<std::string, void (*)()> samples{
         {"info", [] { ModalManager::ShowInfoPopup("Well done", "Your feedback has been sent."); }},
         {"retry", [] { ModalManager::showRetryCancel("Communication error", kLongText, Icon("wifi_off"), {}, {}); }},
-        {"warning", [] { ModalManager::show2ButtonDialog("Leave", "For good?", "Delete", {}, true, "Stay", {}, false); }},
-        {"dialog", [] { ModalManager::ShowDialogBox(kLongText, "Go on", [] {}, "Skip", [] {}); }},
+        {"warning",
+         [] { ModalManager::show2ButtonDialog("Leave", "For good?", "Delete", {}, true, "Stay", {}, false); }},
+        {"dialog",
+         [] {
+             ModalManager::ShowDialogBox(
+                 kLongText, "Go on", [] {}, "Skip", [] {});
+         }},
         {"input", &ShowInput},
         {"hints", &ShowHints},
         {"exciter", &ShowExciter},

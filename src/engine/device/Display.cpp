@@ -24,12 +24,21 @@ constexpr int kUsualRefreshRate = 60;
 
 std::optional<Key> KeyOf(const SDL_Keysym& pressed)
 {
-    static const std::map<SDL_Keycode, Key> plain = {
-        {SDLK_ESCAPE, Key::Escape},  {SDLK_AC_BACK, Key::Escape}, {SDLK_RETURN, Key::Enter},
-        {SDLK_KP_ENTER, Key::Enter}, {SDLK_TAB, Key::Tab},        {SDLK_BACKSPACE, Key::Backspace},
-        {SDLK_DELETE, Key::Delete},  {SDLK_LEFT, Key::Left},      {SDLK_RIGHT, Key::Right},
-        {SDLK_UP, Key::Up},          {SDLK_DOWN, Key::Down},      {SDLK_HOME, Key::Home},
-        {SDLK_END, Key::End}, {SDLK_a, Key::A}, {SDLK_d, Key::D}};
+    static const std::map<SDL_Keycode, Key> plain = {{SDLK_ESCAPE, Key::Escape},
+                                                     {SDLK_AC_BACK, Key::Escape},
+                                                     {SDLK_RETURN, Key::Enter},
+                                                     {SDLK_KP_ENTER, Key::Enter},
+                                                     {SDLK_TAB, Key::Tab},
+                                                     {SDLK_BACKSPACE, Key::Backspace},
+                                                     {SDLK_DELETE, Key::Delete},
+                                                     {SDLK_LEFT, Key::Left},
+                                                     {SDLK_RIGHT, Key::Right},
+                                                     {SDLK_UP, Key::Up},
+                                                     {SDLK_DOWN, Key::Down},
+                                                     {SDLK_HOME, Key::Home},
+                                                     {SDLK_END, Key::End},
+                                                     {SDLK_a, Key::A},
+                                                     {SDLK_d, Key::D}};
     static const std::map<SDL_Keycode, Key> withControl = {
         {SDLK_a, Key::SelectAll}, {SDLK_c, Key::Copy}, {SDLK_x, Key::Cut}, {SDLK_v, Key::Paste}};
     const auto& keys = pressed.mod & KMOD_CTRL ? withControl : plain;

@@ -23,7 +23,10 @@ using WeaponType = BFM_Enums::WeaponType;
 
 class WholeMatch : public MatchTest {
 protected:
-    std::string Label(int seat) { return world.Find(fmt::format("Seat{}/Ticket/Score", seat))->GetComponent<Text>()->GetText(); }
+    std::string Label(int seat)
+    {
+        return world.Find(fmt::format("Seat{}/Ticket/Score", seat))->GetComponent<Text>()->GetText();
+    }
     static WeaponType GunOf(int seat) { return Seat(seat).mGun->CurrentWeapon()->WeaponType; }
     static std::string SavedState() { return PrefManager::GetString(PrefManager::pref_lastGameState, true); }
 

@@ -83,7 +83,8 @@ TEST_F(Prototypes, ABullseyePaysExtraOnlyAsTheFirstHitAndAFallenTargetPaysNoMore
     const struct {
         std::vector<bool> bullseyes;
         float score;
-    } cases[] = {{{false, false}, 0}, {{false, false, false}, 10}, {{true}, 35}, {{false, true}, 10}, {{true, true}, 35}};
+    } cases[] = {
+        {{false, false}, 0}, {{false, false, false}, 10}, {{true}, 35}, {{false, true}, 10}, {{true, true}, 35}};
     for (const auto& c : cases) {
         ScoreBoard::Instance().SetScore(0);
         const Ref<SceneObject> target = Spawn("Target: {targetScore: 10, bullsEyeScore: 25, isDamagable: true}");

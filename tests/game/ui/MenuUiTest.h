@@ -34,12 +34,12 @@ protected:
 
     void Settle() { RunFor(kAnimationSeconds); }
     static bool IsLocked() { return NavigationManager::IsInTransition(false); }
-    Callback<> Note(std::string what) { return Unowned([this, what] { notes.push_back(what); }); }
-
-    bool Sees(std::string_view text) const
+    Callback<> Note(std::string what)
     {
-        return std::ranges::count(probe.Elements(), text, &UiElement::text) > 0;
+        return Unowned([this, what] { notes.push_back(what); });
     }
+
+    bool Sees(std::string_view text) const { return std::ranges::count(probe.Elements(), text, &UiElement::text) > 0; }
 
     std::vector<std::string> notes;
     Ref<SceneObject> screen = Spawn("Canvas: {sortingOrder: 3}");

@@ -24,11 +24,10 @@ protected:
 
     void Celebrate(std::string exciter, std::string title)
     {
-        const ExciterProperties properties{
-            .mExciterPrefabName = exciter,
-            .ExtraData = {{BFM_Enums::ExciterInstruction::SetText, "Missing", title},
-                          {BFM_Enums::ExciterInstruction::SetText, "Title", title}},
-            .FinalCallback = Note(title)};
+        const ExciterProperties properties{.mExciterPrefabName = exciter,
+                                           .ExtraData = {{BFM_Enums::ExciterInstruction::SetText, "Missing", title},
+                                                         {BFM_Enums::ExciterInstruction::SetText, "Title", title}},
+                                           .FinalCallback = Note(title)};
         NavigationManager::PlayUIExciter({{NodeKey::ExciterProperties, properties}});
     }
 
@@ -37,9 +36,8 @@ protected:
 
 TEST_F(ModalMenus, MoveThePanelAsideAndCallBackOnceEach)
 {
-    CentralDispatch::OnMenuHidePanelForPopUp.Add(screen.Get(), [this](bool hide, Movement) {
-        notes.push_back(hide ? "aside" : "back");
-    });
+    CentralDispatch::OnMenuHidePanelForPopUp.Add(
+        screen.Get(), [this](bool hide, Movement) { notes.push_back(hide ? "aside" : "back"); });
     const Ref<ModalMenuController> menu = Open({Movement::MENU_ONLY, Note("shown"), Note("hidden")});
     EXPECT_FALSE(IsLocked());
     EXPECT_EQ(Find<Canvas>("Plain/Panel").SortingOrder(), 4);

@@ -113,7 +113,8 @@ TEST_F(Widgets, StackedCamerasKeepTheirOrderAndTheirOwnFog)
 {
     const Ref<Camera> main = Spawn("{tag: MainCamera, Camera: {}}")->GetComponent<Camera>();
     const auto stacked = [this](int order) {
-        return Spawn(fmt::format("{{Camera: {{}}, CameraRenderFeature: {{}}, AddCameraToStack: {{stackOrder: {}}}}}", order))
+        return Spawn(fmt::format("{{Camera: {{}}, CameraRenderFeature: {{}}, AddCameraToStack: {{stackOrder: {}}}}}",
+                                 order))
             ->GetComponent<Camera>();
     };
     const Ref<Camera> last = stacked(2), first = stacked(1), second = stacked(1);

@@ -1,7 +1,7 @@
+#include "game/match/PlayManager.h"
 #include "game/app/NoInputTimerManager.h"
 #include "game/app/SoundManager.h"
 #include "game/content/BF_AssetServer.h"
-#include "game/match/PlayManager.h"
 #include "game/match/arena/GameAreaController.h"
 #include "game/match/controller/LocalSeats.h"
 #include "game/match/hud/InGameUI.h"

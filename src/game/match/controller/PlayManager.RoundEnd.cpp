@@ -1,8 +1,8 @@
+#include "game/match/PlayManager.h"
 #include "game/app/BF_Logger.h"
 #include "game/app/CentralDispatch.h"
 #include "game/app/NoInputTimerManager.h"
 #include "game/content/BF_AssetServer.h"
-#include "game/match/PlayManager.h"
 #include "game/match/accolades/AccoladeDatabaseSO.h"
 #include "game/match/arena/GameAreaController.h"
 #include "game/match/controller/LocalSeats.h"
@@ -10,8 +10,8 @@
 #include "game/match/powerups/PlayerEject.h"
 #include "game/online/services/NetworkScorePlacement.h"
 #include "game/playfield/bots/BotGPT.h"
-#include "game/playfield/seats/Player.h"
 #include "game/playfield/bots/PlayerAI.h"
+#include "game/playfield/seats/Player.h"
 #include "game/playfield/seats/PlayersHit.h"
 
 namespace game {

@@ -1,8 +1,8 @@
-#include "engine/device/Haptics.h"
 #include "game/match/PlayManager.h"
+#include "engine/device/Haptics.h"
 #include "game/match/controller/LocalSeats.h"
-#include "game/match/scoreboard/DebugScoreDisplay.h"
 #include "game/match/hud/InGameUI.h"
+#include "game/match/scoreboard/DebugScoreDisplay.h"
 #include "game/online/services/NetworkEffectManager.h"
 #include "game/playfield/seats/Player.h"
 
@@ -108,7 +108,8 @@ void PlayManager::CreateScoreLabels()
         const Ref<DebugScoreDisplay> label = Instantiate(mScoreLabelTemplate, &mInGameUI->Object());
         // Behind the HUD, so that its splats and buttons cover the labels.
         label->Object().SetSiblingIndex(0);
-        label->Init(*player, ZRNetworkSceneManager::Instance()->GetPlayerInfoForPlayerNumber(player->mPlayerNumber).mName);
+        label->Init(*player,
+                    ZRNetworkSceneManager::Instance()->GetPlayerInfoForPlayerNumber(player->mPlayerNumber).mName);
         mScoreLabels.push_back(label);
     }
 }

@@ -31,7 +31,8 @@ void AnimatorSynced::OnStart()
 
 void AnimatorSynced::SetSpeed(float speed)
 {
-    Apply(Followers(), [speed](Animator& animator) { animator.SetSpeed(speed); }, 0);
+    Apply(
+        Followers(), [speed](Animator& animator) { animator.SetSpeed(speed); }, 0);
 }
 
 void AnimatorSynced::SetRuntimeAnimatorController(const Asset<AnimatorController>& controller,
@@ -48,7 +49,8 @@ void AnimatorSynced::SetRuntimeAnimatorController(const Asset<AnimatorController
 
 void AnimatorSynced::Play(const std::string& aStateName, Delay aOverrideSyncDelay)
 {
-    Apply(Followers(), [aStateName](Animator& animator) { animator.Play(aStateName); }, aOverrideSyncDelay);
+    Apply(
+        Followers(), [aStateName](Animator& animator) { animator.Play(aStateName); }, aOverrideSyncDelay);
 }
 
 void AnimatorSynced::SetBool(const std::string& aName, bool aValue, Delay aOverrideSyncDelay)
@@ -108,7 +110,8 @@ AnimatorSynced::Animators AnimatorSynced::FollowersWith(std::string_view name, P
 
 void AnimatorSynced::SetParameter(const std::string& name, ParameterType type, float value, Delay delay)
 {
-    Apply(FollowersWith(name, type), [name, value](Animator& animator) { animator.SetFloat(name, value); }, delay);
+    Apply(
+        FollowersWith(name, type), [name, value](Animator& animator) { animator.SetFloat(name, value); }, delay);
 }
 
 void AnimatorSynced::Apply(Animators followers, const Change& change, Delay delay)
@@ -134,7 +137,8 @@ Sequence AnimatorSynced::Stagger(Animators followers, Change change, float frame
 void AnimatorSynced::DisableFollowerBehaviours()
 {
     for (const Ref<Animator>& follower : Followers()) {
-        for (AnimationStateMachineSyncDisabler* behaviour : follower->GetBehaviours<AnimationStateMachineSyncDisabler>())
+        for (AnimationStateMachineSyncDisabler* behaviour :
+             follower->GetBehaviours<AnimationStateMachineSyncDisabler>())
             behaviour->mEnabled = false;
     }
 }

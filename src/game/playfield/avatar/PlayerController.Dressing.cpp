@@ -1,9 +1,9 @@
+#include "game/playfield/avatar/PlayerController.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/content/BF_AssetServer.h"
 #include "game/content/catalogues/EntryOrFirst.h"
 #include "game/online/records/NetworkPlayerInfo.h"
-#include "game/playfield/avatar/PlayerController.h"
 #include "game/playfield/avatar/PlushieParts.h"
 #include "game/playfield/avatar/Rigging.h"
 #include "game/playfield/scenery/MaskObject.h"
@@ -48,7 +48,8 @@ void PlayerController::DressPlayer(std::uint8_t aSkin, std::uint8_t aOutfit, std
 
 void PlayerController::DressPlayer(const PlayerAppearance& aNewLook)
 {
-    const bool wearsIt = mAppearance && mAppearance->mSkin == aNewLook.mSkin && mAppearance->mOutfit == aNewLook.mOutfit;
+    const bool wearsIt =
+        mAppearance && mAppearance->mSkin == aNewLook.mSkin && mAppearance->mOutfit == aNewLook.mOutfit;
     mAppearance = aNewLook;
     if (wearsIt)
         return;

@@ -1,10 +1,10 @@
+#include "game/playfield/avatar/PlayerController.h"
 #include "engine/device/Haptics.h"
 #include "game/app/SoundManager.h"
 #include "game/content/BF_AssetServer.h"
 #include "game/content/catalogues/EntryOrFirst.h"
 #include "game/match/PlayManager.h"
 #include "game/playfield/avatar/AnimatorSynced.h"
-#include "game/playfield/avatar/PlayerController.h"
 #include "game/playfield/seats/Player.h"
 #include "game/playfield/weapons/WeaponDatabaseSO.h"
 

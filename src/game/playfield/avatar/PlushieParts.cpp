@@ -6,8 +6,8 @@ REGISTER_COMPONENT(PlayerPlushieBase)
 REGISTER_COMPONENT(PlayerPlushieCosmetic)
 REGISTER_COMPONENT(PlayerPlushieStandalone)
 
-const Asset<AnimatorController>& PlayerPlushieCosmetic::ControllerFor(
-    const Asset<AnimatorController>& plushController) const
+const Asset<AnimatorController>&
+PlayerPlushieCosmetic::ControllerFor(const Asset<AnimatorController>& plushController) const
 {
     const std::pair<std::string_view, const Asset<AnimatorController>&> overrides[] = {
         {"controller_plushie", mAnimatorGameplayOverride},

@@ -1,6 +1,5 @@
 #include "game/playfield/prototypes/GameEventSO.h"
 
-
 namespace game {
 
 REGISTER_ASSET(GameEventSO)

@@ -1,6 +1,5 @@
 #include "game/playfield/prototypes/Hover.h"
 
-
 namespace game {
 
 REGISTER_COMPONENT(Hover)

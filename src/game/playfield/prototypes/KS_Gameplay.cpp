@@ -1,6 +1,5 @@
 #include "game/playfield/prototypes/KS_Gameplay.h"
 
-
 namespace game {
 
 REGISTER_COMPONENT(KS_Gameplay)

@@ -1,6 +1,5 @@
 #include "game/playfield/prototypes/ScreenFX.h"
 
-
 namespace game {
 
 REGISTER_COMPONENT(ScreenFX)

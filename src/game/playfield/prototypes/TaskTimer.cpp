@@ -1,6 +1,5 @@
 #include "game/playfield/prototypes/TaskTimer.h"
 
-
 namespace game {
 
 void TaskTimer::Schedule(Component& behaviour, float delay, Task task)
