@@ -2,12 +2,7 @@
 
 from harness import expect, until
 from steps.launch import at_intro, at_menu, requests
-
-
-def dismiss(player, target):
-    player.see(target)
-    player.tap("Button1")
-    player.gone(target)
+from steps.options import answer, close
 
 
 def try_the_login_panel(player, backend):
@@ -16,7 +11,7 @@ def try_the_login_panel(player, backend):
     player.type("PasswordSlot/Password", "not-this-one")
     player.shot("login")
     player.tap("Submit")
-    dismiss(player, "@Error")
+    answer(player, "@Error")
     assert player.sees('"nobody@example.com"'), "a failed login lost what was typed"
 
     player.tap("Forgot")
@@ -24,7 +19,7 @@ def try_the_login_panel(player, backend):
     player.wait(1)
     player.shot("reset-password")
     player.tap("Submit")
-    dismiss(player, "@ResetPasswordEmailRequestMessage")
+    answer(player, "@ResetPasswordEmailRequestMessage")
     player.see("@AccountLogin")
     until(lambda: requests(backend, "password"))
 
@@ -41,10 +36,12 @@ def journey(stage):
     bundles = until(lambda: requests(backend, ".bundle"))
 
     player.tap("Intro/Play")
-    player.see("@PrivacyAgree")
-    player.tap("Button1")
-    player.gone("@PrivacyAgree")
+    answer(player, "@PrivacyAgree")
     expect(requests(backend, "/api/"), [])
+
+    player.tap("ReadTerms")
+    player.see('"The house rules"')
+    close(player, "Webview")
 
     player.tap("Intro/Terms")
     player.shot("intro")

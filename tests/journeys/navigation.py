@@ -2,6 +2,7 @@
 
 from harness import expect, until
 from steps.launch import at_menu, new_guest, requests
+from steps.options import answer, open_debug_panel
 
 
 def settle(player):
@@ -84,6 +85,16 @@ def failed_load_is_retried_and_returns(player):
     player.see("TestPanel")
 
 
+def server_override_is_offered_until_reverted(player):
+    open_debug_panel(player)
+    player.tap("MainMenuDebugPanel/Page", "Servers/TEST")
+    player.restart()
+    answer(player, '"The server is overridden to TEST."', '"REVERT"')
+    at_menu(player)
+    player.restart()
+    at_menu(player)
+
+
 def test_screen_opens_the_others(player):
     player.do("open-scene ErrorScene")
     player.see("TestError")
@@ -114,3 +125,4 @@ def journey(stage):
     failed_load_is_retried_and_returns(player)
     test_screen_opens_the_others(player)
     expect(player.errors(), [])
+    server_override_is_offered_until_reverted(player)
