@@ -4,13 +4,12 @@
 #include "engine/device/Application.h"
 #include "engine/device/Input.h"
 #include "engine/media/AudioSystem.h"
+#include "game/ui/navigation/NavigationManager.h"
 #include "game/ui/rendering/RenderFeatures.h"
 #include "protocol/Settings.h"
 
 namespace game {
 namespace {
-
-constexpr const char* kStartScene = "GameLoadScene";
 
 void Open(World& world, const std::string& key)
 {
@@ -42,7 +41,7 @@ void Launch(const LaunchOptions& options)
     content.MountBuiltIn(options.contentFolder, Application::Get().CacheFolder() / "content");
     if (!options.scene.empty())
         content.MountEverything(options.contentFolder);
-    Open(world, options.scene.empty() ? kStartScene : options.scene);
+    Open(world, options.scene.empty() ? NavigationManager::kStartScene : options.scene);
 }
 
 } // namespace game

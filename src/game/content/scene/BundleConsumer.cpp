@@ -6,6 +6,7 @@
 #include "game/content/scene/SceneAssetManager.h"
 #include "game/ui/menus/MenuPanelAnimationController.h"
 #include "game/ui/widgets/CircularProgress.h"
+#include "game/ui/widgets/Shown.h"
 
 namespace game {
 namespace {
@@ -15,11 +16,6 @@ constexpr float kNoProgress = 0.0001f;
 constexpr float kLeastShownProgress = 0.015f;
 /// An item that never gets this far came from the cache.
 constexpr float kDownloadingFrom = 0.05f;
-
-bool IsShown(const Component* widget)
-{
-    return widget && widget->Object().IsActive();
-}
 
 } // namespace
 
@@ -134,12 +130,10 @@ void BundleConsumer::GameManager_OnLoadingOperationStart(const std::string& disp
         return;
     if (statusPanel->ProgressText)
         statusPanel->ProgressText->SetText(displayText);
-    if (statusPanel->TotalProgressSlider)
-        statusPanel->TotalProgressSlider->Object().SetActive(showOperationProgress);
+    SetShown(statusPanel->TotalProgressSlider, showOperationProgress);
     if (statusPanel->ItemProgressSlider) {
-        statusPanel->ItemProgressSlider->Object().SetActive(false);
-        if (statusPanel->ItemText)
-            statusPanel->ItemText->Object().SetActive(false);
+        SetShown(statusPanel->ItemProgressSlider, false);
+        SetShown(statusPanel->ItemText, false);
     }
 }
 

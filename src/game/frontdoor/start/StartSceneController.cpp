@@ -4,6 +4,7 @@
 #include "game/app/CentralDispatch.h"
 #include "game/app/GameManager.h"
 #include "game/ui/navigation/NavigationManager.h"
+#include "game/ui/widgets/Shown.h"
 
 namespace game {
 namespace {
@@ -12,12 +13,6 @@ namespace {
 constexpr float kItemShownFrom = 0.05f;
 constexpr float kItemShownUntil = 0.98f;
 constexpr float kRaisedLogoY = 1.15f;
-
-void Show(const Component* widget, bool shown)
-{
-    if (widget)
-        widget->Object().SetActive(shown);
-}
 
 } // namespace
 
@@ -58,8 +53,8 @@ void StartSceneController::updateStatusDisplay(const std::string& newStatus, flo
 {
     const bool showItem = statusPanel && percItem > kItemShownFrom && percItem < kItemShownUntil;
     if (showItem) {
-        Show(statusPanel->ItemProgressSlider, true);
-        Show(statusPanel->ItemText, true);
+        SetShown(statusPanel->ItemProgressSlider, true);
+        SetShown(statusPanel->ItemText, true);
     }
     BundleConsumer::updateStatusDisplay(newStatus, percTotal, showItem ? std::min(1.2f * percItem + 0.04f, 1.0f) : 0);
 }
@@ -86,7 +81,7 @@ Sequence StartSceneController::loadContextSpecificAssets()
         GoToMainMenu();
         co_return;
     }
-    Show(statusPanel, false);
+    SetShown(statusPanel, false);
     TweenScale(*panelHolder, 1, 0.5f);
     const Vec3 logo = m3DLogo->LocalPosition();
     TweenLocalMove(*m3DLogo, {logo.x, kRaisedLogoY, logo.z}, 0.4f);

@@ -10,6 +10,7 @@
 #include "game/ui/popups/ModalManager.h"
 #include "game/ui/widgets/AppColors.h"
 #include "game/ui/widgets/DialogTweens.h"
+#include "game/ui/widgets/Shown.h"
 
 namespace game {
 namespace {
@@ -19,12 +20,6 @@ constexpr float kToastEndX = -500;
 constexpr float kToastInSeconds = 0.6f;
 constexpr float kToastOutSeconds = 0.3f;
 constexpr float kBannerFadeSeconds = 0.5f;
-
-void SetShown(Component* widget, bool shown)
-{
-    if (widget)
-        widget->Object().SetActive(shown);
-}
 
 void ShowText(Text* label, const std::string& text)
 {
