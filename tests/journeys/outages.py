@@ -1,6 +1,7 @@
 """Every way that start-up can fail ends on a readable screen with a button that works."""
 
 import contextlib
+import re
 import shutil
 import socket
 import threading
@@ -80,7 +81,7 @@ def backend_stops_in_mid_download(stage, backend):
     direct = backend.url
     backend.url = DyingLink(backend).url
     player = stage.player("cut-off")
-    player.see('"Failed to receive data"')
+    player.see("@ErrorTransferBroke")
     backend.start()
     expect(backend.url, direct)
     player.tap("Button1")
@@ -106,7 +107,7 @@ def maintenance(backend, player):
     backend.admin("maintenance", 1800)
     player.restart()
     expect_screen(player, "MaintenanceWindow", "ErrorMaintenanceTitle")
-    assert any(f"about {minutes} minutes" in player.text("Body") for minutes in (28, 29, 30)), player.text("Body")
+    assert re.findall(r"\d+", player.text("Body")) in (["28"], ["29"], ["30"]), player.text("Body")
     backend.admin("maintenance", 0)
     player.tap("Restart")
     at_menu(player)
@@ -141,16 +142,46 @@ def ban(backend, player):
     at_menu(player)
 
 
+def version_without_content(backend, player):
+    backend.admin("folders", "90.0", "99.0", "later")
+    player.restart()
+    player.see("@ErrorVerNotFound")
+    backend.admin("folders", "0", "99.0", "live")
+    player.tap("Button1")
+    at_menu(player)
+
+
+def refused_launch(backend, player):
+    backend.admin("force", "secure/launch", 400, "--times", 1)
+    player.restart()
+    expect_screen(player, "GenericFatalError", "ErrorGenericMessage")
+    player.tap("Home")
+    at_menu(player)
+
+
+def chosen_language_holds_before_the_download(stage, backend):
+    player = stage.player("anke")
+    at_intro(player)
+    player.tap("Language", "LanguagePicker/de")
+    player.see('"Sprache"')
+    backend.stop()
+    player.restart()
+    player.see('"FEHLER"')
+    backend.start()
+    player.quit()
+
+
 def journey(stage):
     content = stage.folder / "content"
     shutil.copytree(stage.build / "content", content)
     backend = stage.start_backend("--content", content)
 
     player = backend_down_at_launch(stage, backend)
-    for outage in (maintenance, killed_version, refused_login, ban):
+    for outage in (maintenance, killed_version, refused_login, ban, version_without_content, refused_launch):
         outage(backend, player)
     player.quit()
 
+    chosen_language_holds_before_the_download(stage, backend)
     backend_stops_in_mid_download(stage, backend)
     damaged_bundle(stage, content / "remote" / "Art.bundle", "PrecacheAssetBundleError")
     damaged_bundle(stage, content / "remote" / "CoreData.bundle", "CoreDataError")

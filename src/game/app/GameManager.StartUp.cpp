@@ -35,10 +35,14 @@ bool HasSavedLogin()
     return !AuthManager::currentPlayerAuth().authToken.empty();
 }
 
-bool IsConnectivityFailure(std::string_view error)
+/// The string key that tells the player of this failure; null when it is no failure of the connection.
+const char* ConnectivityTextKey(std::string_view error)
 {
-    return error == "NoInternetConnection" || error == "Cannot resolve destination host" ||
-           error == "Failed to receive data";
+    if (error == "NoInternetConnection")
+        return "ErrorNoConnection";
+    if (error == "Cannot resolve destination host")
+        return "ErrorUnknownHost";
+    return error == "Failed to receive data" ? "ErrorTransferBroke" : nullptr;
 }
 
 ErrorDisplay DisplayForBundleError(const std::string& description, const std::string& error, const std::string& bundle)
@@ -60,10 +64,10 @@ void MoveToPopupCanvas(const ModalPanel* popup)
 
 void ShowRetryPopup(const std::string& body, Callback<> retry)
 {
-    const bool localised = BF_AssetServer::Instance() && BF_AssetServer::Instance()->IsPrecached();
+    const bool precached = BF_AssetServer::Instance() && BF_AssetServer::Instance()->IsPrecached();
     const Ref<ModalPanel> popup =
-        ModalManager::ShowInfoPopup(localised ? StringUtils::UIString("ErrorGameStart") : "Error", body,
-                                    localised ? StringUtils::UIString("ButtonRetry") : "Retry", std::move(retry));
+        ModalManager::ShowInfoPopup(StringUtils::UIString(precached ? "ErrorGameStart" : "Error"), body,
+                                    StringUtils::UIString("ButtonRetry"), std::move(retry));
     MoveToPopupCanvas(popup);
 }
 
@@ -89,6 +93,8 @@ EnvServerPointers ParseServer(const std::string& text)
 
 void GameManager::SyncWithServer()
 {
+    // First of all, so that a start that fails says so in the player's language.
+    ApplySavedLanguage();
     getActiveFolder();
 }
 
@@ -147,7 +153,7 @@ void GameManager::InitializeAssetServer()
     BF_Logger::LogAppTrace("GameManager:GameStart- Version: {}  Server: {} AWS Platform: {}-{}  Code Platform: {}",
                            settings.appVersion, activeAPIURL.substr(0, activeAPIURL.find_last_not_of('/') + 1),
                            environment, ActiveFolder(), environment);
-    OnLoadingOperationStart.Raise("Loading, Please Wait...", true, false);
+    OnLoadingOperationStart.Raise(StringUtils::UIString("LoadingPleaseWait"), true, false);
 
     const std::string contentRoot =
         fmt::format("{}Prod/{}/{}", settings.Address(settings.servers.content), clientPlatform, ActiveFolder());
@@ -181,7 +187,6 @@ void GameManager::onGlobalBundlesCached(bool aHadErrors, const std::string& aErr
     if (const Ref<AdManager> ads = AdManager::Instance())
         ads->Init();
     AnalyticsManager::SendGameLaunchAnalytics();
-    ApplySavedLanguage();
     loadSessionData();
 }
 
@@ -287,8 +292,8 @@ void GameManager::publishBundleError(const std::string& description, const std::
     CentralDispatch::OnError.Raise({ErrorType::AssetBundleError, description, error});
     if (!retry)
         return;
-    if (IsConnectivityFailure(error))
-        ShowRetryPopup(error, std::move(retry));
+    if (const char* key = ConnectivityTextKey(error))
+        ShowRetryPopup(StringUtils::UIString(key), std::move(retry));
     else
         NavigationManager::LoadErrorScene(DisplayForBundleError(description, error, errorBundleName));
 }

@@ -102,8 +102,7 @@ void CoreDataErrorController::AssetServerInitializedResponse(bool isError, const
 
 void PrecacheAssetBundleErrorController::ControlledStart()
 {
-    headerText->SetText("Error Downloading Game Assets");
-    detailText->SetText("Please check your internet connection and tap Retry to attempt the download again.");
+    ShowTexts("ErrorPrecacheTitle", "ErrorPrecacheMessage");
     mDisplayRow->Show(0);
 }
 
