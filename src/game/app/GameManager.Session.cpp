@@ -1,4 +1,5 @@
 #include "game/app/GameManager.h"
+#include "engine/device/DeviceSheet.h"
 #include "engine/device/Haptics.h"
 #include "engine/device/Input.h"
 #include "game/app/BF_Logger.h"
@@ -87,7 +88,7 @@ void GameManager::OnUpdate()
 {
     if (!IsRegistered() || !Input::Get().WasPressed(Key::Escape) || NavigationManager::IsInTransition(false))
         return;
-    if (ModalManager::handleBackButton())
+    if (DeviceSheet::IsAnyShown() || ModalManager::handleBackButton())
         return;
     if (const Ref<ModalMenuManager> menus = ModalMenuManager::Instance(); menus && menus->handleBackButton())
         return;

@@ -1,5 +1,6 @@
 #include "game/app/logging/LogUploadName.h"
 
+#include "engine/core/Guid.h"
 #include "engine/core/TextFormat.h"
 
 namespace game {
@@ -7,13 +8,6 @@ namespace {
 
 /// The whole id is a cipher key.
 constexpr std::size_t kShownIdLength = 10;
-
-std::string NewGuid()
-{
-    const auto bits = [](int count) { return Random::Shared().NextBits() >> (32 - count); };
-    return fmt::format("{:08x}-{:04x}-4{:03x}-{:04x}-{:04x}{:08x}", bits(32), bits(16), bits(12), 0x8000 | bits(14),
-                       bits(16), bits(32));
-}
 
 } // namespace
 

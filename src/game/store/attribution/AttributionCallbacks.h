@@ -4,7 +4,8 @@
 
 namespace game {
 
-/// Hears the install-attribution service's answers.
+/// Where the install-attribution service would deliver its answers, of which the game wants none.
 class AttributionCallbacks final : public BFManager<AttributionCallbacks> {};
+BOOST_DESCRIBE_STRUCT(AttributionCallbacks, (Component), ())
 
 } // namespace game
