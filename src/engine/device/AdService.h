@@ -28,7 +28,8 @@ public:
     static constexpr std::string_view kVersion = "test card 1";
     static constexpr double kRewardedSeconds = 5;
 
-    /// How the pretended network behaves: `NoFill` has nothing to show, and `Slow` opens an ad only after half a minute.
+    /// How the pretended network behaves: `NoFill` has nothing to show, and `Slow` opens an ad only after half a
+    /// minute.
     enum class Supply { Normal, NoFill, Slow };
 
     explicit AdService(World&) {}

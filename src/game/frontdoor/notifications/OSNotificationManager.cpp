@@ -31,9 +31,8 @@ void SavePushToken(const std::string& token)
 
 OnRequestErrorValidation LogFailure(std::string_view prefix)
 {
-    return Unowned([prefix](const RestResponseError& error) {
-        BF_Logger::LogError("{}{}", prefix, error.defaultMessage);
-    });
+    return Unowned(
+        [prefix](const RestResponseError& error) { BF_Logger::LogError("{}{}", prefix, error.defaultMessage); });
 }
 
 void PopToastForNotification(const Notification& notification)
@@ -58,7 +57,8 @@ void PopToastForNotification(const Notification& notification)
 
 void LogNotification(const Notification& notification)
 {
-    const char* event = notification.IsLocal() ? "DidReceiveLocalNotificationEvent" : "DidReceiveRemoteNotificationEvent";
+    const char* event =
+        notification.IsLocal() ? "DidReceiveLocalNotificationEvent" : "DidReceiveRemoteNotificationEvent";
     if (notification.launchedApp)
         event = notification.IsLocal() ? "DidLaunchWithLocalNotificationEvent" : "DidLaunchWithRemoteNotificationEvent";
     std::string details = notification.userInfo.empty() ? "NULL" : "";
@@ -271,7 +271,8 @@ std::optional<Notification> OSNotificationManager::GetFirstStickyNotificationOfT
 
 void OSNotificationManager::RemoveStickyNotification(const Notification& notification)
 {
-    std::erase_if(stickyNotifications, [&](const auto& sticky) { return sticky.identifier == notification.identifier; });
+    std::erase_if(stickyNotifications,
+                  [&](const auto& sticky) { return sticky.identifier == notification.identifier; });
 }
 
 } // namespace game

@@ -40,7 +40,6 @@ public:
     /// Schedules the reminders anew from the present profile and tasks.
     void ReschedulePossibleNotifications();
 
-
     /// All off before `Initialize`.
     OSNotificationSubscriptions GetNotificationSubscriptions() const;
     /// Whether these are the ones in force.

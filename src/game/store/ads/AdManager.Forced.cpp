@@ -41,9 +41,9 @@ bool IsAdDue(const ServerConfigCache& config, int played)
         const std::int64_t above = std::int64_t(played) - band.threshold;
         if (above <= 0)
             continue;
-        BF_Logger::LogAppTrace(
-            "AdManager:ShouldForceAd: {} category entered. consecutivePlaysForcingAds={} & playsAboveThreshold={} {}={}",
-            band.name, played, above, band.paceName, band.pace);
+        BF_Logger::LogAppTrace("AdManager:ShouldForceAd: {} category entered. consecutivePlaysForcingAds={} & "
+                               "playsAboveThreshold={} {}={}",
+                               band.name, played, above, band.paceName, band.pace);
         return band.pace != 0 && above % band.pace == 0;
     }
     BF_Logger::LogAppTrace(

@@ -11,8 +11,9 @@ std::vector<Ref<Canvas>> CanvasesToCover()
 {
     std::vector<Ref<Canvas>> canvases = Canvas::All();
     std::erase_if(canvases, [](const Canvas* canvas) {
-        return IsNamedOneOf(*canvas, {CanvasName::kProgress, CanvasName::kNotch}) || Canvas::RootOf(canvas->Object())->mTakesInputAlways ||
-               canvas->Mode() == CanvasMode::World || canvas->Object().IsBeingDestroyed();
+        return IsNamedOneOf(*canvas, {CanvasName::kProgress, CanvasName::kNotch}) ||
+               Canvas::RootOf(canvas->Object())->mTakesInputAlways || canvas->Mode() == CanvasMode::World ||
+               canvas->Object().IsBeingDestroyed();
     });
     return canvases;
 }
