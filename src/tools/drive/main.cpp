@@ -2,6 +2,7 @@
 #include "engine/device/Application.h"
 #include "engine/device/Display.h"
 #include "game/app/Launch.h"
+#include "game/app/logging/ErrorWatch.h"
 #include "tools/drive/Command.h"
 #include "tools/drive/Script.h"
 
@@ -44,6 +45,7 @@ void OpenDisplay(const Options& options)
 int Run(const Options& options)
 {
     Driver driver;
+    game::gErrorsAreWatched = true;
     Application::Get().SetFolders(options.data, options.data / "cache");
     OpenDisplay(options);
     if (RunCommand(driver, "speed " + options.speed) != "ok")

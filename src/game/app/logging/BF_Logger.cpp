@@ -4,6 +4,7 @@
 #include "engine/core/Utf8.h"
 #include "engine/device/Application.h"
 #include "game/app/PrefManager.h"
+#include "game/app/logging/ErrorWatch.h"
 #include "game/app/logging/LogFolder.h"
 #include "game/app/logging/RemoteLogQueue.h"
 
@@ -40,10 +41,9 @@ Severity SeverityOf(LogLevel level)
     return level == LogLevel::WARNING ? Severity::Warning : Severity::Info;
 }
 
-/// A script watches the console for errors, so it gets them whatever the player chose, and without a logger too.
-bool IsForScript(LogLevel level)
+bool IsWatched(LogLevel level)
 {
-    return level == LogLevel::FATAL && Application::Get().IsScripted();
+    return level == LogLevel::FATAL && gErrorsAreWatched;
 }
 
 void HandleEngineLogThreaded(Severity severity, std::string_view text)
@@ -124,20 +124,20 @@ void BF_Logger::LogEvent(LogLevel level, std::string_view message, bool forwarde
 {
     if (const std::shared_ptr<BF_Logger> logger = InstanceFor(level))
         logger->Write(level, message, forwarded);
-    else if (!forwarded && IsForScript(level))
+    else if (!forwarded && IsWatched(level))
         Log::Write(Severity::Error, message);
 }
 
 void BF_Logger::LogFormatted(LogLevel level, fmt::string_view format, fmt::format_args args)
 {
-    if (IsForScript(level) || InstanceFor(level))
+    if (IsWatched(level) || InstanceFor(level))
         Guarded("formatting a log message", [&] { LogEvent(level, fmt::vformat(format, args)); });
 }
 
 void BF_Logger::Write(LogLevel level, std::string_view message, bool forwarded)
 {
     try {
-        if (!forwarded && (_consoleLoggingEnabled || IsForScript(level))) {
+        if (!forwarded && (_consoleLoggingEnabled || IsWatched(level))) {
             Log::Write(SeverityOf(level), formatlogMessage(message, level, true));
             // The engine has handed a warning or an error back as forwarded, so it is queued already.
             if (SeverityOf(level) != Severity::Info)
