@@ -20,9 +20,7 @@ using Errors = std::vector<ValidationError>;
 /// Counts UTF-16 units, as the server does.
 bool HasLength(std::string_view text, std::size_t shortest, std::size_t longest)
 {
-    std::size_t units = 0;
-    for (const char32_t character : Utf8::Decode(text))
-        units += character > 0xFFFF ? 2 : 1;
+    const std::size_t units = Utf8::Utf16Length(text);
     return shortest <= units && units <= longest;
 }
 

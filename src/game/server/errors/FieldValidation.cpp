@@ -1,13 +1,12 @@
 #include "game/server/errors/FieldValidation.h"
 
-#include "engine/core/Strings.h"
+#include "game/app/StaticFunctions.h"
 
 namespace game {
 
 bool FieldValidation::validEmail(std::string_view email)
 {
-    return MatchesPattern(email,
-                          R"([_A-Za-z0-9\-+]+(\.[_A-Za-z0-9\-]+)*@[A-Za-z0-9\-]+(\.[A-Za-z0-9]+)*(\.[A-Za-z]{2,}))");
+    return StaticFunctions::IsValidEmail(email);
 }
 
 } // namespace game

@@ -3,6 +3,7 @@
 #include "engine/core/Strings.h"
 #include "engine/net/HttpClient.h"
 #include "game/app/GameManager.h"
+#include "game/online/records/NetworkPlayerInfo.h"
 #include "protocol/Settings.h"
 
 namespace game {
@@ -10,7 +11,6 @@ namespace {
 
 constexpr std::string_view kOptions = "{%22defaultOperator%22:%22and%22}";
 constexpr std::string_view kQuerySyntax = "+-!(){}[]^\"~*?:\\/|";
-constexpr std::int64_t kBotLifeId = -1;
 
 std::string SearchRoot()
 {
@@ -66,7 +66,7 @@ std::string RestLibrary::GetPlayerNicknamesURI(const NicknameSearchRequest& sear
 {
     std::string query;
     for (const std::int64_t lifeId : searchRequest.lifeIds) {
-        if (lifeId != kBotLifeId)
+        if (lifeId != NetworkPlayerInfo::kNoLifeId)
             query += fmt::format("{}lifeid:{}", query.empty() ? "" : " OR ", lifeId);
     }
     return fmt::format("{}search?q=env:{}%20AND%20({})&q.parser=lucene&q.options={}&size={}", SearchRoot(),

@@ -5,6 +5,7 @@
 #include "game/app/PrefManager.h"
 #include "game/app/StringUtils.h"
 #include "game/content/BF_AssetServer.h"
+#include "game/playfield/targets/TargetTypes.h"
 #include "game/server/tasks/SubtractiveRandom.h"
 #include "game/ui/popups/ModalManager.h"
 
@@ -14,7 +15,6 @@ namespace game {
 namespace {
 
 constexpr TaskCatagory kCategories[] = {TaskCatagory::Social, TaskCatagory::Easy, TaskCatagory::Medium};
-constexpr TargetArea kHead{1};
 constexpr std::size_t kSeedDigits = 6;
 
 std::span<const DailyTask> CatalogueOf(TaskCatagory category)
@@ -166,7 +166,7 @@ void TaskManager::AddToTargetHitTask(SceneObject& aTarget, TargetArea aArea)
         hit.emplace_back(&aTarget);
         AddToTask(TaskType::ShootUniqueTargetSingleRound);
     }
-    if (aArea == kHead) {
+    if (aArea == TargetArea::Head) {
         AddToTask(TaskType::HitBullseye);
         AddToTask(TaskType::HitBullseyeSingleRound);
     }
