@@ -159,3 +159,4 @@ def journey(stage):
     a_friend_has_a_profile(ann)
     only_a_friend_outside_the_lobby_can_be_invited(ann, bob)
     friends_part(ann, bob)
+    expect([player.errors(besides=["Code=503"]) for player in (ann, bob)], [[], []])

@@ -83,3 +83,4 @@ def journey(stage):
         player.see(notice)
     player.wait(1)
     player.shot("notices")
+    expect(player.errors(), [])

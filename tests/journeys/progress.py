@@ -209,3 +209,4 @@ def journey(stage):
     the_third_task_pays_the_day(player, backend)
     a_new_day_clears_the_ticks(player, backend)
     milestones_are_celebrated_in_turn_and_claimed_together(player, backend)
+    expect(player.errors(besides=["Code=503"]), [])

@@ -66,3 +66,4 @@ def journey(stage):
     answer(player, "@AppRatingPleadingForFeedback", "@AppRatingNever")
     player.gone("AppRatingPopup")
     expect(last_feedback(), (-1, ""))
+    expect(player.errors(besides=["Code=503", "LeaveThemAloneCommError"]), [])

@@ -49,3 +49,4 @@ def journey(stage):
     expect(len(launch.requests(backend, REPORT)), 3)
     player.tap("Awards/Home")
     launch.at_menu(player)
+    expect(player.errors(besides=["Code=503"]), [])
