@@ -89,6 +89,37 @@ TEST_F(Accounts, BadCredentialsAreAnsweredWithAMessageAndNeverWith401)
     EXPECT_FALSE(guest.Launch().nativeAccount);
 }
 
+TEST_F(Accounts, ARefusalSpeaksTheDevicesLanguageOrElseEnglish)
+{
+    const Device guest = Guest();
+    const std::string body = ZREncryption::NewEncrypt(R"({"nickname":"ab"})", guest.playerId);
+    const std::pair<std::string, std::string> cases[] = {
+        {"de", "Ein Spitzname hat 4 bis 15 Zeichen."},
+        {"ja", "ニックネームは4〜15文字にしてください。"},
+        {"fr", "A nickname has 4 to 15 characters."},
+    };
+    for (const auto& [locale, message] : cases) {
+        const Reply reply =
+            guest.Send("POST", "/api/tw/secure/user/setplayernickname", body, {{"Client-Locale", locale}});
+        EXPECT_EQ(engine::FromJson<std::vector<ValidationError>>(reply.body).at(0).defaultMessage, message);
+    }
+}
+
+TEST_F(Accounts, AChangedAddressIsTheOnlyOneThatValidates)
+{
+    const Device member = Member();
+    const PlayerLoginRequest moved{.email = "moved@fair.example", .password = kLogin.password};
+    const PlayerEmailUpdateRequest update{*moved.email, AuthServer::AUTH_ZR};
+    EXPECT_EQ(Guest("Other").Post("secure/user/setplayeremail", update).status, 422);
+    const Reply reply = member.Post("secure/user/setplayeremail", update);
+    EXPECT_EQ(reply.status, 200);
+    EXPECT_EQ(reply.body, "");
+
+    Device stranger{.url = member.url};
+    EXPECT_EQ(stranger.Post("base/user/validateplayerlogin", kLogin).status, 422);
+    EXPECT_EQ(stranger.SignIn("validateplayerlogin", moved).playerId, member.playerId);
+}
+
 TEST_F(Accounts, LoggingOutToTheSavedGuestEndsOnlyTheLoginThatReplacedIt)
 {
     const Device home = Member();

@@ -8,10 +8,21 @@ namespace {
 
 using protocol::RestResponse;
 
-HttpResponse ErrorAnswer(const Refusal& refusal, const std::string& key)
+/// In the caller's language where there is a translation.
+std::string MessageFor(const Call& call, const Refusal& refusal)
 {
-    const std::vector<protocol::ValidationError> errors = {
-        {.defaultMessage = refusal.what(), .invalidField = refusal.field, .errorType = engine::NameOf(refusal.status)}};
+    const auto translations = call.economy.refusals.find(refusal.what());
+    if (translations == call.economy.refusals.end())
+        return refusal.what();
+    const auto text = translations->second.find(call.request.Header("Client-Locale"));
+    return text != translations->second.end() ? text->second : refusal.what();
+}
+
+HttpResponse ErrorAnswer(const Call& call, const Refusal& refusal, const std::string& key)
+{
+    const std::vector<protocol::ValidationError> errors = {{.defaultMessage = MessageFor(call, refusal),
+                                                            .invalidField = refusal.field,
+                                                            .errorType = engine::NameOf(refusal.status)}};
     HttpResponse response{static_cast<int>(refusal.status)};
     switch (refusal.status) {
     case RestResponse::HTTP_VALIDATION_W_DATA:
@@ -60,7 +71,7 @@ HttpServer::Handler Api::Handle(const std::string& path, Step step) const
             Admit(call, needsToken);
             return step(call, key);
         } catch (const Refusal& refusal) {
-            return ErrorAnswer(refusal, key);
+            return ErrorAnswer(call, refusal, key);
         }
     };
 }

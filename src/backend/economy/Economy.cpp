@@ -160,6 +160,7 @@ Economy Economy::Load(const std::filesystem::path& assetsFolder)
     load(economy.seasonLayouts, "season_layouts.yaml");
     load(economy.clientTuning, "client_config.yaml");
     load(economy.openingNews, "news.yaml");
+    load(economy.refusals, "refusals.yaml");
     CheckCosmeticsExist(economy);
     CheckSeasonsFitTheirLayouts(economy);
     return economy;

@@ -196,6 +196,8 @@ struct Economy {
     std::map<std::int32_t, SeasonLayout> seasonLayouts;
     ClientTuning clientTuning;
     std::vector<NewsItem> openingNews;
+    /// Translations, by English message and then by language.
+    std::map<std::string, std::map<std::string, std::string>> refusals;
 
     /// Throws engine::DataError on data that is malformed or names what does not exist.
     static Economy Load(const std::filesystem::path& assetsFolder);
