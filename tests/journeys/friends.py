@@ -113,8 +113,9 @@ def only_a_friend_outside_the_lobby_can_be_invited(ann, bob):
     ann.tap("FriendsSection/Invite")
     ann.see("@FriendSentHeader")
 
-    lobby.open_choices(bob)
-    lobby.join(bob, code)
+    bob.see("@Join")
+    bob.tap("@Join")
+    expect(bob.text("JoinCode"), code)
     expect([lobby.seat_name(bob, seat) for seat in (1, 2)], ["Annabel", "Bobbin"])
     ann.gone("FriendsSection/Invite")
 
