@@ -14,11 +14,14 @@ public:
 
     /// 0, 1 and 2 leave the picture at 100, 80 and 60 % of its present size.
     void SetResoultion(int aQuality);
-    void ToggleObject(Ref<SceneObject> aObject) { aObject->SetActive(!aObject->IsActive()); }
-    void ToggleBehaviour(Ref<Component> aBehaviour) { aBehaviour->SetEnabled(!aBehaviour->IsEnabled()); }
+    /// Takes the name of an object below this one, since an operation's argument is only text.
+    void ToggleObject(const std::string& aObject);
+    /// Takes "Object:Component".
+    void ToggleBehaviour(const std::string& aBehaviour);
 
 private:
     void OnUpdate() override;
+    SceneObject& Below(const std::string& name) const;
 
     int mFPSFrames = 0;
     float mFPSTimer = 0;
