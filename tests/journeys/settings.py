@@ -96,7 +96,7 @@ def use_debug_panel(player):
     expect(player.sees("OtherSettings/Debug"), False)
     enter_debug_password(player, "OtherSettings")
     player.tap("OtherSettings/Debug", "SkipAds", "ShowScore", "NoInactivity", "MainMenuDebugPanel/Console")
-    player.tap("Overrides/Level1", '"00 Graveyard"')
+    player.tap("Overrides/Level1", '"00 Woodland"')
     player.shot("debug")
 
     player.restart()
@@ -105,7 +105,7 @@ def use_debug_panel(player):
     player.wait(1)
     expect(switches(player, ["SkipAds", "ShowScore", "NoInactivity", "Console"]),
            {"SkipAds": False, "ShowScore": True, "NoInactivity": True, "Console": True})
-    expect([player.text("Overrides/Level1"), player.text("Overrides/Level2")], ["00 Graveyard", "Any"])
+    expect([player.text("Overrides/Level1"), player.text("Overrides/Level2")], ["00 Woodland", "Any"])
     assert "Load ModalMenuOverlay : MainMenuDebugPanel" in player.program.log.read_text(), "the console stays silent"
     player.tap("MainMenuDebugPanel/Page")
     player.shot("debug-tools")

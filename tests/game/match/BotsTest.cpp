@@ -45,7 +45,7 @@ TEST_F(BotSkill, AReportThatCannotBeWrittenIsLogged)
 TEST_F(BotSkill, StrongerPresetsOutscoreWeakerOnes)
 {
     constexpr int kPresets = 5;
-    Open("[4]");
+    Open("[1]");
     BotGPT& director = *BotGPT::Instance;
     director.AI_vs_AI = director.GenerateReport = true;
     director.IsAdaptive = director.BlockAIActions = false;

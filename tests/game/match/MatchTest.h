@@ -11,8 +11,8 @@ namespace game {
 /// test clears `BotGPT::BlockAIActions`.
 class MatchTest : public PackedContentTest {
 protected:
-    /// Runs up to the scene's creation, where a test may still change its switches. Level 4 is the fairground.
-    void Open(std::string_view levels = "[4, 4]")
+    /// Runs up to the scene's creation, where a test may still change its switches. Level 1 is the graveyard.
+    void Open(std::string_view levels = "[1, 1]")
     {
         Spawn(fmt::format("StandAloneStart: {{gameManagerTemplate: /managers/game_manager, levels: {}}}", levels));
         ASSERT_TRUE(RunUntil([] { return bool(PlayManager::Instance); }));

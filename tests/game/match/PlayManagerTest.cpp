@@ -178,10 +178,10 @@ TEST_F(WholeMatch, TheSecondRoundStartsFromTheScoresAfterTheStealsWithTheDefault
 
 TEST_F(WholeMatch, AnInterruptionIsSavedUntilTheLastRoundEnds)
 {
-    Open("[4]");
+    Open("[1]");
     AwaitPlay();
     Application::Get().OnPause.Raise(true);
-    EXPECT_EQ(SavedState(), R"({"aLevelId":4,"aRoundNumber":0,"aTimeLeft":44})");
+    EXPECT_EQ(SavedState(), R"({"aLevelId":1,"aRoundNumber":0,"aTimeLeft":44})");
 
     Seat(2).SetScore(10);
     EndRound();
@@ -241,7 +241,7 @@ TEST_F(WholeMatch, ReportModeRepeatsALevelAndWritesALineForEachRound)
 
 TEST_F(WholeMatch, ALevelThatCannotBePlayedEndsTheSessionWithAnError)
 {
-    assets.Add("levels/Fairground", "children: {NoArena: {}}");
+    assets.Add("levels/Graveyard", "children: {NoArena: {}}");
     Open();
     ASSERT_TRUE(RunUntil([] { return Match().IsSpawned(); }));
     EXPECT_TRUE(RunUntil([] { return !ZRNetworkSceneManager::Instance(); }));

@@ -36,7 +36,7 @@ children:
 )");
         assets.Add("catalogues/levels", R"(
 type: GameLevelDatabaseSO
-GameLevels: [{ID: 4, Active: true, Scene: levels/Range, Music: music_woodland}]
+GameLevels: [{ID: 1, Active: true, Scene: levels/Range, Music: music_woodland}]
 )");
         Play();
         Match().DebugEnableTimer(false);
