@@ -1,0 +1,118 @@
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "game/match/PlayManager.h"
+#include "game/match/debug/StandAloneStart.h"
+#include "game/playfield/aim/LayerDefinitions.h"
+#include "game/playfield/bots/BotGPT.h"
+#include "game/playfield/seats/Player.h"
+#include "game/playfield/targets/TargetMain.h"
+#include "tools/drive/Command.h"
+
+namespace game {
+namespace {
+
+constexpr int kRounds = 2;
+constexpr double kPatienceSeconds = 120;
+constexpr double kLookSeconds = 0.1;
+constexpr Rect kScreen{{0, 0}, {1, 1}};
+constexpr Vec3 kTargetMiddle{0, 1.2f, 0};
+
+Value StartBotMatch(tools::Driver& driver, tools::Arguments& arguments)
+{
+    const auto level = int(arguments.Number());
+    const auto skill = FromValue<AIPresetLvls>(arguments.Word());
+    const auto seed = std::int64_t(arguments.Number());
+
+    const auto starts = [] { return World::Current().FindComponents<StandAloneStart>(Search::IncludeInactive); };
+    if (!driver.RunUntil([&] { return !starts().empty(); }, kPatienceSeconds))
+        throw std::runtime_error("this needs --scene LevelTrial");
+    Random::Shared() = Random(seed);
+    starts().front()->mLevels.assign(kRounds, level);
+    starts().front()->Object().SetActive(true);
+    if (!driver.RunUntil([] { return bool(BotGPT::Instance); }, kPatienceSeconds))
+        throw std::runtime_error("the match did not load");
+    BotGPT::Instance->ForceDefault = true;
+    BotGPT::Instance->DefaultPreset = skill;
+    BotGPT::Instance->IsAdaptive = false;
+    return {};
+}
+
+bool IsPlayOn()
+{
+    const Ref<PlayManager> match = PlayManager::Instance;
+    return match && match->IsEnabled() && match->IsGameInProgress() && match->mPlayer;
+}
+
+bool IsLeft(const Ref<TargetMain>& target)
+{
+    return target && !target->WasDestroyed();
+}
+
+/// On the screen, and not down behind a tier.
+bool IsInView(const Ref<TargetMain>& target)
+{
+    const Vec3 middle = target->Object().TransformPoint(kTargetMiddle);
+    const Vec3 eye = Camera::Main()->Object().TransformPoint({});
+    const Ray sight{eye, glm::normalize(middle - eye)};
+    return IsLeft(target) && kScreen.Contains(Camera::Main()->WorldToViewport(middle)) &&
+           !Physics::Current().Raycast(sight, glm::distance(eye, middle), LayerDefinitions::LayerMask_Terrain());
+}
+
+bool IsLastWaveCleared(const PlayManager& match)
+{
+    const auto& waves = match.Progressions.at(0).Sequence;
+    return match.DynamicTargets.ActiveSeq == std::ssize(waves) &&
+           std::ranges::none_of(waves.back().Groups.at(waves.back().GrpDx).TrgObjs, IsLeft);
+}
+
+Value WatchRound(tools::Driver& driver)
+{
+    if (!driver.RunUntil(IsPlayOn, kPatienceSeconds))
+        throw std::runtime_error("the round did not begin");
+    const PlayManager& match = *PlayManager::Instance;
+    const auto scoreInBox = [&](int box) { return match.GetPlayerByNumber(match.GetPlayerAtPos(box))->mScore; };
+    std::vector<int> before;
+    for (int box = 1; box <= std::ssize(match.mPlayers); ++box)
+        before.push_back(scoreInBox(box));
+
+    double lastSeen = Time::Real();
+    double longestEmpty = 0;
+    bool cleared = false;
+    for (; IsPlayOn(); driver.RunFor(kLookSeconds)) {
+        if (std::ranges::any_of(World::Current().FindComponents<TargetMain>(), IsInView))
+            lastSeen = Time::Real();
+        longestEmpty = std::max(longestEmpty, Time::Real() - lastSeen);
+        cleared = cleared || IsLastWaveCleared(match);
+    }
+
+    Value gains = Value::List();
+    for (int box = 1; box <= std::ssize(before); ++box)
+        gains.Append(scoreInBox(box) - before[box - 1]);
+    Value round = Value::Map();
+    round.Set("gains", std::move(gains));
+    round.Set("waves", match.DynamicTargets.ActiveSeq);
+    round.Set("longestEmpty", longestEmpty);
+    round.Set("cleared", cleared);
+    return round;
+}
+
+/// One command for the whole match, since the frames between two commands follow the wall clock and spoil the seed.
+Value TryLevel(tools::Driver& driver, tools::Arguments& arguments)
+{
+    StartBotMatch(driver, arguments);
+    Value rounds = Value::List();
+    for (int round = 0; round < kRounds; ++round)
+        rounds.Append(WatchRound(driver));
+    return rounds;
+}
+
+const tools::CommandSet kCommands{
+    {"bot-match", "LEVEL SKILL SEED: in the scene LevelTrial, starts two rounds of four equal bots", &StartBotMatch},
+    {"try-level",
+     "LEVEL SKILL SEED: plays that match out, and gives for each round the gains by box, the waves released, the "
+     "longest time with no target in view, and whether the last wave was cleared",
+     &TryLevel},
+};
+
+} // namespace
+} // namespace game
