@@ -13,7 +13,6 @@ constexpr int kMixerChannels = 48;
 
 using Chunk = std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)>;
 using Music = std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)>;
-using Frame = std::array<std::int16_t, 2>;
 
 SDL_RWops* ReaderOf(const std::string& bytes)
 {
@@ -26,10 +25,10 @@ int MixerVolume(float gain)
 }
 
 /// The mixer has no pitch control, so a voice at another pitch plays a copy of its own.
-std::vector<Frame> Resample(const Mix_Chunk& chunk, float pitch)
+std::vector<StereoFrame> Resample(const Mix_Chunk& chunk, float pitch)
 {
-    const std::span source(reinterpret_cast<const Frame*>(chunk.abuf), chunk.alen / sizeof(Frame));
-    std::vector<Frame> frames;
+    const std::span source(reinterpret_cast<const StereoFrame*>(chunk.abuf), chunk.alen / sizeof(StereoFrame));
+    std::vector<StereoFrame> frames;
     frames.reserve(std::size_t(float(source.size()) / pitch));
     for (double at = 0; at + 1 < double(source.size()); at += pitch) {
         const auto index = std::size_t(at);
@@ -74,6 +73,16 @@ public:
             StartChannel(voice, sound, variation, playback, level);
     }
 
+    void StartFrames(VoiceId voice, std::vector<StereoFrame> frames, Level level) override
+    {
+        const std::optional<int> vacant = ChannelOf(0);
+        if (!vacant || frames.empty())
+            return;
+        mChannels[*vacant].voice = voice;
+        SetLevel(voice, level);
+        Mix_PlayChannel(*vacant, mChannels[*vacant].Own(std::move(frames)), 0);
+    }
+
     void SetLevel(VoiceId voice, Level level) override
     {
         if (voice == mStream.voice) {
@@ -107,8 +116,17 @@ public:
 private:
     struct Channel {
         VoiceId voice = 0;
-        std::vector<Frame> resampled;
+        std::vector<StereoFrame> frames;
         Chunk chunk{nullptr, &Mix_FreeChunk};
+
+        /// Keeps samples that only this channel plays.
+        Mix_Chunk* Own(std::vector<StereoFrame> own)
+        {
+            frames = std::move(own);
+            chunk.reset(Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(frames.data()),
+                                          Uint32(frames.size() * sizeof(StereoFrame))));
+            return chunk.get();
+        }
     };
     struct Stream {
         VoiceId voice = 0;
@@ -144,12 +162,8 @@ private:
 
         Channel& channel = mChannels[*vacant];
         channel.voice = voice;
-        if (playback.pitch != 1) {
-            channel.resampled = Resample(*chunk, playback.pitch);
-            channel.chunk.reset(Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(channel.resampled.data()),
-                                                  Uint32(channel.resampled.size() * sizeof(Frame))));
-            chunk = channel.chunk.get();
-        }
+        if (playback.pitch != 1)
+            chunk = channel.Own(Resample(*chunk, playback.pitch));
         SetLevel(voice, level);
         Mix_PlayChannel(*vacant, chunk, playback.loop ? -1 : 0);
     }

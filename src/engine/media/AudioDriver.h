@@ -6,6 +6,8 @@ namespace engine {
 
 /// Names one playing of a sound. 0 is none, and a number is never used twice.
 using VoiceId = std::uint32_t;
+/// The left and the right sample of one moment, at `Sound::kSampleRate`.
+using StereoFrame = std::array<std::int16_t, 2>;
 
 /// The loudspeaker's end of `AudioSystem`, which decides what sounds, for how long and how loud. This base class is the
 /// driver of a game that runs unheard.
@@ -31,6 +33,7 @@ public:
     static std::unique_ptr<AudioDriver> OpenDevice();
 
     virtual void Start(VoiceId, const Sound&, const SoundVariation&, Playback, Level) {}
+    virtual void StartFrames(VoiceId, std::vector<StereoFrame>, Level) {}
     virtual void SetLevel(VoiceId, Level) {}
     virtual void SetPaused(VoiceId, bool) {}
     virtual void Stop(VoiceId) {}

@@ -57,6 +57,12 @@ VoiceId AudioSystem::Play(std::string_view name, const PlayOptions& options)
     return id;
 }
 
+VoiceId AudioSystem::PlayDirect(std::vector<StereoFrame> frames, float volume)
+{
+    mDriver->StartFrames(++mLastVoice, std::move(frames), {.gain = volume});
+    return mLastVoice;
+}
+
 bool AudioSystem::IsPlaying(VoiceId voice) const
 {
     return std::ranges::find(mVoices, voice, &Voice::id) != mVoices.end();

@@ -54,6 +54,12 @@ public:
     void StopSound(std::string_view name, float fadeSeconds = 0);
     void StopSoundsOf(const SceneObject& source, float fadeSeconds = 0);
 
+    /// Plays samples straight on the device, whatever is muted or paused. The caller stops the voice, also once it is
+    /// over.
+    VoiceId PlayDirect(std::vector<StereoFrame> frames, float volume);
+    void SetDirectPaused(VoiceId voice, bool paused) { mDriver->SetPaused(voice, paused); }
+    void StopDirect(VoiceId voice) { mDriver->Stop(voice); }
+
     /// Runs the event's actions or, when there is no such event, plays the sound of that name. Gives false, and does
     /// nothing, when it has already fired in this frame.
     bool FireEvent(std::string_view name, const SceneObject* origin);

@@ -8,6 +8,7 @@
 #include "tools/pack/ImportCache.h"
 #include "tools/pack/StringCatalogue.h"
 #include "tools/pack/WebPicture.h"
+#include "tools/pack/WebVideo.h"
 
 #include <thread>
 
@@ -269,11 +270,18 @@ private:
 
     void Copy(const Source& source)
     {
-        if (source.path.extension() != ".svg")
-            return Write(source.relative, ReadSource(source.path));
         const fs::path sourceFolder =
             source.path.string().substr(0, source.path.string().size() - source.relative.size());
-        Write(fs::path(source.relative).replace_extension(".png"), RenderPng(source.path, sourceFolder));
+        const std::string key = WithoutEndings(source.relative);
+        if (source.relative.ends_with(".svg")) {
+            Write(key + ".png", RenderPng(source.path, sourceFolder));
+        } else if (source.relative.ends_with(WebVideoImporter::kEnding)) {
+            const SourceFile storyboard{key, source.file, source.path, ReadSource(source.path)};
+            ImportCache cache(mOptions.cache);
+            Write(key + ".mp4", cache.Import(WebVideoImporter(sourceFolder), storyboard).front().readPayload());
+        } else {
+            Write(source.relative, ReadSource(source.path));
+        }
     }
 
     void Write(const fs::path& relative, std::string_view bytes)

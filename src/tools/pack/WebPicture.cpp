@@ -22,7 +22,7 @@ cairo_status_t AppendTo(void* png, const unsigned char* bytes, unsigned count)
 
 } // namespace
 
-std::string RenderPng(const std::filesystem::path& svg, const std::filesystem::path& sourceFolder)
+std::string RenderPng(const std::filesystem::path& svg, const std::filesystem::path& sourceFolder, int width)
 {
     const std::string text = engine::ReadFile(svg).value_or("");
     const auto stream =
@@ -36,6 +36,8 @@ std::string RenderPng(const std::filesystem::path& svg, const std::filesystem::p
     RsvgRectangle size{};
     if (!handle || !rsvg_handle_get_intrinsic_size_in_pixels(handle.get(), &size.width, &size.height))
         throw engine::DataError(svg.string() + " is not an SVG with a width and a height");
+    if (width > 0)
+        size = {0, 0, double(width), size.height * width / size.width};
 
     const auto surface = Owned(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(size.width), int(size.height)),
                                cairo_surface_destroy);

@@ -52,7 +52,7 @@ public:
 private:
     bool PushColor(std::string_view value)
     {
-        const std::optional<Color> color = Color::Parse(value);
+        const std::optional<Color> color = Color::Parse(value == "red" ? "#ff0000" : value);
         if (color)
             mColors.push_back(color);
         return color.has_value();

@@ -183,6 +183,7 @@ void MainMenuDebugController::ShowCustomAds()
 {
     if (NavigationManager::IsInTransition())
         return;
+    adDebugController->Init();
     GrowDialog(customAdPanel->Object(), 0.1f).OnComplete(&NavigationManager::EndTransition);
 }
 

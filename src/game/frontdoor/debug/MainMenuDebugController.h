@@ -3,6 +3,7 @@
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/RectTransform.h"
 #include "game/app/EnvironmentParameters.h"
+#include "game/store/ads/ZRCustomAdDebugController.h"
 
 namespace game {
 
@@ -23,6 +24,7 @@ public:
     std::vector<Ref<SceneObject>> Page2;
     Ref<RectTransform> contentPanel;
     Ref<RectTransform> customAdPanel;
+    Ref<ZRCustomAdDebugController> adDebugController;
 
     void OnCloseButton();
     void SwitchPage();
@@ -59,10 +61,10 @@ private:
 BOOST_DESCRIBE_STRUCT(MainMenuDebugController, (Component),
                       (playerText, activeServerText, adsToggleSwitch, ConsoleLoggingToggle, DisableInacitivityToggle,
                        showScoreInGame, level1OverrideDropdown, level2OverrideDropdown, powerupOverrideDropdown, Page1,
-                       Page2, contentPanel, customAdPanel, OnCloseButton, SwitchPage, ToggleConsoleLogging,
-                       ToggleDisableInactivity, ToggleDebugShowScores, ToggleAdsLocally, ChangeLevel1Override,
-                       ChangeLevel2Override, ChangePowerupOverride, ChangeServer, SendLogFiles, ShowForcedAdsStatus,
-                       PerformLogoff, OnButtonErrorScene, OnButtonFeedback, OnButtonCustomAd, ShowCustomAds,
-                       HideCustomAds))
+                       Page2, contentPanel, customAdPanel, adDebugController, OnCloseButton, SwitchPage,
+                       ToggleConsoleLogging, ToggleDisableInactivity, ToggleDebugShowScores, ToggleAdsLocally,
+                       ChangeLevel1Override, ChangeLevel2Override, ChangePowerupOverride, ChangeServer, SendLogFiles,
+                       ShowForcedAdsStatus, PerformLogoff, OnButtonErrorScene, OnButtonFeedback, OnButtonCustomAd,
+                       ShowCustomAds, HideCustomAds))
 
 } // namespace game

@@ -62,7 +62,7 @@ constexpr const char* GameSettingAllowDebug = "GameSettingAllowDebug";       // 
 constexpr const char* ForfeitButton = "ForfeitButton";                       // only its presence counts
 constexpr const char* LanguagePickerDimPlane = "LanguagePickerDimPlane";     // bool
 constexpr const char* AppRatingDebug = "AppRatingDebug";                     // only its presence counts
-constexpr const char* ZRCustomVideoAd = "ZRCustomVideoAd";                   // ZRCustomVideoAd
+constexpr const char* ZRCustomVideoAd = "ZRCustomVideoAd";                   // CustomAdShowing
 constexpr const char* VideoURL = "VideoURL";                                 // std::string
 constexpr const char* HandleVolume = "HandleVolume";                         // only its presence counts
 

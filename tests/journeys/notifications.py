@@ -1,0 +1,42 @@
+"""A push shows as a toast, and the switch in the settings turns the reminders off once the server has accepted that."""
+
+import json
+
+from harness import expect
+from steps.launch import at_menu, new_guest, requests
+from steps.options import answer, open_settings
+
+SUBSCRIPTION = "sns/preferences/update"
+
+
+def reminders(player):
+    state = json.loads((player.data / "notifications.json").read_text())
+    return sorted(pending["notification"]["tag"] for pending in state["scheduled"])
+
+
+def journey(stage):
+    backend = stage.start_backend()
+    player = new_guest(stage)
+    player.do("speed 1")
+    backend.admin("push", "all", "Half price on candyfloss", "--type", "Promotional")
+    player.see('"Half price on candyfloss"')
+    player.wait(0.6)
+    player.shot("toast")
+
+    player.restart()
+    at_menu(player)
+    expect(reminders(player), ["IdleCoinsReady", "NewDailyTask"])
+    expect(len(requests(backend, "sns/register")), 1)
+
+    open_settings(player)
+    player.tap("OtherSettings/Switches", "GameSettings/Notifications")
+    backend.admin("force", SUBSCRIPTION, 503, "--times", 1)
+    player.tap("GameSettings/Close")
+    answer(player, "@CommError", "@ButtonRetry")
+    player.gone("GameSettings")
+    expect(len(requests(backend, SUBSCRIPTION)), 2)
+
+    player.restart()
+    at_menu(player)
+    expect(reminders(player), [])
+    expect(player.errors(), [])
