@@ -42,6 +42,36 @@ TEST_F(BotSkill, AReportThatCannotBeWrittenIsLogged)
     EXPECT_EQ(TakeErrors().size(), 1u);
 }
 
+TEST_F(BotSkill, TheDirectorReinsInALeaderAndSpursOnTheLast)
+{
+    Play();
+    Step();
+    BotGPT& director = *BotGPT::Instance;
+    director.InitAdaptiveAI({&Seat(1), &Seat(2), &Seat(3), &Seat(4)});
+    // The person has the first seat.
+    const struct {
+        std::array<int, kSeatCount> scores;
+        float speedBefore;
+        std::array<float, kSeatCount - 1> speeds;
+    } cases[] = {
+        {{0, 0, 0, 0}, 2, {2, 2, 2}},
+        {{24, 28, 24, 24}, 2, {2, 2, 2}},
+        {{300, 100, 0, 0}, 2, {2, 2, 2.5f}},
+        {{100, 400, 0, 100}, 2, {1.6f, 2.5f, 2}},
+        {{100, 400, 0, 100}, 4, {3.2f, 4.5f, 4}},
+        {{100, 400, 0, 100}, 0.5f, {0.5f, 0.625f, 0.5f}},
+    };
+    for (const auto& c : cases) {
+        for (int seat = 1; seat <= kSeatCount; ++seat) {
+            Seat(seat).SetScore(c.scores[seat - 1]);
+            Seat(seat).mPlayerAI->AI_Speed = c.speedBefore;
+        }
+        director.AdaptiveAI();
+        for (int seat = 2; seat <= kSeatCount; ++seat)
+            EXPECT_FLOAT_EQ(Seat(seat).mPlayerAI->AI_Speed, c.speeds[seat - 2]) << ::testing::PrintToString(c.scores);
+    }
+}
+
 TEST_F(BotSkill, StrongerPresetsOutscoreWeakerOnes)
 {
     constexpr int kPresets = 5;
