@@ -2,7 +2,7 @@
 
 from harness import expect
 from steps.launch import new_guest
-from steps.match import await_play, shoot
+from steps.match import await_play
 from steps.options import close, enter_debug_password
 
 
@@ -28,6 +28,8 @@ def journey(stage):
     expect(player.sees("OpenDebug"), False)
     player.tap("InGameUI/Settings")
     enter_debug_password(player, "GameSettings")
+    # With the clock held no boxes come, so nobody gets any other power-up.
+    player.tap("GameSettings/Debug", "DebugPage/Timer", "GameSettings/Debug")
     close(player, "GameSettings")
 
     player.tap("OpenDebug")
@@ -42,8 +44,9 @@ def journey(stage):
     expect(player.text("PowerupName"), "BigShot")
     player.shot("power-ups")
     player.tap("Assign", "OpenDebug")
-    shoot(player, 4)
-    player.shot("play")
+    player.do("press 0.5 0.05")
+    player.wait(4)
+    player.do("release")
     player.tap("OpenDebug")
     assert own_statistic(player, "BigShotsFired") > 0
     expect(player.errors(), [])
