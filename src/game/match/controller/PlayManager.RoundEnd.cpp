@@ -8,6 +8,7 @@
 #include "game/match/controller/LocalSeats.h"
 #include "game/match/hud/InGameUI.h"
 #include "game/match/powerups/PlayerEject.h"
+#include "game/online/services/NetworkRandomPowerupManager.h"
 #include "game/online/services/NetworkScorePlacement.h"
 #include "game/playfield/bots/BotGPT.h"
 #include "game/playfield/bots/PlayerAI.h"
@@ -76,6 +77,7 @@ void PlayManager::EndPlay()
     mCounterIsStale = true;
     AddPrgTargetsIE.Stop();
     mPlayerEject->GetComponent<PlayerEject>()->KillEjectSystem();
+    NetworkRandomPowerupManager::Instance()->RevokeEjectAwards();
     NetworkScorePlacement::StopSync();
     EnableBlocker(true);
     mPlayersHit->Object().SetActive(false);

@@ -129,8 +129,7 @@ void PlayerEject::SetPlrEjectStatus(const Ref<Player>& player, float seconds, in
 
 void PlayerEject::KillEjectSystem(int aBoxIndex)
 {
-    if (!EjectSysActive)
-        return;
+    // Even when disarmed: the springs that did not go off stay behind, and must not be there for the results.
     HideEjectButtons();
     for (int box = 1; box <= kSeatCount; ++box) {
         if (aBoxIndex == kEveryBox || aBoxIndex == box)
@@ -138,7 +137,8 @@ void PlayerEject::KillEjectSystem(int aBoxIndex)
         else
             ShowSpringButton(box, false);
     }
-    EjectSysActive = false;
+    if (!std::exchange(EjectSysActive, false))
+        return;
     if (const Ref<NetworkRandomPowerupManager> powerups = NetworkRandomPowerupManager::Instance())
         powerups->SetEjectStatus(false);
 }

@@ -54,23 +54,24 @@ void NetworkRandomPowerupManager::Activate(std::uint8_t aPowerup, std::uint8_t a
         throw DataError("the award is out of range");
     PlayManager& match = *PlayManager::Instance;
     if (powerup == Powerup::EjectPlayer || match.TovinSet)
-        mEjectHolder = aPlayerNumber;
+        mEjectHolders.insert(aPlayerNumber);
     match.AwardPowerup(powerup, aPlayerNumber, mPowerupLocation);
 }
 
 void NetworkRandomPowerupManager::SetEjectStatus(bool status)
 {
     EjectPwrUpStatus = status;
-    if (!status)
-        mEjectHolder.reset();
 }
 
 bool NetworkRandomPowerupManager::SpendEjectAward(std::uint8_t aPlayerNumber)
 {
-    if (mEjectHolder != aPlayerNumber)
-        return false;
-    mEjectHolder.reset();
-    return true;
+    return mEjectHolders.erase(aPlayerNumber) > 0;
+}
+
+void NetworkRandomPowerupManager::RevokeEjectAwards()
+{
+    mEjectHolders.clear();
+    EjectPwrUpStatus = false;
 }
 
 void NetworkRandomPowerupManager::Validate() const

@@ -5,6 +5,8 @@
 #include "game/online/records/Seats.h"
 #include "game/online/services/PowerupChances.h"
 
+#include <set>
+
 namespace game {
 
 class TargetMain;
@@ -21,11 +23,13 @@ public:
     /// On the host: awards that power-up with no draw.
     void DebugAwardPowerup(std::uint8_t aPowerup, std::uint8_t aPlayerNumber);
 
-    /// While it is set, no second eject is drawn. Clearing it also ends the award.
+    /// While it is set, no second eject is drawn.
     void SetEjectStatus(bool status);
     bool GetEjectStatus() const { return EjectPwrUpStatus; }
     /// Whether the seat held the eject award, which is then used up.
     bool SpendEjectAward(std::uint8_t aPlayerNumber);
+    /// At a round's end: no award that is still held carries over, and none keeps another from being drawn.
+    void RevokeEjectAwards();
 
     void Validate() const override;
 
@@ -41,7 +45,8 @@ private:
     /// Where this peer saw the last power-up target break.
     Vec3 mPowerupLocation{};
     bool EjectPwrUpStatus = false;
-    std::optional<std::uint8_t> mEjectHolder;
+    /// An award outlasts the flag, which the end of any flight clears.
+    std::set<std::uint8_t> mEjectHolders;
 };
 BOOST_DESCRIBE_STRUCT(NetworkRandomPowerupManager, (NetworkComponent), (mRandomChances, SetEjectStatus))
 
