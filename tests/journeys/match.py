@@ -5,9 +5,6 @@ import json
 from harness import expect, until
 from steps import launch, lobby, match, results
 
-COINS_BY_PLACE = {1: 120, 2: 80, 3: 55, 4: 40}
-STARS_BY_PLACE = {1: 10, 2: 7, 3: 5, 4: 3}
-
 
 def coins_shown(player):
     player.wait(0.25)
@@ -49,14 +46,14 @@ def journey(stage):
     match.play_round(player, 2)
 
     place = results.place_of(results.tallied_scores(player), seat)
-    expect(results.winnings(player), (COINS_BY_PLACE[place], STARS_BY_PLACE[place]))
+    expect(results.winnings(player), (results.COINS_BY_PLACE[place], results.STARS_BY_PLACE[place]))
     player.shot("awards")
     player.tap("Awards/Share", "ShareSheet/Cancel")
     player.tap("Awards/Home")
 
     launch.at_menu(player)
     # A daily task that the match finished pays on top.
-    assert coins_held(backend) >= coins_before + COINS_BY_PLACE[place]
+    assert coins_held(backend) >= coins_before + results.COINS_BY_PLACE[place]
     until(lambda: coins_shown(player) == coins_held(backend), 120)
     player.shot("home")
     expect(player.errors(), [])

@@ -43,3 +43,7 @@ def own_seat(state):
 def scores(state):
     """By seat number."""
     return {seat["seat"]: seat["score"] for seat in state["seats"]}
+
+
+def seat(state, number):
+    return next(each for each in state["seats"] if each["seat"] == number)

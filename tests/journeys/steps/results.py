@@ -1,6 +1,8 @@
 """The screens after a round: the results, and after the last round the awards."""
 
 SEATS = (1, 2, 3, 4)
+COINS_BY_PLACE = {1: 120, 2: 80, 3: 55, 4: 40}
+STARS_BY_PLACE = {1: 10, 2: 7, 3: 5, 4: 3}
 
 
 def at_results(player):
