@@ -2,13 +2,10 @@
 
 import collections
 import itertools
-import pathlib
-import re
 
 from harness import expect, together
-from steps.match import await_match, await_play
+from steps.match import await_match, await_play, level_ids
 
-CATALOGUE = pathlib.Path(__file__).resolve().parents[2] / "assets" / "catalogues" / "levels.yaml"
 # In 160 rounds, chance alone gives one of four equal boxes more than 40 % once in about 20,000 runs.
 MATCHES = 80
 LANES = 3
@@ -52,7 +49,7 @@ def look_at(stage, level):
 
 
 def journey(stage):
-    levels = [int(number) for number in re.findall(r"\bID: (\d+)", CATALOGUE.read_text())]
+    levels = level_ids()
     for level in levels:
         look_at(stage, level)
 

@@ -1,5 +1,7 @@
+#include "engine/device/Display.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
 #include "game/match/PlayManager.h"
 #include "game/match/debug/StandAloneStart.h"
 #include "game/playfield/aim/LayerDefinitions.h"
@@ -7,6 +9,8 @@
 #include "game/playfield/seats/Player.h"
 #include "game/playfield/targets/TargetMain.h"
 #include "tools/drive/Command.h"
+
+#include <GLES3/gl3.h>
 
 namespace game {
 namespace {
@@ -106,7 +110,52 @@ Value TryLevel(tools::Driver& driver, tools::Arguments& arguments)
     return rounds;
 }
 
+double WallSecondsOf(const std::function<void()>& work)
+{
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+Value TimeMatch(tools::Driver& driver, tools::Arguments& arguments)
+{
+    const double start = Time::Real();
+    const double wallSeconds = WallSecondsOf([&] {
+        StartBotMatch(driver, arguments);
+        for (int round = 0; round < kRounds; ++round) {
+            if (!driver.RunUntil(IsPlayOn, kPatienceSeconds) ||
+                !driver.RunUntil(std::not_fn(IsPlayOn), kPatienceSeconds))
+                throw std::runtime_error("the match is stuck");
+        }
+    });
+    return (Time::Real() - start) / wallSeconds;
+}
+
+Value TimeFrames(tools::Driver& driver, tools::Arguments& arguments)
+{
+    StartBotMatch(driver, arguments);
+    driver.RunUntil(IsPlayOn, kPatienceSeconds);
+    RenderSystem::Current().quality = RenderQuality::Low;
+    Value frames = Value::List();
+    for (; IsPlayOn(); driver.RunFor(kLookSeconds)) {
+        Display::Get().SkipDrawing(false);
+        const double seconds = WallSecondsOf([&driver] {
+            driver.RunFrame();
+            glFinish();
+        });
+        Display::Get().SkipDrawing(true);
+        Value frame = ToValue(RenderSystem::Current().Stats());
+        frame.Set("seconds", seconds);
+        frames.Append(std::move(frame));
+    }
+    return frames;
+}
+
 const tools::CommandSet kCommands{
+    {"time-match", "LEVEL SKILL SEED: plays a bot match out, and gives its speed as a multiple of real time",
+     &TimeMatch},
+    {"time-frames", "LEVEL SKILL SEED: draws ten frames a second of a bot round on Low, and gives the cost of each",
+     &TimeFrames},
     {"bot-match", "LEVEL SKILL SEED: in the scene LevelTrial, starts two rounds of four equal bots", &StartBotMatch},
     {"try-level",
      "LEVEL SKILL SEED: plays that match out, and gives for each round the gains by box, the waves released, the "

@@ -1,7 +1,15 @@
 """Playing a match. A player's `match` command gives the round, the time left and the seats."""
 
+import pathlib
+import re
+
 LOOK_SECONDS = 0.25
 ROUND_SECONDS = 45
+CATALOGUE = pathlib.Path(__file__).resolve().parents[3] / "assets" / "catalogues" / "levels.yaml"
+
+
+def level_ids():
+    return [int(number) for number in re.findall(r"\bID: (\d+)", CATALOGUE.read_text())]
 
 
 def await_match(player, condition, seconds=120):
