@@ -155,6 +155,16 @@ def ejects(hosts, clients):
     expect_flights(hosts, [*victims, max(scores, key=scores.get)])
 
 
+def forged_ejects(clients):
+    """With its award spent, a client can eject itself and nobody else."""
+    host, boxes = clients.other, boxes_by_seat(clients.owner)
+    earlier = len(host.do("flights"))
+    for box in (boxes[clients.other_seat], boxes[BOT_SEAT], 0, 5, boxes[clients.seat]):
+        clients.owner.do("claim-eject", box)
+    match.await_match(host, lambda _: len(host.do("flights")) > earlier)
+    expect([flight["seat"] for flight in host.do("flights")[earlier:]], [clients.seat])
+
+
 def magnet(pair):
     """At the round's end it takes a twentieth of everybody else's score."""
     pair.award("Magnet", "PR_Pkup_Magnet")
@@ -183,5 +193,6 @@ def journey(stage):
     slime(hosts)
     slime(clients)
     ejects(hosts, clients)
+    forged_ejects(clients)
     magnet(clients)
     party.expect_no_errors(players)

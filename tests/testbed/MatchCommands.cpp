@@ -4,6 +4,7 @@
 #include "game/match/PlayManager.h"
 #include "game/match/hud/PlacementSprite.h"
 #include "game/match/statistics/StatsController.h"
+#include "game/online/services/NetworkEffectManager.h"
 #include "game/online/services/NetworkRandomPowerupManager.h"
 #include "game/playfield/bots/BotGPT.h"
 #include "game/playfield/targets/TargetManager.h"
@@ -22,6 +23,13 @@ Value AwardPowerup(tools::Driver&, tools::Arguments& arguments)
 Value SetTimeLeft(tools::Driver&, tools::Arguments& arguments)
 {
     PlayManager::Instance->timeLeftCounter.Set(std::uint8_t(arguments.Number()));
+    return {};
+}
+
+Value ClaimEject(tools::Driver&, tools::Arguments& arguments)
+{
+    NetworkEffectManager::Instance()->PlayEffectNetworked(NetworkEffectManager::kEjectEffect, Vec3(0),
+                                                          std::uint8_t(arguments.Number()));
     return {};
 }
 
@@ -79,6 +87,7 @@ Value Medal(tools::Driver& driver, tools::Arguments& arguments)
 const tools::CommandSet kCommands{
     {"powerup", "NAME SEAT: on the host, awards that power-up", &AwardPowerup},
     {"time-left", "SECONDS: on the host, sets the round's clock", &SetTimeLeft},
+    {"claim-eject", "BOX: ejects whoever stands there, with or without the right to", &ClaimEject},
     {"hold-bots", "on|off: on the host, keeps the bots from shooting", &HoldBots},
     {"stop-waves", ": empties the gallery for this round", &StopWaves},
     {"put-up", "TYPE X Y Z: stands a target there, on this peer alone", &PutUp},

@@ -4,7 +4,7 @@ from harness import expect, together
 from steps import launch, lobby, match
 
 # Fast enough to keep a whole match short, and slow enough for a busy machine to keep the peers in step.
-SPEED = 3
+SPEED = 4
 FRAME_RATE = 20
 
 

@@ -9,9 +9,9 @@ def at_results(player):
     player.see("RoundTitle")
 
 
-def tallied_scores(player):
+def tallied_scores(player, seconds=60):
     """Waits until the steals are over and a winner stands, and returns the scores by seat number."""
-    player.see("Winner/Crown")
+    player.see("Winner/Crown", seconds)
     return {seat: int(player.text(f"Result{seat}/Front/Score")) for seat in SEATS}
 
 

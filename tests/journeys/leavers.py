@@ -1,0 +1,47 @@
+"""Guests leave before the match has loaded, as a round ends and during its results. The host plays to the end."""
+
+from harness import expect, together
+from steps import lobby, match, party, results
+
+
+def journey(stage):
+    players = ann, bob, cat, dan = party.gather(stage, "ann", "bob", "cat", "dan")
+    together([bob, cat], lambda player: player.do("allow-idling"))
+    party.meet(players)
+    together(players, lambda player: player.tap("ReadyUp"))
+    lobby.revealed_levels(dan)
+    dan.quit()
+
+    stayers = [ann, bob, cat]
+    for state in together(stayers, match.await_play):
+        expect([seat["name"] for seat in state["seats"] if seat["bot"]], [party.nickname(dan)])
+    match.await_match(bob, lambda state: match.scores(state)[4] > 0)
+
+    def score(player):
+        while match.own_seat(player.do("match"))["score"] == 0:
+            match.shoot(player, 2)
+
+    together(stayers, score)
+    together(stayers, lambda player: player.do("stop-waves"))
+    ann.do("powerup Magnet 2")
+    cat.wait(2)
+    held = match.own_seat(cat.do("match"))["score"]
+    match.await_match(ann, lambda state: match.scores(state)[3] == held)
+
+    # Cat never reports a final score, so the host uses the one that it holds.
+    cat.program.suspend()
+    ann.do("time-left 1")
+    match.await_round_end(ann)
+    cat.kill()
+    after_steals = party.agreed([ann, bob], lambda player: results.tallied_scores(player, 120))
+    assert 0 < after_steals[3] < held, f"the magnet made {after_steals[3]} of {held}"
+
+    ann.do("hold-bots on")
+    bob.quit()
+    state = match.await_play(ann, 2)
+    expect(match.scores(state), after_steals)
+    match.await_match(ann, lambda state: match.seat(state, 2)["bot"])
+    ann.do("time-left 1")
+    results.tallied_scores(ann)
+    results.at_awards(ann)
+    expect(ann.errors(), [])
