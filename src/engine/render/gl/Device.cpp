@@ -70,16 +70,42 @@ Handle NewFramebuffer()
     return framebuffer;
 }
 
-void UploadPatch(const Bitmap& bitmap, int x, int y, int textureHeight)
+/// Premultiplied, and from the bottom row up.
+Bitmap AsStored(const Bitmap& bitmap)
 {
-    std::vector<Rgba8> rows;
-    rows.reserve(bitmap.pixels.size());
-    for (int row = bitmap.height - 1; row >= 0; --row) {
+    Bitmap stored = bitmap;
+    for (int row = 0; row < bitmap.height; ++row) {
         for (int column = 0; column < bitmap.width; ++column)
-            rows.push_back(bitmap.At(column, row).Premultiplied());
+            stored.At(column, bitmap.height - 1 - row) = bitmap.At(column, row).Premultiplied();
     }
-    glTexSubImage2D(GL_TEXTURE_2D, 0, x, textureHeight - y - bitmap.height, bitmap.width, bitmap.height, GL_RGBA,
-                    GL_UNSIGNED_BYTE, rows.data());
+    return stored;
+}
+
+/// The next mipmap level. Without a GPU, the driver takes several times as long to make it.
+Bitmap Halved(const Bitmap& whole)
+{
+    Bitmap half = Bitmap::Filled(std::max(whole.width / 2, 1), std::max(whole.height / 2, 1), {});
+    for (int y = 0; y < half.height; ++y) {
+        const int row = y * whole.height / half.height;
+        const int nextRow = std::min(row + 1, whole.height - 1);
+        for (int x = 0; x < half.width; ++x) {
+            const int column = x * whole.width / half.width;
+            const int nextColumn = std::min(column + 1, whole.width - 1);
+            const auto mean = [&](std::uint8_t Rgba8::*part) {
+                return std::uint8_t((whole.At(column, row).*part + whole.At(nextColumn, row).*part +
+                                     whole.At(column, nextRow).*part + whole.At(nextColumn, nextRow).*part + 2) /
+                                    4);
+            };
+            half.At(x, y) = {mean(&Rgba8::r), mean(&Rgba8::g), mean(&Rgba8::b), mean(&Rgba8::a)};
+        }
+    }
+    return half;
+}
+
+void Upload(const Bitmap& stored, int level, int x = 0, int y = 0)
+{
+    glTexSubImage2D(GL_TEXTURE_2D, level, x, y, stored.width, stored.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    stored.pixels.data());
 }
 
 } // namespace
@@ -179,9 +205,10 @@ TextureStorage& Device::StorageOf(const Texture& texture)
     const int levels = load ? int(std::bit_width(unsigned(std::max(size.x, size.y)))) : 1;
     texture.mStorage = std::make_unique<TextureStorage>();
     texture.mStorage->target = {.size = size, .color = NewTexture(size, GL_RGBA8, GL_LINEAR, levels)};
-    UploadPatch(bitmap, 0, 0, size.y);
-    if (levels > 1)
-        glGenerateMipmap(GL_TEXTURE_2D);
+    for (int level = 0; level < levels; ++level) {
+        bitmap = level == 0 ? AsStored(bitmap) : Halved(bitmap);
+        Upload(bitmap, level);
+    }
     return *texture.mStorage;
 }
 
@@ -190,7 +217,7 @@ void Device::Bind(const Texture& texture, bool repeats)
     TextureStorage& storage = StorageOf(texture);
     glBindTexture(GL_TEXTURE_2D, storage.target.color);
     for (const Texture::Patch& patch : std::exchange(texture.mPatches, {}))
-        UploadPatch(patch.bitmap, patch.x, patch.y, texture.mHeight);
+        Upload(AsStored(patch.bitmap), 0, patch.x, texture.mHeight - patch.y - patch.bitmap.height);
     if (std::exchange(storage.repeats, repeats) != repeats)
         SetWrap(repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
 }
