@@ -16,14 +16,6 @@ def at_menu(player):
     if player.sees("TextEditPanel"):
         player.tap("TextEditPanel/Button1")
         player.gone("TextEditPanel")
-    put_missions_away(player)
-
-
-def put_missions_away(player):
-    """The missions come down over the store's button whenever one of the day's three, drawn by lot, was finished."""
-    if player.sees("@MissionsToday"):
-        player.tap("Missions/Toggle")
-        player.gone("@MissionsToday")
 
 
 def start_as_guest(player):
