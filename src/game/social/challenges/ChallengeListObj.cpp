@@ -92,7 +92,7 @@ void ChallengeListObj::ShowCosmetic()
     if (!item)
         return;
     cosmeticRarity->SetRarity(item->Rarity);
-    cosmeticTypeText->SetText(std::string(NameOf(type)));
+    cosmeticTypeText->SetKey(fmt::format("CosmeticType{}", int(type)));
     const bool isTitle = type == BFM_Enums::CosmeticType::Title;
     cosmeticName->SetText(isTitle ? TitleDatabaseSO::GetTitleTextByBitPos(item->BitPos) : "");
 }
