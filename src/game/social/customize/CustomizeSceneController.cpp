@@ -207,6 +207,8 @@ void CustomizeSceneController::OnNicknameChanged(const std::string&)
 {
     mSelectedLook.mName = ToPlayerNetworkInfo(Profile()).mName;
     mPlayer->SetBannerName(mSelectedLook.mName);
+    // The new profile has put the saved slots back into an open picker.
+    mEmoteSelector->RefreshList(mFitting.mSelectedEmotes);
 }
 
 bool CustomizeSceneController::HasSavableChanges() const
