@@ -2,8 +2,10 @@
 
 from harness import expect, together
 from steps import launch, lobby, match
+from steps.social import record
 
 SPEED = 4
+JUGGLING = 6
 TABS = ["Skin", "Outfit", "Emoji", "Emote", "Banner", "Title", "Portal", "Blaster"]
 
 
@@ -27,12 +29,12 @@ def an_unowned_skin_is_not_saved(player, backend):
     assert not player.sees("toffee_fox")
 
 
-def an_outfit_and_an_emoji_are_saved(player, backend):
+def an_outfit_and_an_emote_are_saved(player, backend):
     open_wardrobe(player)
     expect(len(launch.requests(backend, "cosmetic/list")), 1)
     player.tap("OutfitTab", "Outfit1", "EmojiTab", "Emoji2")
     assert not player.sees("Equip"), "a locked emoji was offered a slot"
-    player.tap("Emoji1", "Equip", "EmoteSlot3")
+    player.tap("Emoji1", "Equip", "EmoteSlot3", "Slots/Done", "EmoteTab", f"Emote{JUGGLING}", "Equip", "EmoteSlot4")
     player.shot("slots")
     player.tap("Slots/Done")
     player.back()
@@ -40,6 +42,18 @@ def an_outfit_and_an_emoji_are_saved(player, backend):
     player.restart()
     launch.at_menu(player)
     player.see("MainMenu/bow_tie")
+
+
+def the_way_to_the_shop_saves_first(player, backend):
+    open_wardrobe(player)
+    player.tap("BannerTab", "Banner1")
+    backend.admin("force", "cosmetic/set", 503, "--times", 1)
+    player.tap("Links/Shop", "@ButtonRetry")
+    player.gone("Wardrobe")
+    player.see("Store")
+    expect(record(backend, "all")["banner"], 1)
+    player.tap("Store/Back")
+    launch.at_menu(player)
 
 
 def a_friend_sees_them(ann, bob):
@@ -52,13 +66,19 @@ def a_friend_sees_them(ann, bob):
     together([ann, bob], match.await_play)
     ann.tap("OpenEmotes", "EmoteSlot3")
     bob.see("laugh")
+    bob.gone("laugh")
+    assert not bob.sees("JugglingBalls")
+    ann.tap("OpenEmotes", "EmoteSlot4")
+    bob.see("JugglingBalls")
 
 
 def journey(stage):
     backend = stage.start_backend()
     ann = launch.new_guest(stage, "ann", speed=SPEED)
+    backend.admin("give", "all", "Emote", JUGGLING)
     an_unowned_skin_is_not_saved(ann, backend)
-    an_outfit_and_an_emoji_are_saved(ann, backend)
+    an_outfit_and_an_emote_are_saved(ann, backend)
+    the_way_to_the_shop_saves_first(ann, backend)
     bob = launch.new_guest(stage, "bob", speed=SPEED)
     a_friend_sees_them(ann, bob)
-    expect([ann.errors(), bob.errors()], [[], []])
+    expect([ann.errors(besides=["Code=503"]), bob.errors()], [[], []])

@@ -121,8 +121,6 @@ def only_a_friend_outside_the_lobby_can_be_invited(ann, bob):
 
     leave_lobby(bob)
     ann.see("@FriendSendCode")
-    ann.tap("FriendsPanel/Close")
-    leave_lobby(ann)
 
 
 def leave_lobby(player):
@@ -132,13 +130,17 @@ def leave_lobby(player):
     player.tap("OpenFriends")
 
 
-def friends_part(ann, bob):
-    ann.tap("FriendsSection/Remove")
-    ann.see("@DeleteFriendBody")
-    ann.tap("@ButtonYes")
-    ann.see("@FriendsEmpty")
-    bob.tap("Refresh")
-    count_line_reads(bob, 0)
+def a_former_friend_cannot_be_invited(ann, bob):
+    bob.tap("FriendsSection/Remove")
+    bob.see("@DeleteFriendBody")
+    bob.tap("@ButtonYes")
+    bob.see("@FriendsEmpty")
+
+    ann.tap("FriendsSection/Invite")
+    answer(ann, "@FriendInviteErrorBody")
+    ann.tap("FriendsPanel/Close")
+    leave_lobby(ann)
+    count_line_reads(ann, 0)
 
 
 def journey(stage):
@@ -159,5 +161,5 @@ def journey(stage):
     a_request_is_declined_and_then_accepted(ann, bob, backend)
     a_friend_has_a_profile(ann)
     only_a_friend_outside_the_lobby_can_be_invited(ann, bob)
-    friends_part(ann, bob)
+    a_former_friend_cannot_be_invited(ann, bob)
     expect([player.errors(besides=["Code=503"]) for player in (ann, bob)], [[], []])

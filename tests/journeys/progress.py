@@ -9,6 +9,7 @@ from steps.options import answer
 from steps.social import extras, open_own_profile, record, rename
 
 FIRST_LIFE_ID = 1
+SECONDS_BEFORE_MIDNIGHT = 90
 RIVALS = {"Marzipan": [1, 1, 2, 1, 4, 1, 3, 1, 1, 2], "Humbug": [1, 1, 1, 1], "Toffee": [1, 1, 1],
           "Sherbet": [1, 1], "Nougat": [1, 1]}
 
@@ -26,11 +27,18 @@ def counters_show(player, coins, gems):
     until(lambda: shown() == [coins, gems], 40)
 
 
+def backend_time(backend):
+    return datetime.strptime(backend.admin("clock"), "%Y-%m-%dT%H:%M:%SZ")
+
+
+def set_clock(backend, moment):
+    backend.admin("clock", int((moment - backend_time(backend)).total_seconds()))
+
+
 def begin_a_week(backend):
     """So that neither the day nor the week turns by itself."""
-    now = datetime.strptime(backend.admin("clock"), "%Y-%m-%dT%H:%M:%SZ")
-    monday = datetime.combine(now.date() + timedelta(days=7 - now.weekday()), time(hour=1))
-    backend.admin("clock", int((monday - now).total_seconds()))
+    now = backend_time(backend)
+    set_clock(backend, datetime.combine(now.date() + timedelta(days=7 - now.weekday()), time(hour=1)))
 
 
 def close(player, button):
@@ -51,11 +59,15 @@ def nothing_is_won_yet(player):
     player.wait(1)
     expect(player.do("count Missions/Tick"), 0)
     player.shot("missions-open")
+    player.tap("OpenSeasonPass", "GotIt", "SeasonPass/Back")
+    player.tap("Missions/Toggle")
+    player.see("@Task13")
     player.tap("Missions/Toggle")
     player.gone("@Task13")
 
     player.tap("OpenChallenges")
     player.see('"0/32"')
+    player.see("@CosmeticType5")
     player.wait(1)
     player.shot("challenges-open")
     close(player, "ChallengesPanel/Close")
@@ -126,11 +138,30 @@ def the_third_task_pays_the_day(player, backend):
 
 
 def a_new_day_clears_the_ticks(player, backend):
-    backend.admin("clock", 24 * 3600)
+    """The panel asks for the new day's tasks itself when its countdown ends."""
+    midnight = datetime.combine(backend_time(backend).date() + timedelta(days=1), time())
+    set_clock(backend, midnight - timedelta(seconds=SECONDS_BEFORE_MIDNIGHT))
     player.do("launch")
-    player.gone("Missions/Social/Tick")
+    assert player.sees("Missions/Social/Tick")
+    set_clock(backend, midnight + timedelta(hours=1))
+    player.gone("Missions/Social/Tick", 2 * SECONDS_BEFORE_MIDNIGHT)
     expect(player.do("count Missions/Tick"), 1)
     assert player.sees("Missions/Weekly/A/Tick")
+
+
+def the_fifth_full_day_pays_the_week(player, backend):
+    for box in "BCDE":
+        if box != "B":
+            backend.admin("clock", 24 * 3600)
+        player.do("launch")
+        player.gone("Missions/Social/Tick")
+        coins, gems = wallet(backend)
+        for category in ("Social", "Easy", "Medium"):
+            player.do("finish-task", category)
+            player.see(f"Missions/{category}/Tick")
+        player.see(f"Missions/Weekly/{box}/Tick")
+        expect(wallet(backend), (coins + 350, gems + (85 if box == "E" else 10)))
+    counters_show(player, *wallet(backend))
 
 
 def milestones_are_celebrated_in_turn_and_claimed_together(player, backend):
@@ -208,5 +239,7 @@ def journey(stage):
     a_paid_name_costs_what_it_says(player, backend)
     the_third_task_pays_the_day(player, backend)
     a_new_day_clears_the_ticks(player, backend)
+    the_fifth_full_day_pays_the_week(player, backend)
     milestones_are_celebrated_in_turn_and_claimed_together(player, backend)
-    expect(player.errors(besides=["Code=503"]), [])
+    # The reminder of the new day's tasks only logs an error when it finds the game open.
+    expect(player.errors(besides=["Code=503", "NewDailyTask"]), [])

@@ -24,10 +24,11 @@ def a_locked_tier_has_no_buttons(player):
     player.back()
 
 
-def the_first_claim_opens_its_neighbour(player):
+def the_first_claim_opens_its_neighbour(player, backend):
     open_tier(player, "Tier1")
     player.shot("coins")
-    player.tap("FreeHalf/Claim")
+    backend.admin("force", "seasonpass/claimaward", 503, "--times", 1)
+    player.tap("FreeHalf/Claim", "@ButtonRetry")
     player.see("@Claimed")
     await_text(player, "Wallet/Coins/Label", "600")
     player.back()
@@ -38,7 +39,7 @@ def the_first_claim_opens_its_neighbour(player):
 def too_few_stars_offers_buying_them(player, backend):
     player.tap("FreeHalf/Claim")
     confirm(player)
-    expect(len(requests(backend, "claimaward")), 1)
+    expect(len(requests(backend, "claimaward")), 2)
     player.tap("Fewer")
     expect((player.text("BuyStars/Amount"), player.text("BuyStars/Buy")), ("500", "1000"))
     player.shot("stars")
@@ -64,7 +65,7 @@ def premium_opens_the_other_side(player):
     player.tap("PremiumHalf/Claim")
     player.see("BuyPremium")
     player.shot("premium")
-    player.tap("BuyPremium/Buy", "ConfirmPurchase")
+    player.tap("BuyPremium/Buy", "CancelPurchase", "BuyPremium/Buy", "ConfirmPurchase")
     player.see("@SeasonPremiumOwned")
     open_tier(player, "Tier1")
     player.tap("PremiumHalf/Claim")
@@ -112,7 +113,7 @@ def journey(stage):
     player.shot("map")
 
     a_locked_tier_has_no_buttons(player)
-    the_first_claim_opens_its_neighbour(player)
+    the_first_claim_opens_its_neighbour(player, backend)
     too_few_stars_offers_buying_them(player, backend)
     a_claimed_emote_can_be_equipped(player, backend)
     premium_opens_the_other_side(player)
@@ -131,4 +132,4 @@ def journey(stage):
     player.tap("Wallet/Stars")
     player.see("@BuyStarsBody")
     assert not player.sees("@SeasonPassInfoBody")
-    expect(player.errors(), [])
+    expect(player.errors(besides=["Code=503"]), [])

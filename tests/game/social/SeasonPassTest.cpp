@@ -2,6 +2,7 @@
 #include "game/content/PrecachedTest.h"
 #include "game/social/season/SeasonPassBuyEndlessController.h"
 #include "game/social/season/SeasonPassLayoutController.h"
+#include "game/ui/widgets/ButtonHighlight.h"
 
 #include <gmock/gmock.h>
 
@@ -99,6 +100,30 @@ TEST_F(SeasonPassScreen, TheWheelFindsItsPrizeAndListsItsChances)
     EXPECT_EQ(IndexOfPrize(items, {Title, 4, 0}), 2);
     EXPECT_EQ(IndexOfPrize(items, {Emote, 5, 0}), 0);
     EXPECT_THAT(DescribeChances(items), HasSubstr("\n5 GEMS: 12.50%\nSURPRISE TITLE: 25.00%\n"));
+}
+
+TEST_F(SeasonPassScreen, TheWheelsLightTakesFifteenStepsAndEndsOnThePrize)
+{
+    const Ref<SeasonPassBuyEndlessController> wheel =
+        Instantiate(Template<SeasonPassBuyEndlessController>("social/season/endless"), Spawn("Canvas: {}").Get());
+    SeasonPassEndlessTierData tier;
+    for (int coins = 0; coins < 6; ++coins)
+        tier.endlessItems.push_back({SoftCurrency, 0, coins});
+    wheel->Show(tier, {}, true);
+    wheel->PlayBuySequence({SoftCurrency, 0, 4});
+
+    const auto items = wheel->Object().GetComponentsInChildren<SeasonPassEndlessItem>();
+    const auto isLit = [](const Ref<SeasonPassEndlessItem>& item) {
+        return item->mHighlight->mBG->GetColor() == item->mHighlight->mHighlightColor;
+    };
+    std::vector<int> path;
+    for (const double end = Time::Now() + 7.9; Time::Now() < end;) {
+        RunFor(0.02);
+        path.push_back(int(std::ranges::find_if(items, isLit) - items.begin()));
+    }
+    path.erase(std::unique(path.begin(), path.end()), path.end());
+    EXPECT_THAT(path, ElementsAre(2, 3, 4, 5, 0, 1, 2, 3, 4, 5, 0, 1, 2, 3, 4));
+    EXPECT_FALSE(wheel->mClaimButton->IsActive()) << "the prize showed before the eight seconds were over";
 }
 
 } // namespace
