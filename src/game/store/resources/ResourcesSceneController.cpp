@@ -48,9 +48,11 @@ void ResourcesSceneController::OnStart()
 void ResourcesSceneController::BuildButtons()
 {
     constexpr auto kCurrency = BFM_Enums::ProductType::CURRENCY;
+    const ProductPricingContainer& pricing = GameManager::Instance()->productPricing;
+    mShownPricesVersion = pricing.version;
     StaticFunctions::SafeDestroyAllChildren(mCoinsParent);
     StaticFunctions::SafeDestroyAllChildren(mGemsParent);
-    for (const Products& product : GameManager::Instance()->productPricing.GetProductsByType(kCurrency)) {
+    for (const Products& product : pricing.GetProductsByType(kCurrency)) {
         const bool coins = product.productSeq == kCoinsProductSeq;
         for (const ProductPrice& price : product.pricing) {
             const Ref<SceneObject> offer =
@@ -70,8 +72,11 @@ void ResourcesSceneController::PurchaseItem(const PurchaseItemKey& key, Vec3 pos
     if (NavigationManager::IsInTransition())
         return;
     BeginServerWait();
-    const auto onBought = [currency = CurrencyCounts::CurrencyType(request.productSeq), position] {
+    const auto onBought = [this, currency = CurrencyCounts::CurrencyType(request.productSeq), position] {
         EndServerWait();
+        // A purchase can succeed after fetching a price list in which only other prices had changed.
+        if (GameManager::Instance()->productPricing.version != mShownPricesVersion)
+            BuildButtons();
         CurrencyCounts::StreamAndTickupNextUpdate(currency, position);
         SoundManager::PlaySoundAndForget("ui_cash_register");
     };

@@ -32,6 +32,8 @@ private:
     Sequence PollForAds();
     void OnAdResult(bool watched);
     void OnAdReported(const AdAwardResponse& answer);
+
+    int mShownPricesVersion = 0;
 };
 BOOST_DESCRIBE_STRUCT(ResourcesSceneController, (Component),
                       (mPurchaseOptionPrefab, mGemsParent, mCoinsParent, mAdButton, mAdAmount, button1, button2,
