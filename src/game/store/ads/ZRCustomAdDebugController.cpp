@@ -15,8 +15,7 @@ constexpr float kLanguageHeight = 30;
 
 std::string GameName(int gameId)
 {
-    const std::string name(NameOf(BFM_Enums::GameID(gameId)));
-    return name.empty() ? std::to_string(gameId) : name;
+    return NameOf(BFM_Enums::GameID(gameId));
 }
 
 std::string OtherGames()

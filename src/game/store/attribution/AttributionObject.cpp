@@ -4,6 +4,7 @@
 #include "game/app/BF_Logger.h"
 #include "game/app/EnvironmentParameters.h"
 #include "game/store/analytics/AnalyticsManager.h"
+#include "game/store/purchase/PurchaseRecords.h"
 #include "protocol/Settings.h"
 
 namespace game {
@@ -40,15 +41,15 @@ void AttributionObject::OnStart()
     BF_Logger::LogAppTrace(Name());
 }
 
-void AttributionObject::SendPurchase(const std::string& price, const std::string& currency,
-                                     const std::string& productCode, const std::string& transactionId)
+void AttributionObject::SendPurchaseAttribution(const ProductPurchasePendingProcessingItem& ppppi,
+                                                const StoreProduct& pendProduct)
 {
     Value values = Value::Map();
-    values.Set("af_revenue", price);
-    values.Set("af_currency", currency);
+    values.Set("af_revenue", fmt::to_string(pendProduct.metadata.localizedPrice));
+    values.Set("af_currency", pendProduct.metadata.isoCurrencyCode);
     values.Set("af_quantity", "1");
-    values.Set("af_content_id", productCode);
-    values.Set("order_id", transactionId);
+    values.Set("af_content_id", ppppi.purchaseRequest.externalPurchaseCode.value_or(""));
+    values.Set("order_id", ppppi.externalPurchaseResponse.transactionId);
     Send("af_purchase", values);
 }
 

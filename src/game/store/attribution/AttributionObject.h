@@ -3,7 +3,13 @@
 #include "game/app/BFManager.h"
 #include "protocol/records/Account.h"
 
+namespace engine {
+struct StoreProduct;
+}
+
 namespace game {
+
+struct ProductPurchasePendingProcessingItem;
 
 /// Reports launches, registrations and store purchases to the install-attribution service. It never fails its caller.
 class AttributionObject final : public BFManager<AttributionObject> {
@@ -11,14 +17,7 @@ public:
     static bool ShouldSendToAttribution();
 
     /// Once the game server has confirmed a purchase of that store product.
-    void SendPurchaseAttribution(const auto& ppppi, const auto& pendProduct)
-    {
-        SendPurchase(fmt::to_string(pendProduct.metadata.localizedPrice), pendProduct.metadata.isoCurrencyCode,
-                     ppppi.purchaseRequest.externalPurchaseCode.value_or(""),
-                     ppppi.externalPurchaseResponse.transactionId);
-    }
-    void SendPurchase(const std::string& price, const std::string& currency, const std::string& productCode,
-                      const std::string& transactionId);
+    void SendPurchaseAttribution(const ProductPurchasePendingProcessingItem& ppppi, const StoreProduct& pendProduct);
     void SendRegistrationEvent(AuthServer currentAuthMethod);
 
 private:
