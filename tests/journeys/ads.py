@@ -1,21 +1,18 @@
 """A watched ad pays once and one that is left early pays nothing, be it the game's own video or the test card."""
 
 import json
+import socket
 
 from harness import expect
 from steps.launch import at_menu, new_guest, requests
 from steps.lobby import await_text
 from steps.options import answer, open_debug_panel
-from steps.store import open_store
+from steps.store import events, open_store
 
 VIDEO = "ZRYouTubePlayer/Video"
+TRAILER = "web/videos/trailer.mp4"
+VIDEO_DOMAIN = "videos.example"
 FOUR_HOURS = 4 * 3600
-
-
-def events(player, prefix):
-    lines = (player.data / "analytics.jsonl").read_text().splitlines()
-    return [(event["name"], *event["values"].values()) for event in map(json.loads, lines)
-            if event["name"].startswith(prefix)]
 
 
 def coins(backend):
@@ -55,8 +52,8 @@ def card_pays_only_at_its_end(player, backend, reward):
     is_paid(player, backend, before + reward)
 
 
-def always_show_video(player, backend, address):
-    ad = {"videoID": "Always", "videoUrl": f"{backend.url}/{address}", "androidTargetUrl": "https://fair.example/"}
+def always_show_video(player, backend, address, **more):
+    ad = {"videoID": "Always", "videoUrl": address, "androidTargetUrl": "https://fair.example/", **more}
     backend.admin("config", "TW_clientCustomAds", json.dumps({"ads": [ad]}))
     player.restart()
     at_menu(player)
@@ -66,7 +63,7 @@ def idle_income_needs_a_watched_video(player, backend):
     before = 100
     backend.admin("set", "all", "--coins", before)
     backend.admin("clock", FOUR_HOURS)
-    always_show_video(player, backend, "web/videos/trailer.mp4")
+    always_show_video(player, backend, f"{backend.url}/{TRAILER}")
     player.tap("Idle", "IdleOffer/WatchAd")
     player.see(VIDEO)
     player.wait(10)
@@ -99,13 +96,39 @@ def debug_panel_plays_videos(player):
 
 
 def damaged_video_pays_nothing(player, backend):
-    always_show_video(player, backend, "web/pictures/tips.png")
+    always_show_video(player, backend, f"{backend.url}/web/pictures/tips.png")
     expect([file.name for file in (player.data / "DownloadedCustomAds").iterdir()], ["tips.png"])
     open_store(player, "TabResources")
     player.tap("WatchAd")
     answer(player, "@AdFailureBody")
     expect(events(player, "CustomAdError"), [("CustomAdError", "Android_tips.png")])
     expect(player.errors(besides=["VideoError"]), [])
+
+
+def the_languages_own_video_is_streamed(player, backend):
+    backend.admin("config", "TW_clientCustomAdsTimeoutSeconds", 600)
+    stream = f"{backend.url}/{TRAILER}?{VIDEO_DOMAIN}"
+    languages = [{"languageCode": code, "overrideURL": stream} for code in ("en", "de", "ja")]
+    always_show_video(player, backend, f"{backend.url}/missing.mp4", applicableLanguages=languages)
+    open_store(player, "TabResources")
+    before, reward = coins(backend), int(player.text("WatchAd/Reward"))
+    player.do("speed", 8)
+    player.tap("WatchAd")
+    player.see("CloseVideo", 600)
+    player.do("speed max")
+    is_paid(player, backend, before + reward)
+    expect(list((player.data / "DownloadedCustomAds").iterdir()), [])
+
+
+def a_stream_that_never_starts_is_given_up(player, backend):
+    backend.admin("config", "TW_clientCustomAdsTimeoutSeconds", 1)
+    with socket.create_server(("127.0.0.1", 0)) as silent:
+        always_show_video(player, backend, f"http://127.0.0.1:{silent.getsockname()[1]}/{VIDEO_DOMAIN}/clip.mp4")
+        open_store(player, "TabResources")
+        player.tap("WatchAd")
+        answer(player, "@AdFailureBody")
+    player.tap("TabPacks")
+    expect(["timed out" in error for error in player.errors()], [True])
 
 
 def journey(stage):
@@ -123,3 +146,5 @@ def journey(stage):
     debug_panel_plays_videos(player)
     expect(player.errors(), [])
     damaged_video_pays_nothing(player, backend)
+    the_languages_own_video_is_streamed(player, backend)
+    a_stream_that_never_starts_is_given_up(player, backend)

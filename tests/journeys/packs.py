@@ -5,6 +5,8 @@ from steps.launch import at_menu, new_guest, requests
 from steps.store import await_gems, gems, open_store
 
 CELLS = range(1, 9)
+DEAL_CLOCK_SECONDS = 6900
+FEATURED_PACK_SECONDS = 3 * 24 * 3600
 
 
 def winner_of_spin(player):
@@ -16,6 +18,26 @@ def winner_of_spin(player):
             return cells[-1][1]
         player.wait(0.05)
     raise AssertionError("the wheel did not stop")
+
+
+def a_timed_pack_runs_out(player, backend):
+    backend.admin("set", "all", "--gems", 500)
+    backend.admin("clock", FEATURED_PACK_SECONDS - DEAL_CLOCK_SECONDS - 290)
+    player.restart()
+    at_menu(player)
+    open_store(player, "TabPacks")
+    player.tap("@Pack3", "ShowChances")
+    player.see("Chances")
+    player.back()
+    player.gone("Chances", 1)
+    player.tap("Spin")
+    player.see("@Expired", 300)
+    player.gone("SpinYes", 1)
+    player.refuses("tap", "Spin")
+    player.shot("expired")
+    player.back()
+    player.wait(1)
+    player.refuses("tap", "Featured/ListItem_0")
 
 
 def journey(stage):
@@ -56,7 +78,7 @@ def journey(stage):
     player.shot("deals")
     by_end = [player.text(f"@DEAL_{deal}") for deal in ("WELCOME", "HAPPY_HOUR", "BIG_TOP")]
     expect([player.text(f"ListItem_{place}/Name") for place in range(3)], by_end)
-    backend.admin("clock", 6900)
+    backend.admin("clock", DEAL_CLOCK_SECONDS)
     player.tap("ListItem_0/Buy")
     player.gone("@DEAL_WELCOME")
     await_gems(player, 20)
@@ -72,7 +94,10 @@ def journey(stage):
 
     player.tap("Store/Back")
     at_menu(player)
-    player.see("@Title2")
+    for worn in ("@Title2", "MainMenu/candyfloss_bunny", "MainMenu/party_hat"):
+        player.see(worn)
     player.wait(2)
     player.shot("home")
+    expect(player.errors(), [])
+    a_timed_pack_runs_out(player, backend)
     expect(player.errors(), [])

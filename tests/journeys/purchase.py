@@ -2,9 +2,7 @@
 
 from harness import expect
 from steps.launch import at_menu, new_guest, requests
-from steps.store import await_gems, gems, open_store
-
-COMPLETE = "secure/user/product/buy/externalcomplete"
+from steps.store import COMPLETE, await_gems, gems, open_store, unconfirmed
 
 
 def journey(stage):
@@ -33,6 +31,11 @@ def journey(stage):
     for path in (COMPLETE, "secure/user/verify"):
         backend.admin("force", path, 503)
     player.tap("GemOffers/Offer1", "ConfirmPurchase")
+    for tries in range(3):
+        player.wait(2.7)
+        expect(len(requests(backend, "user/verify")), tries)
+        while len(requests(backend, "user/verify")) == tries:
+            player.wait(0.05)
     player.see("@CommError")
     expect(len(requests(backend, "user/verify")), 3)
     expect(gems(player), start + 55)
@@ -57,4 +60,4 @@ def journey(stage):
         at_menu(player)
         await_gems(player, start + 255)
         player.quit()
-    expect([ledger.read_text() for ledger in player.data.rglob("unconfirmed-purchases.json")], ["[]"])
+    expect(unconfirmed(player), [])
