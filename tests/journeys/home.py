@@ -42,7 +42,8 @@ def journey(stage):
     player.restart()
     player.see("MainMenu")
     assert not player.sees("QualityBlocker"), "the quality was measured again"
-    player.wait(0.6)
+    player.see("Me/Opening", 5)
+    player.wait(0.4)
     player.shot("arrival")
     player.see("Idle/Full")
     player.wait(3)
