@@ -212,8 +212,7 @@ void MatchmakingSceneController::ErrorAndBack(LobbyResult result, std::string aO
         network->Shutdown();
     mWasSpawned = false;
     LoadingScreenManager::Hide();
-    mPlaySelectScreen->SetActive(true);
-    mSearchingScreen->SetActive(false);
+    ShowChoices();
     ModalManager::ShowInfoPopup(
         StringUtils::UIString("Error"), aOverrideError.empty() ? MessageOf(result) : std::move(aOverrideError),
         StringUtils::UIString("ContinueButton"), [] { CentralDispatch::OnNavigationExciterFinish.Raise(); });

@@ -39,11 +39,6 @@ REGISTER_COMPONENT(MatchmakingSceneController)
 
 void MatchmakingSceneController::OnStart()
 {
-    mPlaySelectScreen->SetActive(true);
-    for (const Ref<SceneObject>& section : {mSearchingScreen, mFriendOnlyOptions, mPlayerReadyButton, mEmoteButton,
-                                            mAllFriendsReadyTimerSection, mGameStartTimerSection})
-        section->SetActive(false);
-    mStatusText->SetText(StringUtils::UIString("LoadingBar"));
     for (std::uint8_t number = 1; number <= kSeatCount; ++number) {
         const Ref<SceneObject> slot = Instantiate(mSlotTemplate.Get(), mPlayerListParent.Get());
         mPlayerListItems.push_back(slot->GetComponent<MatchmakingPlayerListItem>());
@@ -52,8 +47,24 @@ void MatchmakingSceneController::OnStart()
     ZRNetworkSceneManager::StartSession();
     NetworkManager::Instance()->OnClientDisconnected.Add(this, [this](ClientId) { OnClientDisconnectCallback(); });
     StatsController::StartGame();
-    SetThisPlayerReady(false);
+    ShowChoices();
     FollowNodeData();
+}
+
+/// Also empties the lobby screen, so that the next try does not begin with the last one's code and players.
+void MatchmakingSceneController::ShowChoices()
+{
+    mPlaySelectScreen->SetActive(true);
+    for (const Ref<SceneObject>& section : {mSearchingScreen, mFriendOnlyOptions, mPlayerReadyButton, mEmoteButton,
+                                            mAllFriendsReadyTimerSection, mGameStartTimerSection})
+        section->SetActive(false);
+    mStatusText->SetText(StringUtils::UIString("LoadingBar"));
+    for (const Ref<MatchmakingPlayerListItem>& slot : mPlayerListItems) {
+        slot->Hide();
+        slot->EnableReadySections(false);
+        slot->ShowPedestalEffects(false);
+    }
+    SetThisPlayerReady(false);
 }
 
 void MatchmakingSceneController::FollowNodeData()

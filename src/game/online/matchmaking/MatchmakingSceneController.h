@@ -90,6 +90,7 @@ private:
     void OnSpawn() override;
     void OnDespawn() override;
 
+    void ShowChoices();
     void FollowNodeData();
     void OnSubmitJoinCode(const std::string& code);
     MatchmakingPlayerListItem& Slot(std::uint8_t playerNumber) const;
