@@ -122,6 +122,41 @@ TEST_F(Social, AnInvitationNeedsFriendshipAndReachesTheWaitingDeviceOnce)
     EXPECT_EQ(invite(), "true");
 }
 
+TEST_F(Social, AnInvitationIsInTheLanguageThatItsReceiverNamedLast)
+{
+    Tell(anna, "sendfriendrequest", bella);
+    Tell(bella, "sendfriendrequest", anna);
+    const auto invite = [&] {
+        anna.Post("secure/user/sendfriendmatch", FriendInvite{bella.lifeId, "JOIN42"});
+        return Poll(0).back().body;
+    };
+    bella.Post("secure/user/sns/register", SNSRequest{.deviceToken = "phone", .cultureInfo = "de"});
+    EXPECT_EQ(invite(), "Anna lädt dich zu einer Partie ein.");
+    bella.Post("secure/user/sns/preferences/update",
+               PushNotificationRequest{.cultureInfo = "ja", .subscriptions = {true}});
+    EXPECT_EQ(invite(), "Annaさんから対戦のお誘いです。");
+    bella.Post("secure/launch", DeviceInfo{.cultureInfo = "fr"});
+    EXPECT_EQ(invite(), "Anna invites you to a match.");
+}
+
+TEST_F(Social, TheOpeningNewsIsTranslatedWhole)
+{
+    const auto news = [&](const std::string& language) {
+        const Reply reply =
+            anna.Send("GET", "/api/tw/secure/user/getplayernotifications", {}, {{"Client-Locale", language}});
+        return reply.As<NotificationResponse>().newsList;
+    };
+    const std::vector<NotificationNews> english = news("en");
+    ASSERT_FALSE(english.empty());
+    for (const char* language : {"de", "ja"}) {
+        const std::vector<NotificationNews> translated = news(language);
+        for (std::size_t index = 0; index < english.size(); ++index) {
+            EXPECT_NE(translated.at(index).title, english[index].title);
+            EXPECT_NE(translated.at(index).deck, english[index].deck);
+        }
+    }
+}
+
 TEST_F(Social, ADeviceGetsTheMessagesOfWhoeverLaunchedOnItLast)
 {
     for (const Device& player : {anna, bella}) {

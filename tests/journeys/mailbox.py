@@ -5,6 +5,7 @@ from steps.launch import at_menu, new_guest, requests
 from steps.options import close, open_option
 
 LONG_TEXT = "The ducks have asked for a day off, and the zombies for a night out. " * 7
+TIPS_TITLES = {"Tips from the stallholder", "Tipps aus der Schießbude", "屋台の店主からのヒント"}
 
 
 def open_mailbox(player):
@@ -21,7 +22,8 @@ def pictures_are_fetched_once(player, backend):
     until(lambda: player.wait(0.1) or player.do("count Mailbox/Frame/Picture") == 3)
     player.wait(1)
     player.shot("list")
-    player.tap('"Tips from the stallholder"')
+    [title] = TIPS_TITLES.intersection(player.texts())
+    player.tap(f'"{title}"')
     player.see("DetailPicture")
     player.shot("detail")
     expect(sorted(requests(backend, "pictures/")), ["/web/pictures/tips.png", "/web/pictures/welcome.png"])

@@ -28,7 +28,7 @@ std::vector<std::int32_t> OtherGamesOf(Call& call)
 
 PlayerLoginResponse LoginAnswer(Call& call, std::string token, const DeviceInfo& device, Deliver deliver)
 {
-    ResumePushes(call, device.uniqueDeviceId);
+    ResumePushes(call, device);
     PriceList prices = CurrentPrices(call.db, call.economy);
     return {
         .playerId = call.player.playerId,

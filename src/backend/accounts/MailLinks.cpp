@@ -27,11 +27,14 @@ std::string NewLink(Call& call, const Player& player, Purpose purpose)
     return call.request.ownRoot + (purpose == Purpose::Verification ? kVerifyPath : kResetPath) + "?code=" + code;
 }
 
-void Send(const Call& call, const Player& player, std::string_view subject, std::string_view text)
+void Send(const Call& call, const Player& player, const std::string& subject, const std::string& text,
+          const std::string& link)
 {
     const auto sentAt = std::chrono::system_clock::now().time_since_epoch().count();
     const std::filesystem::path file = call.dataFolder / "outbox" / fmt::format("{}.eml", sentAt);
-    if (!engine::WriteFileAtomically(file, fmt::format("To: {}\nSubject: {}\n\n{}\n", player.email, subject, text)))
+    const std::string mail = fmt::format("To: {}\nSubject: {}\nContent-Type: text/plain; charset=utf-8\n\n{}\n{}\n",
+                                         player.email, call.Translate(subject), call.Translate(text), link);
+    if (!engine::WriteFileAtomically(file, mail))
         throw std::runtime_error("cannot write " + file.string());
 }
 
@@ -110,13 +113,13 @@ HttpResponse Reset(Database& database, const HttpRequest& request)
 void SendVerificationMail(Call& call, const Player& player)
 {
     Send(call, player, "Verify your Tumblewick account",
-         "Open this link to verify your address:\n" + NewLink(call, player, Purpose::Verification));
+         "Open this link to verify your address:", NewLink(call, player, Purpose::Verification));
 }
 
 void SendPasswordResetMail(Call& call, const Player& player)
 {
     Send(call, player, "Reset your Tumblewick password",
-         "Open this link to choose a new password:\n" + NewLink(call, player, Purpose::PasswordReset));
+         "Open this link to choose a new password:", NewLink(call, player, Purpose::PasswordReset));
 }
 
 void CancelMailLinks(Transaction& db, std::int64_t lifeId)

@@ -47,6 +47,8 @@ struct Player {
     std::int64_t remoteLogEndAt = 0;
     bool providedFeedback = false;
     bool pushesOn = true;
+    /// The language that the player's game named last.
+    std::string pushLanguage;
 
     std::int64_t idleSince = 0;
     /// The id of the newest news item at the last visit to the mailbox.
@@ -67,8 +69,8 @@ struct Player {
 BOOST_DESCRIBE_STRUCT(Player, (),
                       (lifeId, playerId, nickname, nicknameStatus, email, passwordHash, emailVerified, sc, hc, stars,
                        packDiscount, skin, outfit, title, banner, portal, blaster, playerType, banned, forceAds,
-                       forceIAPConfirm, sendRemoteLog, remoteLogEndAt, providedFeedback, pushesOn, idleSince,
-                       lastNewsRead, day, tasksToday, starsToday, adsToday, fullDaysThisWeek))
+                       forceIAPConfirm, sendRemoteLog, remoteLogEndAt, providedFeedback, pushesOn, pushLanguage,
+                       idleSince, lastNewsRead, day, tasksToday, starsToday, adsToday, fullDaysThisWeek))
 
 /// Adds a row with new ids and nothing else.
 Player InsertPlayer(Transaction& db);

@@ -8,19 +8,9 @@ namespace {
 
 using protocol::RestResponse;
 
-/// In the caller's language where there is a translation.
-std::string MessageFor(const Call& call, const Refusal& refusal)
-{
-    const auto translations = call.economy.refusals.find(refusal.what());
-    if (translations == call.economy.refusals.end())
-        return refusal.what();
-    const auto text = translations->second.find(call.request.Header("Client-Locale"));
-    return text != translations->second.end() ? text->second : refusal.what();
-}
-
 HttpResponse ErrorAnswer(const Call& call, const Refusal& refusal, const std::string& key)
 {
-    const std::vector<protocol::ValidationError> errors = {{.defaultMessage = MessageFor(call, refusal),
+    const std::vector<protocol::ValidationError> errors = {{.defaultMessage = call.Translate(refusal.what()),
                                                             .invalidField = refusal.field,
                                                             .errorType = engine::NameOf(refusal.status)}};
     HttpResponse response{static_cast<int>(refusal.status)};

@@ -18,6 +18,12 @@ public:
     bool IsSignedIn() const { return player.lifeId != 0; }
     std::string Token() const { return request.Header("Authentication"); }
 
+    /// Into the language that the request names.
+    std::string Translate(const std::string& english) const
+    {
+        return economy.Translate(english, request.Header("Client-Locale"));
+    }
+
     /// The address as it stands when absolute or empty, and otherwise below the server's root.
     std::string Address(const std::string& addressOrPath) const;
 

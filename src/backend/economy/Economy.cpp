@@ -145,6 +145,15 @@ void Seasons::Validate() const
             "seasons need a length, an opening season, a star price and a plan");
 }
 
+std::string Economy::Translate(const std::string& english, const std::string& language) const
+{
+    const auto known = translations.find(english);
+    if (known == translations.end())
+        return english;
+    const auto text = known->second.find(language);
+    return text != known->second.end() ? text->second : english;
+}
+
 Economy Economy::Load(const std::filesystem::path& assetsFolder)
 {
     Economy economy{.cosmetics = LoadCosmetics(assetsFolder / "catalogues")};
@@ -160,7 +169,7 @@ Economy Economy::Load(const std::filesystem::path& assetsFolder)
     load(economy.seasonLayouts, "season_layouts.yaml");
     load(economy.clientTuning, "client_config.yaml");
     load(economy.openingNews, "news.yaml");
-    load(economy.refusals, "refusals.yaml");
+    load(economy.translations, "translations.yaml");
     CheckCosmeticsExist(economy);
     CheckSeasonsFitTheirLayouts(economy);
     return economy;

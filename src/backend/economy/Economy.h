@@ -196,8 +196,11 @@ struct Economy {
     std::map<std::int32_t, SeasonLayout> seasonLayouts;
     ClientTuning clientTuning;
     std::vector<NewsItem> openingNews;
-    /// Translations, by English message and then by language.
-    std::map<std::string, std::map<std::string, std::string>> refusals;
+    /// By English text and then by language.
+    std::map<std::string, std::map<std::string, std::string>> translations;
+
+    /// The English text itself where there is no translation.
+    std::string Translate(const std::string& english, const std::string& language) const;
 
     /// Throws engine::DataError on data that is malformed or names what does not exist.
     static Economy Load(const std::filesystem::path& assetsFolder);

@@ -101,11 +101,13 @@ bool Invite(Call& call, const FriendInvite& invite)
     if (StatusWith(call, invite.lifeId) != Status::ACCEPTED || invite.joinCode.empty() ||
         invite.joinCode.size() > kLongestJoinCode)
         return false;
+    const Player guest = FindPlayer(call.db, invite.lifeId).value();
+    const std::string body = call.economy.Translate("{} invites you to a match.", guest.pushLanguage);
     const PushMessage message{.type = "FriendContestActivity",
-                              .title = "Come and play!",
-                              .body = call.player.nickname + " invites you to a match.",
+                              .title = call.economy.Translate("Come and play!", guest.pushLanguage),
+                              .body = fmt::format(fmt::runtime(body), call.player.nickname),
                               .joinCode = invite.joinCode};
-    return SendPush(call.db, FindPlayer(call.db, invite.lifeId).value(), message);
+    return SendPush(call.db, guest, message);
 }
 
 } // namespace

@@ -23,8 +23,8 @@ NotificationNews RecordOf(const Call& call, const PublishedNews& news)
             picture,
             picture,
             call.Address(news.link),
-            news.title,
-            news.text,
+            call.Translate(news.title),
+            call.Translate(news.text),
             news.openExternal};
 }
 

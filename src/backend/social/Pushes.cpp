@@ -14,34 +14,42 @@ using namespace std::chrono_literals;
 constexpr auto kLongestPoll = 20s;
 /// The operator's commands queue messages from another process, so a poll looks rather than waits to be told.
 constexpr auto kLookInterval = 100ms;
+constexpr std::size_t kLongestLanguageCode = 16;
 constexpr std::int64_t kInvitationLifetimeSeconds = 15 * kSecondsPerMinute;
 constexpr std::int64_t kMessageLifetimeSeconds = kDaysPerWeek * kSecondsPerDay;
 
-void RegisterDevice(Call& call, const std::string& deviceToken, const std::string& deviceId)
+void NoteLanguage(Call& call, const std::string& cultureInfo)
 {
-    if (deviceToken.empty())
+    call.player.pushLanguage = cultureInfo.substr(0, kLongestLanguageCode);
+}
+
+template <class Request>
+void RegisterDevice(Call& call, const Request& request)
+{
+    NoteLanguage(call, request.cultureInfo);
+    if (request.deviceToken.empty())
         return;
-    const std::string hash = HashToken(deviceToken);
+    const std::string hash = HashToken(request.deviceToken);
     call.db.Run("UPDATE pushDevices SET active = 0 WHERE tokenHash = ?", hash);
-    call.db.Run("REPLACE INTO pushDevices VALUES (?, ?, ?, 1)", hash, call.player.lifeId, deviceId);
+    call.db.Run("REPLACE INTO pushDevices VALUES (?, ?, ?, 1)", hash, call.player.lifeId, request.uniqueDeviceId);
 }
 
 void Register(Call& call, const SNSRequest& request)
 {
     Demand(!request.deviceToken.empty(), "The push token is missing.", "deviceToken");
-    RegisterDevice(call, request.deviceToken, request.uniqueDeviceId);
+    RegisterDevice(call, request);
 }
 
 OSNotificationSubscriptions ResetSubscriptions(Call& call, const SNSRequest& request)
 {
-    RegisterDevice(call, request.deviceToken, request.uniqueDeviceId);
+    RegisterDevice(call, request);
     call.player.pushesOn = true;
     return {call.player.pushesOn};
 }
 
 void UpdateSubscriptions(Call& call, const PushNotificationRequest& request)
 {
-    RegisterDevice(call, request.deviceToken, request.uniqueDeviceId);
+    RegisterDevice(call, request);
     call.player.pushesOn = request.subscriptions.allOn;
 }
 
@@ -71,11 +79,12 @@ bool SendPush(Transaction& db, const Player& player, const PushMessage& message)
     return true;
 }
 
-void ResumePushes(Call& call, const std::string& deviceId)
+void ResumePushes(Call& call, const DeviceInfo& device)
 {
+    NoteLanguage(call, device.cultureInfo);
     call.db.Run("UPDATE pushDevices SET active = (lifeId = ?1) WHERE tokenHash IN "
                 "(SELECT tokenHash FROM pushDevices WHERE lifeId = ?1 AND deviceId = ?2 AND NOT active)",
-                call.player.lifeId, deviceId);
+                call.player.lifeId, device.uniqueDeviceId);
 }
 
 void SuspendPushes(Transaction& db, std::int64_t lifeId, const std::string& deviceId)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/api/Api.h"
+#include "protocol/records/Account.h"
 #include "protocol/records/Push.h"
 
 #include <atomic>
@@ -11,7 +12,7 @@ namespace backend {
 bool SendPush(Transaction& db, const Player& player, const protocol::PushMessage& message);
 
 /// A device registers its push token once for each player, so signing in and out decides whose messages it gets.
-void ResumePushes(Call& call, const std::string& deviceId);
+void ResumePushes(Call& call, const protocol::DeviceInfo& device);
 void SuspendPushes(Transaction& db, std::int64_t lifeId, const std::string& deviceId);
 
 /// Registration and subscriptions.

@@ -15,7 +15,7 @@ CREATE TABLE IF NOT EXISTS players (
     sc INTEGER CHECK (sc >= 0), hc INTEGER CHECK (hc >= 0), stars INTEGER CHECK (stars >= 0), packDiscount INTEGER,
     skin INTEGER, outfit INTEGER, title INTEGER, banner INTEGER, portal INTEGER, blaster INTEGER,
     playerType INTEGER, banned INTEGER, forceAds INTEGER, forceIAPConfirm INTEGER, sendRemoteLog INTEGER,
-    remoteLogEndAt INTEGER, providedFeedback INTEGER, pushesOn INTEGER,
+    remoteLogEndAt INTEGER, providedFeedback INTEGER, pushesOn INTEGER, pushLanguage TEXT,
     idleSince INTEGER, lastNewsRead INTEGER,
     day INTEGER, tasksToday INTEGER, starsToday INTEGER, adsToday INTEGER, fullDaysThisWeek INTEGER);
 CREATE UNIQUE INDEX IF NOT EXISTS playersByEmail ON players (email) WHERE email != '';
