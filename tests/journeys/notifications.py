@@ -36,6 +36,16 @@ def journey(stage):
     player.gone("GameSettings")
     expect(len(requests(backend, SUBSCRIPTION)), 2)
 
+    # The server must hear of a new language before the game changes to it.
+    player.tap("OtherSettings/Language")
+    backend.admin("force", SUBSCRIPTION, 503, "--times", 1)
+    player.tap("LanguagePicker/de")
+    player.see("@CommError")
+    expect(player.sees('"Einstellungen"'), False)
+    player.tap("@ButtonRetry")
+    player.see('"Einstellungen"')
+    expect(len(requests(backend, SUBSCRIPTION)), 4)
+
     player.restart()
     at_menu(player)
     expect(reminders(player), [])

@@ -3,7 +3,7 @@
 from datetime import datetime, time, timedelta
 
 from harness import expect, until
-from steps import lobby, match, results
+from steps import lobby, results
 from steps.launch import at_intro, requests, start_as_guest
 from steps.options import answer
 from steps.social import extras, open_own_profile, record, rename
@@ -74,12 +74,7 @@ def nothing_is_won_yet(player):
 
 
 def win_a_match(player):
-    """Each round is over before anybody can score, and a shared first place is a win."""
-    lobby.start_quick_match(player)
-    for round_number in (1, 2):
-        match.await_play(player, round_number)
-        player.do("time-left 0")
-    results.at_awards(player)
+    results.win_an_empty_match(player)
     player.tap("Awards/Home")
     player.see("Missions/Medium/Tick")
 

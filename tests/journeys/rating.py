@@ -1,9 +1,10 @@
-"""The rating prompt's three answers, each with a server that fails at first."""
+"""When the rating prompt opens, and its three answers, each with a server that fails at first."""
 
 import json
 
 from harness import expect
-from steps.launch import new_guest
+from steps import results
+from steps.launch import at_menu, new_guest
 from steps.options import answer, open_debug_panel
 
 
@@ -12,9 +13,41 @@ def open_prompt(player):
     player.see("AppRatingPopup/Stars")
 
 
+def put_off(player):
+    player.see("AppRatingPopup/Stars")
+    expect(player.sees("DebugText"), False)
+    player.tap("AppRatingPopup/Later")
+    player.gone("AppRatingPopup")
+
+
+def a_challenge_asks_after_twenty_matches(player):
+    player.do("count-matches", 8)
+    results.win_an_empty_match(player)
+    player.wait(2)
+    expect(player.sees("AppRatingPopup"), False)
+    player.do("count-matches", 20)
+    player.tap("Awards/Home")
+    player.see("ChallengesPanel/Tick")
+    player.tap("ChallengesPanel/Close")
+    put_off(player)
+    at_menu(player)
+
+
+def the_tenth_match_asks(player):
+    player.do("count-matches", 9)
+    results.win_an_empty_match(player)
+    player.wait(1)
+    player.shot("after-match")
+    put_off(player)
+    player.tap("Awards/Home")
+    at_menu(player)
+
+
 def journey(stage):
     backend = stage.start_backend()
-    player = new_guest(stage)
+    player = new_guest(stage, testbed=True)
+    a_challenge_asks_after_twenty_matches(player)
+    the_tenth_match_asks(player)
     open_debug_panel(player)
     player.tap("MainMenuDebugPanel/Close")
 
@@ -25,9 +58,6 @@ def journey(stage):
         stored = json.loads(backend.admin("feedback").splitlines()[-1])
         return stored["rating"], stored["feedback"]
 
-    open_prompt(player)
-    player.tap("AppRatingPopup/Later")
-    player.gone("AppRatingPopup")
     expect(backend.admin("feedback"), "")
 
     # Three stars are one too few for the store.

@@ -1,5 +1,6 @@
 #include "engine/device/Haptics.h"
 #include "engine/ui/text/Fonts.h"
+#include "game/app/PrefManager.h"
 #include "game/app/SoundManager.h"
 #include "game/app/display/QualityManager.h"
 #include "tools/drive/Command.h"
@@ -22,9 +23,16 @@ Value FallbackFonts(tools::Driver& driver, tools::Arguments&)
     return ToValue(driver.GetWorld().Get<Fonts>().FallbackOrder());
 }
 
+Value CountMatches(tools::Driver&, tools::Arguments& arguments)
+{
+    PrefManager::SetDeviceLong(PrefManager::pref_appRatingGamesPlayed, std::int64_t(arguments.Number()));
+    return {};
+}
+
 const tools::CommandSet kCommands{
     {"applied", ": the quality, sound and vibration that are in force", &Applied},
     {"fallback-fonts", ": their names, in the order in which they are asked", &FallbackFonts},
+    {"count-matches", "N: sets how many finished matches the rating prompt knows of", &CountMatches},
 };
 
 } // namespace

@@ -1,5 +1,7 @@
 """The screens after a round: the results, and after the last round the awards."""
 
+from steps import lobby, match
+
 SEATS = (1, 2, 3, 4)
 COINS_BY_PLACE = {1: 120, 2: 80, 3: 55, 4: 40}
 STARS_BY_PLACE = {1: 10, 2: 7, 3: 5, 4: 3}
@@ -22,6 +24,15 @@ def place_of(scores, seat):
 def at_awards(player):
     """Waits for the buttons that end the match."""
     player.see("Awards")
+
+
+def win_an_empty_match(player):
+    """From the home panel to the awards. Each round is over before anybody can score, and a shared first place wins."""
+    lobby.start_quick_match(player)
+    for round_number in (1, 2):
+        match.await_play(player, round_number)
+        player.do("time-left 0")
+    at_awards(player)
 
 
 def winnings(player):
