@@ -73,7 +73,7 @@ def borrow(backend, visitor, member_id):
 
     submit(visitor, EMAIL, "not-the-one")
     visitor.see("@Error")
-    assert "password" in visitor.text("PopupPanel/Body"), "the server's message is not shown"
+    assert re.search("password|Passwort|パスワード", visitor.text("PopupPanel/Body")), "the server's message is not shown"
     answer(visitor, "@Error")
     submit(visitor, EMAIL, PASSWORD)
     answer(visitor, "@LoginSuccessMessage")
