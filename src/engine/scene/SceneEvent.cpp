@@ -24,6 +24,8 @@ Operation ReadOperation(std::string text, ContentReader& reader, bool eventHasAr
         throw DataError(fmt::format("unknown operation '{}'", text));
     if (operation.type->takesArgument && !operation.argument && !eventHasArgument)
         throw DataError(fmt::format("'{}' needs an argument", text));
+    if (!operation.type->takesArgument && operation.argument)
+        throw DataError(fmt::format("'{}' takes no argument", text));
     operation.target = typeStart > 0 ? ComponentOfType(reader.ResolveObject(text.substr(0, colon)), *type)
                                      : NearestOfType(reader.object, reader.scope, *type);
     if (!operation.target)

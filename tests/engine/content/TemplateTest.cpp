@@ -22,10 +22,11 @@ public:
     SceneEvent<> mOnPull;
 
     void Ring(int times) { mRung += times; }
+    void Damp() { mRung = 0; }
 
     int mRung = 0;
 };
-BOOST_DESCRIBE_STRUCT(Bell, (Component), (mClapper, mEchoes, mSparks, mTune, mPitch, mOnPull, Ring))
+BOOST_DESCRIBE_STRUCT(Bell, (Component), (mClapper, mEchoes, mSparks, mTune, mPitch, mOnPull, Ring, Damp))
 REGISTER_COMPONENT(Bell)
 
 class Templates : public WorldTest {
@@ -73,6 +74,8 @@ TEST_F(Templates, FaultsAreRefusedWithFileAndLine)
         {"extends: bell\nBell:\n  volume: 3", "bad.yaml:3: Bell has no field 'volume'"},
         {"extends: bell\nBell: {pitch: high}", "bad.yaml:2: pitch: expected a number"},
         {"extends: bell\nBell: {onPull: Bell.Crack}", "bad.yaml:2: onPull: unknown operation 'Bell.Crack'"},
+        {"extends: bell\nBell: {onPull: Bell.Ring}", "bad.yaml:2: onPull: 'Bell.Ring' needs an argument"},
+        {"extends: bell\nBell: {onPull: Bell.Damp(2)}", "bad.yaml:2: onPull: 'Bell.Damp' takes no argument"},
         {"Bell: {clapper: Nothing}", "bad.yaml:1: clapper: there is no object 'Nothing'"},
         {"Bell: {}", "bad.yaml:1: Bell.mClapper of bad is not set"},
         {"extends: bell\nBell: {tune: bell}", "bad.yaml:2: tune: bell.yaml: the type Template does not fit"},
