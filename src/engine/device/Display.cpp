@@ -123,7 +123,10 @@ void Display::Open(Surface surface, const std::string& title)
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         ThrowSdlError("use the display");
     auto opened = std::make_unique<Window>();
-    opened->surface = surface;
+    // SDL falls back on drawing off screen when no display answers, which is of use to a script alone.
+    opened->surface = SDL_GetCurrentVideoDriver() == std::string_view("offscreen") ? Surface::Offscreen : surface;
+    if (opened->surface != surface && !mWorld.Get<Application>().IsScripted())
+        throw std::runtime_error("there is no display to open a window on");
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);

@@ -13,7 +13,6 @@ struct LaunchOptions {
     std::filesystem::path contentFolder;
     /// A scene or template to open in place of the start scene, with all content at hand without a download.
     std::string scene;
-    bool silent = false;
 };
 
 /// Starts the game in the current world, whose folders are set and whose display is open if it is to be seen. Throws

@@ -10,6 +10,7 @@
 namespace tools {
 namespace {
 
+constexpr int kLargestSide = 8192;
 constexpr std::size_t kMostErrorsKept = 100;
 /// A stall of the machine is not the game's: beyond this, it is not multiplied by the speed.
 constexpr double kLongestHurriedSeconds = 0.25;
@@ -37,6 +38,13 @@ void Driver::SetSpeed(double speed)
     mSpeed = speed;
     // Nobody could follow frames that hurry by off screen, so only those that are saved get drawn.
     Display::Get().SkipDrawing(speed != 1 && !Display::IsAvailable());
+}
+
+void Driver::Resize(double width, double height)
+{
+    if (std::min(width, height) < 1 || std::max(width, height) > kLargestSide)
+        throw std::runtime_error(fmt::format("a window's sides run from 1 to {} pixels", kLargestSide));
+    Display::Get().Resize(int(width), int(height));
 }
 
 double Driver::FrameSeconds()

@@ -23,6 +23,7 @@ public:
 
     /// A multiple of real time, or `kFullSpeed`. Players that must keep in step run at the same multiple.
     void SetSpeed(double speed);
+    static void Resize(double width, double height);
     /// Holds the frames of game time at this rate, whatever the game asks for; 0 leaves it to the game.
     void SetFrameRate(double framesPerSecond) { mFrameRate = framesPerSecond; }
 

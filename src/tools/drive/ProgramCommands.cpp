@@ -39,7 +39,12 @@ Value Drawn(Driver&, Arguments&)
 Value Speed(Driver& driver, Arguments& arguments)
 {
     const std::string speed = arguments.Word();
-    driver.SetSpeed(speed == "max" ? Driver::kFullSpeed : std::abs(Value::Scalar(speed).AsReal()));
+    if (speed == "max")
+        driver.SetSpeed(Driver::kFullSpeed);
+    else if (const double multiple = Value::Scalar(speed).AsReal(); multiple > 0)
+        driver.SetSpeed(multiple);
+    else
+        throw std::runtime_error("a speed is above 0");
     return {};
 }
 
@@ -63,8 +68,8 @@ Value Away(Driver& driver, Arguments& arguments)
 
 Value Resize(Driver& driver, Arguments& arguments)
 {
-    const int width = int(arguments.Number());
-    Display::Get().Resize(width, int(arguments.Number()));
+    const double width = arguments.Number();
+    Driver::Resize(width, arguments.Number());
     driver.RunFrame();
     return {};
 }

@@ -29,17 +29,15 @@ struct Options {
 
 void OpenDisplay(const Options& options)
 {
-    constexpr int kLargestSide = 8192;
     int width = 0;
     int height = 0;
     char rest = 0;
-    if (std::sscanf(options.size.c_str(), "%5dx%5d%c", &width, &height, &rest) != 2 || std::min(width, height) < 1 ||
-        std::max(width, height) > kLargestSide)
+    if (std::sscanf(options.size.c_str(), "%5dx%5d%c", &width, &height, &rest) != 2)
         throw std::runtime_error("--size must look like 1280x720");
-    Display& display = Display::Get();
-    display.Resize(width, height);
+    Driver::Resize(width, height);
     if (!options.headless)
-        display.Open(Display::IsAvailable() ? Display::Surface::Window : Display::Surface::Offscreen, game::kTitle);
+        Display::Get().Open(Display::IsAvailable() ? Display::Surface::Window : Display::Surface::Offscreen,
+                            game::kTitle);
 }
 
 int Run(const Options& options)
@@ -49,11 +47,10 @@ int Run(const Options& options)
     Application::Get().SetFolders(options.data, options.data / "cache");
     OpenDisplay(options);
     if (RunCommand(driver, "speed " + options.speed) != "ok")
-        throw std::runtime_error("--speed must be a number or max");
+        throw std::runtime_error("--speed must be a number above 0, or max");
     game::Launch({.server = options.server,
                   .contentFolder = ProgramFolder() / (options.scene.empty() ? "content" : SCENE_CONTENT_FOLDER),
-                  .scene = options.scene,
-                  .silent = options.headless || !Display::IsAvailable()});
+                  .scene = options.scene});
     const int status =
         options.script.empty() ? RunConversation(driver, options.keepGoing) : RunScript(driver, options.script);
     Application::Get().Quit();
