@@ -81,6 +81,27 @@ TEST_F(Ads, AForcedAdIsDueAtThePaceOfTheHighestBandReached)
     EXPECT_EQ(dueAt, (std::vector{5, 7, 10, 11}));
 }
 
+TEST_F(Ads, AnInterstitialIsAnsweredOnceAndCountsOnlyWhenShown)
+{
+    std::vector<bool> answers;
+    const auto note = Unowned([&](bool watched) { answers.push_back(watched); });
+    const auto played = [] { return PrefManager::GetInt(PrefManager::pref_forcedAdGameModesPlayedSinceReset); };
+    ads->ShowInterstitial(note);
+    EXPECT_EQ(answers, std::vector{false});
+    EXPECT_EQ(played(), 0);
+
+    AdService& service = AdService::Get();
+    service.SetSupply(AdService::Supply::Slow);
+    ads->Init();
+    ASSERT_TRUE(RunUntil([&] { return service.IsInterstitialReady(); }));
+    ads->ShowInterstitial(note);
+    service.OnInterstitialShowSucceeded.Raise();
+    service.OnInterstitialClosed.Raise();
+    service.OnInterstitialLoadFailed.Raise({});
+    EXPECT_EQ(answers, (std::vector{false, true}));
+    EXPECT_EQ(played(), 1);
+}
+
 TEST_F(Ads, AfterATimeOutTheCallerHearsOnlyOfOneLateReward)
 {
     session->serverConfigCache.TW_clientCustomAdsTimeoutSeconds = "2";
