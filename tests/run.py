@@ -13,16 +13,17 @@ import time
 import traceback
 
 JOURNEYS = pathlib.Path(__file__).resolve().parent / "journeys"
-sys.path.insert(0, str(JOURNEYS))
+SOAK_RUNS = JOURNEYS.with_name("soak")
+sys.path[:0] = [str(JOURNEYS), str(SOAK_RUNS)]
 
-from harness import Stage  # noqa: E402
+from harness import SANITIZER_REPORT, Stage  # noqa: E402
 
 UNIT_PROGRAMS = ["engine-tests", "game-tests", "backend-tests"]
 UNIT_TIMEOUT_SECONDS = 900
 
 
-def journey_names():
-    return sorted(path.stem.replace("_", "-") for path in JOURNEYS.glob("*.py"))
+def names_in(folder):
+    return sorted(path.stem.replace("_", "-") for path in folder.glob("*.py"))
 
 
 def run_units(program, options):
@@ -32,7 +33,7 @@ def run_units(program, options):
                              stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True, errors="replace",
                              timeout=UNIT_TIMEOUT_SECONDS)
         counts = json.loads(report.read() or '{"tests": 0, "failures": 0}')
-    failed = max(counts["failures"], 1) if run.returncode else 0
+    failed = max(counts["failures"], 1) if run.returncode or SANITIZER_REPORT.search(run.stdout) else 0
     return counts["tests"] - counts["failures"], failed, run.stdout if failed else ""
 
 
@@ -56,19 +57,24 @@ def timed(job, name, options):
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--build", type=lambda path: pathlib.Path(path).resolve(), required=True)
-    parser.add_argument("--units", action="store_true")
+    parser.add_argument("--units", nargs="*", metavar="PROGRAM", help="the usual three when none is named")
     parser.add_argument("--journeys", nargs="*", metavar="NAME", help="all of them when none is named")
+    parser.add_argument("--soak", nargs="*", metavar="NAME", help="the long runs, likewise")
     parser.add_argument("--shots", type=lambda path: pathlib.Path(path).resolve(), help="draw, and save pictures here")
     parser.add_argument("--size", default="1280x720")
     parser.add_argument("--language", default="en", help="the players' system language: en, de or ja")
     parser.add_argument("--jobs", type=int, default=max(1, os.cpu_count() // 3))
     options = parser.parse_args()
-    for name in set(options.journeys or []) - set(journey_names()):
-        parser.exit(2, f"there is no journey '{name}'; there are: {', '.join(journey_names())}\n")
 
-    jobs = [(run_units, program) for program in UNIT_PROGRAMS if options.units]
-    if options.journeys is not None:
-        jobs += [(run_journey, name) for name in options.journeys or journey_names()]
+    jobs = []
+    if options.units is not None:
+        jobs += [(run_units, program) for program in options.units or UNIT_PROGRAMS]
+    for kind, job, known in (("journeys", run_journey, names_in(JOURNEYS)), ("soak", run_journey, names_in(SOAK_RUNS))):
+        if (wanted := getattr(options, kind)) is None:
+            continue
+        for name in set(wanted) - set(known):
+            parser.exit(2, f"there is no '{name}'; there are: {', '.join(known)}\n")
+        jobs += [(job, name) for name in wanted or known]
     with concurrent.futures.ThreadPoolExecutor(options.jobs) as pool:
         results = list(pool.map(lambda job: timed(*job, options), jobs))
     passed, failed = (sum(result[column] for result in results) for column in (0, 1))

@@ -78,6 +78,24 @@ Value Dump(Driver& driver, Arguments&)
     return items;
 }
 
+Value Tappable(Driver& driver, Arguments&)
+{
+    const UiProbe probe(driver.GetWorld());
+    Value controls = Value::List();
+    for (const UiElement& element : probe.Elements()) {
+        if (element.kind == UiKind::Text || !probe.TapReaches(element.rect.Center(), *element.object))
+            continue;
+        const Vec2 middle = element.rect.Center() / Display::Get().Size();
+        Value control;
+        control.Set("path", element.object->Path());
+        control.Set("kind", NameOf(element.kind));
+        control.Set("x", ToValue(middle.x));
+        control.Set("y", ToValue(1 - middle.y));
+        controls.Append(std::move(control));
+    }
+    return controls;
+}
+
 const CommandSet kCommands{
     {"await", "TARGET [SECONDS]: runs frames until it is visible", &Await},
     {"gone", "TARGET [SECONDS]: runs frames until it no longer is", &Gone},
@@ -85,6 +103,7 @@ const CommandSet kCommands{
     {"count", "TARGET: how many of it are visible", &Count},
     {"text", "TARGET: the first text that it shows", &TextOf},
     {"dump", ": the visible texts and controls", &Dump},
+    {"tappable", ": the controls that a tap would reach now, and their middles", &Tappable},
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 import concurrent.futures
 import json
 import pathlib
+import re
 import shutil
 import time
 
@@ -9,6 +10,7 @@ from .player import Player
 from .program import Program
 
 EVIDENCE_LINES = 25
+SANITIZER_REPORT = re.compile(r"^.*(?:: runtime error: |(?:ERROR|WARNING): \w+Sanitizer).*$", re.MULTILINE)
 LOG_SERVER = pathlib.Path(__file__).resolve().parents[3] / "scripts" / "log_server.py"
 
 
@@ -61,6 +63,14 @@ class Stage:
                 self._screens.append(f"{player.name} did not answer: {error}\n")
         for program in self._programs:
             program.kill()
+        for log in self.folder.glob("*.log"):
+            reports = SANITIZER_REPORT.findall(log.read_text(errors="replace"))
+            assert not reports, "\n".join([f"{log}:", *reports])
+
+    def note(self, text):
+        """Adds a line to what a failure prints."""
+        with open(self.folder / "notes.log", "a") as notes:
+            print(text, file=notes)
 
     def adopt(self, program):
         """Ends the program with the journey."""
@@ -85,11 +95,12 @@ class Stage:
         self.environment.update(json.loads(server.read_line(30)))
         return uploads / "Logs_gz"
 
-    def player(self, name="player", *, speed="max", size=None, scene=None, testbed=False, draws=False, arguments=()):
+    def player(self, name="player", *, speed="max", size=None, scene=None, testbed=False, draws=False, proxy=None,
+               arguments=()):
         """Starts a game on this stage's backend. `testbed` adds the test scenes and commands of tests/testbed."""
         arguments = ["--speed", speed, "--size", size or self._options.size, *arguments]
         if self.backend:
-            arguments += ["--server", self.backend.url]
+            arguments += ["--server", (proxy or self.backend).url]
         if scene:
             arguments += ["--scene", scene]
         program = "testbed-drive" if testbed else "tumblewick-drive"
