@@ -6,6 +6,7 @@
 #include "game/app/NoInputTimerManager.h"
 #include "game/match/controller/LocalSeats.h"
 #include "game/match/hud/InGameUI.h"
+#include "game/match/results/GameResultsSceneController.h"
 #include "game/match/scoreboard/DebugScoreDisplay.h"
 #include "game/online/services/NetworkRandomSeeder.h"
 #include "game/online/services/NetworkScorePlacement.h"
@@ -62,6 +63,8 @@ void PlayManager::OnDespawn()
     StopAllSequences();
     CancelCalls();
     SetEnabled(false);
+    // A guest stays on the awards when the host has gone home, and may still leave them by the key.
+    CentralDispatch::OnBackButtonClicked.Add(this, [this] { mInGameUI->mResultsScreen->HandleBackButton(); });
     for (const Ref<Player>& player : mPlayers) {
         if (player)
             player->EnableAI(false);
@@ -70,6 +73,7 @@ void PlayManager::OnDespawn()
 
 void PlayManager::OnDestroy()
 {
+    CentralDispatch::OnBackButtonClicked.RemoveAll(this);
     if (mGamePaused)
         Time::SetScale(1);
     if (const Ref<NoInputTimerManager> timers = NoInputTimerManager::Instance())
