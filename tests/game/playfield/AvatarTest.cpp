@@ -102,6 +102,36 @@ TEST_F(Avatar, APortalThatLoadsInTheFrameOfTheArrivalStillOpens)
     EXPECT_FALSE(Shows("Opening"));
 }
 
+TEST_F(Avatar, OneThatStandsForNobodyDressesItself)
+{
+    plush = Spawn(R"(
+extends: avatar/menu_plush
+AssemblePlushie: {playerController: self, skin: 1, outfit: 1, blaster: 0}
+)")
+                ->GetComponent<PlayerController>();
+    RunFor(0.5);
+
+    EXPECT_EQ(Pieces(), (Names{"base_rig", "bow_tie", "candyfloss_bunny"}));
+    EXPECT_TRUE(Shows("cork_gun"));
+    EXPECT_FALSE(plush->GetInstantiatedType(CosmeticType::Portal));
+}
+
+using Rigging = WorldTest;
+
+TEST_F(Rigging, OnlyTheBonesOfALooseCosmeticFollowTheRig)
+{
+    const Ref<SceneObject> stand = Spawn(R"(
+AutoConstraints: {m_Parent: Rig, m_Constrained: [Hat]}
+children:
+  Rig: {children: {skel_head: {position: [0, 2, 0]}, Label: {position: [0, 1, 0]}}}
+  Hat: {children: {skel_head: {}, Label: {}}}
+)");
+    RunFor(0.1);
+
+    EXPECT_EQ(stand->FindChild("Hat/skel_head")->Position(), Vec3(0, 2, 0));
+    EXPECT_EQ(stand->FindChild("Hat/Label")->Position(), Vec3(0));
+}
+
 using SyncedAnimators = WorldTest;
 
 TEST_F(SyncedAnimators, ADelayedValueReachesOneFollowerAfterAnother)
