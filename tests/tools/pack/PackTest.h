@@ -14,8 +14,9 @@ struct Leaflet {
     Asset<Leaflet> insert;
     AssetKey seeAlso;
     StringKey title;
+    SoundName jingle;
 };
-BOOST_DESCRIBE_STRUCT(Leaflet, (), (version, insert, seeAlso, title))
+BOOST_DESCRIBE_STRUCT(Leaflet, (), (version, insert, seeAlso, title, jingle))
 REGISTER_ASSET(Leaflet)
 
 /// A small tree of sources, and the real packer.

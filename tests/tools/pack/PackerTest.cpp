@@ -66,6 +66,7 @@ TEST_F(Packer, EveryFaultIsReportedWithItsPlaceAndNothingIsWritten)
         {"a.yaml", "type: Leaflet\ncolour: red", "a.yaml:2: unknown field 'colour'"},
         {"b.yaml", "type: Leaflet\nseeAlso: nowhere", "b.yaml:2: there is no asset 'nowhere'"},
         {"c.yaml", "type: Leaflet\n\ntitle: Sell", "c.yaml:3: there is no string 'Sell'"},
+        {"g.yaml", "type: Leaflet\njingle: hush", "g.yaml:2: there is no sound 'hush'"},
         {"d.scene.yaml", "children:\n  Bell: {Gong: {}}", "d.scene.yaml:2: unknown component 'Gong'"},
         {"e.yaml", "tag: a\nscale: [1, 2", "e.yaml:2: "},
         {"f.yaml", "type: Pamphlet", "f.yaml: the type Pamphlet is unknown"},

@@ -110,6 +110,8 @@ void CheckLevels(const AssetData& data, ContentReader& reader)
     for (std::size_t i = 0; i < levels.size(); ++i) {
         const Value& source = Source(data, "GameLevels", i);
         MentionString(GameLevelDatabaseSO::TextKeyOf(levels[i].ID), source, reader);
+        if (const Value* music = source.Find("Music"))
+            reader.Mention("sound", *music);
         if (levels[i].Active)
             reader.Try(source,
                        [&] { GameAreaController::RequirePlayable(*reader.library.LoadTemplate(levels[i].Scene)); });

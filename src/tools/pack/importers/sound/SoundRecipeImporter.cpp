@@ -79,15 +79,12 @@ class SoundRecipeImporter final : public Importer {
     }
 };
 
-/// A missing sound is only silence, which is no reason to refuse the content.
-bool WarnOfMissingSound(World& world, const std::string& name)
+bool SoundExists(World& world, const std::string& name)
 {
-    if (!world.Get<AudioSystem>().Knows(name))
-        Log::Warning("there is no sound, song or audio event named '{}'", name);
-    return true;
+    return world.Get<AudioSystem>().Knows(name);
 }
 
-[[maybe_unused]] const bool kRegisteredCheck = RegisterMentionCheck("sound", &WarnOfMissingSound);
+[[maybe_unused]] const bool kRegisteredCheck = RegisterMentionCheck("sound", &SoundExists);
 
 } // namespace
 

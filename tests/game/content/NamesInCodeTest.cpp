@@ -1,0 +1,82 @@
+#include "engine/core/Files.h"
+#include "engine/media/AudioSystem.h"
+#include "support/PackedContentTest.h"
+
+#include <regex>
+
+namespace game {
+namespace {
+
+const std::filesystem::path kProject = PROJECT_FOLDER;
+
+/// Each name, with a file that uses it.
+using Names = std::map<std::string, std::string>;
+
+/// The literals in the game's code from each `opening` to the next `closing`. A format with `{}` is not a name.
+Names LiteralsBetween(std::initializer_list<std::string_view> openings, std::string_view closing)
+{
+    const std::regex literal(R"re("([^"]*)")re");
+    Names names;
+    for (const auto& file : std::filesystem::recursive_directory_iterator(kProject / "src/game")) {
+        const std::string code = file.is_regular_file() ? ReadFileOrThrow(file.path()) : "";
+        for (const std::string_view opening : openings) {
+            for (auto at = code.find(opening); at != code.npos; at = code.find(opening, at + 1)) {
+                const std::string span = code.substr(at, code.find(closing, at) - at);
+                for (std::sregex_iterator match(span.begin(), span.end(), literal), end; match != end; ++match) {
+                    if (match->length(1) > 0 && match->str(1).find('{') == std::string::npos)
+                        names.emplace(match->str(1), file.path().filename().string());
+                }
+            }
+        }
+    }
+    return names;
+}
+
+/// Adds what the `SpriteManager`s anywhere in a document call their sprites.
+void CollectSpriteNames(const Value& node, std::set<std::string>& names)
+{
+    if (!node.IsMap())
+        return;
+    if (const Value* manager = node.Find("SpriteManager")) {
+        if (const Value* sprites = manager->Find("Sprites")) {
+            for (const Value& key : sprites->Items())
+                names.insert(std::filesystem::path(key.AsText()).filename().string());
+        }
+        if (const Value* renamed = manager->Find("renamed")) {
+            for (const auto& [name, key] : renamed->Members())
+                names.insert(name);
+        }
+    }
+    for (const auto& [name, child] : node.Members())
+        CollectSpriteNames(child, names);
+}
+
+using NamesInCode = PackedContentTest;
+
+TEST_F(NamesInCode, EverySoundSongAndAudioEventExists)
+{
+    Names names = LiteralsBetween(
+        {"SoundManager::Play", "SoundManager::StopAllOf", "SoundManager::Fire", "SoundManager::Trigger"}, ";");
+    ASSERT_FALSE(names.empty());
+    // These reach `SoundManager` through a helper or a table.
+    names.merge(LiteralsBetween({"FireEventPair(", "(CountUp(", "kSounds = "}, ";"));
+    names.merge(LiteralsBetween({"\nstd::string_view StrikeSoundOf("}, "\n}"));
+    for (const auto& [name, file] : names)
+        EXPECT_TRUE(AudioSystem::Get().Knows(name)) << file << " plays " << name;
+}
+
+TEST_F(NamesInCode, EverySpriteIsInSomeScene)
+{
+    std::set<std::string> offered;
+    for (const auto& file : std::filesystem::recursive_directory_iterator(kProject / "assets")) {
+        if (file.path().string().ends_with(".scene.yaml"))
+            CollectSpriteNames(Value::LoadYaml(file.path()), offered);
+    }
+    const Names names = LiteralsBetween({"SceneAssetManager::GetSprite(", "ShowAmount(", "ShowState("}, ";");
+    ASSERT_FALSE(names.empty());
+    for (const auto& [name, file] : names)
+        EXPECT_TRUE(offered.contains(name)) << file << " shows " << name;
+}
+
+} // namespace
+} // namespace game
