@@ -41,7 +41,8 @@ TEST_F(TextTest, LinesBreakBetweenWordsAndJapaneseKeepsItsPunctuation)
         std::vector<std::string> lines;
     } cases[] = {
         {"plush toy fair", 5, {"plush toy ", "fair"}},
-        {"あいう。えお", 3, {"あい", "う。え", "お"}},
+        {"景品を集める。次へ", 6, {"景品を", "集める。次へ"}},
+        {"景品コレクター", 6, {"景品", "コレクター"}},
         {"a\n\nb\n", 9, {"a\n", "\n", "b\n", ""}},
         {"WWW", 0.1f, {"W", "W", "W"}},
     };

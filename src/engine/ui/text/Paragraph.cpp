@@ -10,14 +10,17 @@ namespace {
 
 /// A line that is exactly as wide as its room must not wrap for a rounding error.
 constexpr float kTolerance = 0.002f;
+/// The heading face's own space is so narrow that outlined words would run together.
+constexpr float kLeastSpaceEms = 0.27f;
 
 /// For each character, whether a line may begin with it.
 std::vector<bool> FindBreaks(std::u32string_view text)
 {
     static const std::unique_ptr<icu::BreakIterator> breaker = [] {
         UErrorCode status = U_ZERO_ERROR;
-        return std::unique_ptr<icu::BreakIterator>(
-            icu::BreakIterator::createLineInstance(icu::Locale::getRoot(), status));
+        // Japanese breaks between phrases, not inside words. Scripts with spaces keep the usual rules.
+        const icu::Locale rules("ja@lb=strict;lw=phrase");
+        return std::unique_ptr<icu::BreakIterator>(icu::BreakIterator::createLineInstance(rules, status));
     }();
     std::vector<bool> breaks(text.size() + 1);
     if (!breaker)
@@ -68,6 +71,8 @@ Paragraph::Paragraph(Fonts& fonts, const std::vector<StyledRun>& runs, Typeface 
         glyph.isSpace = character <= U' ' || character == U'\u3000';
         if (character < U' ')
             glyph.advance = 0;
+        else if (character == U' ')
+            glyph.advance = std::max(glyph.advance, kLeastSpaceEms * styles[glyph.style].scale);
     }
 }
 
