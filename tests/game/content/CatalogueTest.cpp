@@ -1,3 +1,4 @@
+#include "backend/economy/Economy.h"
 #include "engine/content/ContentRule.h"
 #include "game/content/PrecachedTest.h"
 #include "game/content/manifest/BFM_GlobalManifest.h"
@@ -118,6 +119,55 @@ TEST_F(Catalogues, EverySeasonOfTheBackendHasItsLayout)
     ASSERT_FALSE(seasons.empty());
     for (const Value& season : seasons)
         EXPECT_TRUE(assetServer->SeasonPassDatabase->GetLayoutByID(int(season.Find("layoutId")->AsInteger())));
+}
+
+/// What the welcome gift, the packs, the challenges and the season pass give. Deals do not count: they come and go.
+std::set<backend::CosmeticId> Obtainable(const backend::Economy& economy)
+{
+    std::set<backend::CosmeticId> found;
+    const auto add = [&](const std::vector<backend::CosmeticId>& ids) { found.insert(ids.begin(), ids.end()); };
+    add(economy.rules.welcomeGift.cosmetics);
+    for (const auto& pack : economy.packs)
+        add(pack.items);
+    for (const auto& challenge : economy.challenges)
+        for (const auto& [target, reward] : challenge.milestones)
+            add(reward.cosmetics);
+    for (const auto& plan : economy.seasons.plans) {
+        for (const auto& [number, tier] : plan.tiers)
+            for (const auto& side : {tier.free, tier.premium})
+                add(side.value_or(backend::Reward{}).cosmetics);
+        for (const auto& prize : plan.endless)
+            add(prize.reward.cosmetics);
+    }
+    return found;
+}
+
+TEST_F(Catalogues, EachTypeHasEightCosmeticsOfAllRaritiesEachWithAnIconAndAWayToWinIt)
+{
+    const auto obtainable = Obtainable(backend::Economy::Load(ContentSystem::DefaultFolder()));
+    for (int index = 0; index < int(CosmeticType::NUM_TYPES); ++index) {
+        const auto type = CosmeticType(index);
+        std::set<BFM_Enums::CosmeticRarity> rarities;
+        std::set<std::string> icons;
+        for (const Cosmetic* cosmetic : assetServer->CosmeticsOfType(type)) {
+            SCOPED_TRACE(fmt::format("type {}, bit position {}", index, cosmetic->BitPos));
+            const std::string icon = cosmetic->UIImage;
+            EXPECT_TRUE(!icon.empty() && icons.insert(icon).second) << "needs an icon of its own";
+            EXPECT_TRUE(obtainable.contains({type, cosmetic->BitPos}));
+            rarities.insert(cosmetic->Rarity);
+        }
+        EXPECT_GE(icons.size(), 8u) << index;
+        EXPECT_EQ(rarities.size(), 4u) << index;
+    }
+}
+
+TEST(NewPlayer, AffordsAPackAfterThreeLastPlaces)
+{
+    const auto economy = backend::Economy::Load(ContentSystem::DefaultFolder());
+    const int coins = economy.rules.welcomeGift.sc + 3 * economy.rules.placementRewards.back().sc;
+    EXPECT_TRUE(std::ranges::any_of(economy.packs, [&](const backend::Pack& pack) {
+        return pack.hc == 0 && pack.sc <= coins && pack.schedule.lastsMinutes == 0;
+    }));
 }
 
 TEST(VersionManifest, RefusesAFolderThatLeavesTheContentRoot)
