@@ -50,7 +50,7 @@ def journey(stage):
     assert not player.sees(NAME_FIELD), "the nickname dialog opened again"
     assert not player.sees("OpenSeasonPass/Badge")
     expect(player.text("Me/Name"), "Pipsqueak")
-    expect(player.text("Wallet/Coins"), "1,250")
+    expect(player.text("Wallet/Coins"), stage.worded(en="1,250", de="1.250", ja="1,250"))
     player.shot("full")
 
     player.tap("Idle")

@@ -9,7 +9,7 @@ from steps import launch, lobby, match, results
 def coins_shown(player):
     player.wait(0.25)
     player.see("Wallet/Coins")
-    return int("".join(filter(str.isdigit, player.text("Wallet/Coins"))))
+    return player.number("Wallet/Coins")
 
 
 def coins_held(backend):
@@ -20,7 +20,11 @@ def journey(stage):
     backend = stage.start_backend()
     player = launch.new_guest(stage)
     coins_before = coins_held(backend)
-    lobby.start_quick_match(player)
+    lobby.open_choices(player)
+    lobby.press_quick_match(player)
+    lobby.revealed_levels(player)
+    player.see("@LoadingScreenLabel", 120)
+    player.shot("loading")
 
     player.see("@CountdownReady", 120)
     player.see("Two")
@@ -48,8 +52,10 @@ def journey(stage):
     place = results.place_of(results.tallied_scores(player), seat)
     expect(results.winnings(player), (results.COINS_BY_PLACE[place], results.STARS_BY_PLACE[place]))
     player.shot("awards")
-    player.tap("Awards/Share", "ShareSheet/Cancel")
-    player.tap("Awards/Home")
+    player.tap("Awards/Share")
+    player.see("ShareSheet/Cancel")
+    player.shot("share")
+    player.tap("ShareSheet/Cancel", "Awards/Home")
 
     launch.at_menu(player)
     # A daily task that the match finished pays on top.

@@ -22,7 +22,7 @@ def wallet(backend):
 def counters_show(player, coins, gems):
     def shown():
         player.wait(0.1)
-        return [int("".join(filter(str.isdigit, player.text(name)))) for name in ("Coins/Label", "Gems/Label")]
+        return [player.number(name) for name in ("Coins/Label", "Gems/Label")]
 
     until(lambda: shown() == [coins, gems], 40)
 
@@ -104,7 +104,7 @@ def a_paid_name_costs_what_it_says(player, backend):
     coins, gems = wallet(backend)
     open_own_profile(player)
     player.tap("Profile/Rename")
-    price = int("".join(filter(str.isdigit, player.text("Button1/Cost"))))
+    price = player.number("Button1/Cost")
     player.wait(1)
     player.shot("rename")
     player.type("TextEditPanel/Input", "Annabelle")

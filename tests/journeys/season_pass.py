@@ -84,7 +84,7 @@ def walk_to_the_end(player):
 
 
 def wallet(player):
-    return [int("".join(filter(str.isdigit, player.text(f"Wallet/{name}/Label")))) for name in ("Coins", "Gems")]
+    return [player.number(f"Wallet/{name}/Label") for name in ("Coins", "Gems")]
 
 
 def the_wheel_stops_on_the_prize(player):

@@ -72,6 +72,10 @@ class Player:
         self.see(target)
         return self.do("text", target)
 
+    def number(self, target):
+        """The whole number in a text, however the language groups its digits."""
+        return int("".join(filter(str.isdigit, self.text(target))))
+
     def texts(self):
         return [item["text"] for item in self.do("dump") if item.get("text")]
 

@@ -72,6 +72,10 @@ class Stage:
         with open(self.folder / "notes.log", "a") as notes:
             print(text, file=notes)
 
+    def worded(self, **by_language):
+        """Picks this run's wording of a text that has no string key, such as the server's."""
+        return by_language[self._options.language]
+
     def adopt(self, program):
         """Ends the program with the journey."""
         self._programs.append(program)

@@ -1,14 +1,18 @@
 """From the home panel, through the lobby and the level reveal, to the game scene."""
 
-from harness import expect
+import contextlib
+
+from harness import CommandError, expect
 
 GLANCE_SECONDS = 0.1
 
 
 def await_text(player, target, text, seconds=60):
     for _ in range(int(seconds / GLANCE_SECONDS)):
-        if player.sees(target) and player.text(target) == text:
-            return
+        # One look, not two: a player in a lobby runs on between commands, and the target may go meanwhile.
+        with contextlib.suppress(CommandError):
+            if player.do("text", target) == text:
+                return
         player.wait(GLANCE_SECONDS)
     raise AssertionError(f"{player.name} never saw {text!r} in {target}")
 

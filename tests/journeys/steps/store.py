@@ -10,7 +10,7 @@ def open_store(player, tab):
 
 
 def gems(player):
-    return int(player.text("Wallet/Gems/Label").replace(",", "").replace(".", ""))
+    return player.number("Wallet/Gems/Label")
 
 
 def await_gems(player, amount):
