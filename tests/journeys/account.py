@@ -102,6 +102,7 @@ def delete(backend, ann, life_id):
     backend.admin("other-game", life_id, 1)
     ann.tap("Account/Delete")
     ann.see("@AccountDeleteBody")
+    ann.wait(0.5)
     ann.shot("delete")
     answer(ann, "@AccountDeleteBody")
     ann.see("@AcctDeleteAllOrOne")
