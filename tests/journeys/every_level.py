@@ -38,6 +38,9 @@ def try_level(player, level, skill, seed):
 def look_at(stage, level):
     player = stage.player("viewer", scene="LevelTrial", testbed=True, draws=True)
     player.do("bot-match", level, "Good", 0)
+    player.see("Tag/Round")
+    player.wait(0.9)
+    player.shot(f"{level}-intro")
     await_play(player)
     for time_left in PICTURES_AT_TIME_LEFT:
         await_match(player, lambda state: state["timeLeft"] <= time_left)
