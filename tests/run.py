@@ -6,6 +6,7 @@ import importlib
 import json
 import os
 import pathlib
+import re
 import subprocess
 import sys
 import tempfile
@@ -20,6 +21,9 @@ from harness import SANITIZER_REPORT, Stage  # noqa: E402
 
 UNIT_PROGRAMS = ["engine-tests", "game-tests", "backend-tests"]
 UNIT_TIMEOUT_SECONDS = 900
+FUZZ_TARGETS = ["match-messages", "relay-packets", "backend-requests", "archive", "bundle", "preferences"]
+FUZZ_SECONDS = 60
+FUZZ_SECONDS_PER_INPUT = 20
 
 
 def names_in(folder):
@@ -47,6 +51,20 @@ def run_journey(name, options):
         return 0, 1, traceback.format_exc() + stage.evidence()
 
 
+def run_fuzzer(target, options):
+    """The corpus grows from run to run, and the input of a finding is saved beside it."""
+    corpus = options.build / "fuzz" / target
+    run = subprocess.run([options.build / "tumblewick-fuzz", target, corpus, f"-max_total_time={FUZZ_SECONDS}",
+                          f"-timeout={FUZZ_SECONDS_PER_INPUT}", f"-artifact_prefix={corpus}-", "-verbosity=0",
+                          "-print_funcs=0", "-print_final_stats=1"],
+                         stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True, errors="replace",
+                         timeout=UNIT_TIMEOUT_SECONDS)
+    if run.returncode:
+        return 0, 1, run.stdout
+    inputs = re.search(r"number_of_executed_units: (\d+)", run.stdout)[1]
+    return 1, 0, f"{target}: {inputs} inputs\n"
+
+
 def timed(job, name, options):
     start = time.monotonic()
     passed, failed, details = job(name, options)
@@ -60,6 +78,7 @@ def main():
     parser.add_argument("--units", nargs="*", metavar="PROGRAM", help="the usual three when none is named")
     parser.add_argument("--journeys", nargs="*", metavar="NAME", help="all of them when none is named")
     parser.add_argument("--soak", nargs="*", metavar="NAME", help="the long runs, likewise")
+    parser.add_argument("--fuzz", nargs="*", metavar="NAME", help="the fuzzer's targets, likewise")
     parser.add_argument("--shots", type=lambda path: pathlib.Path(path).resolve(), help="draw, and save pictures here")
     parser.add_argument("--size", default="1280x720")
     parser.add_argument("--language", default="en", help="the players' system language: en, de or ja")
@@ -69,7 +88,8 @@ def main():
     jobs = []
     if options.units is not None:
         jobs += [(run_units, program) for program in options.units or UNIT_PROGRAMS]
-    for kind, job, known in (("journeys", run_journey, names_in(JOURNEYS)), ("soak", run_journey, names_in(SOAK_RUNS))):
+    for kind, job, known in (("journeys", run_journey, names_in(JOURNEYS)), ("soak", run_journey, names_in(SOAK_RUNS)),
+                             ("fuzz", run_fuzzer, FUZZ_TARGETS)):
         if (wanted := getattr(options, kind)) is None:
             continue
         for name in set(wanted) - set(known):
