@@ -46,7 +46,9 @@ def journey(stage):
 
     party.meet(players)
     together(players, lambda player: player.tap("ReadyUp"))
-    expect(party.agreed(players, lobby.await_game), ["Shivery Shores", "Giggling Graveyard"])
+    forced = stage.worded(en=["Shivery Shores", "Giggling Graveyard"], de=["Bibberbucht", "Kicherfriedhof"],
+                          ja=["ぶるぶる海岸", "クスクス墓地"])
+    expect(party.agreed(players, lobby.await_game), forced)
     together(players, match.await_play)
     host.do("time-left", LONG_ROUND_SECONDS)
     host.do("hold-bots on")

@@ -1,6 +1,6 @@
 """A player with a day's worth of wins finds a newcomer's lobby, reaches the limit of stars, and asks to be friends."""
 
-from harness import expect, together, until
+from harness import expect, together
 from steps import launch, lobby, match, party, results, social
 
 WINS = 10
@@ -13,16 +13,6 @@ def win_a_lot(stage, name):
         player.do("report-match", 1, 0)
         stage.backend.admin("clock", social.LONGER_THAN_A_MATCH_SECONDS)
     player.quit()
-
-
-def leave_by_the_back_key(player):
-    """A toast swallows the key, and finished missions may bring several."""
-    def has_left():
-        player.back()
-        player.wait(0.25)
-        return not player.sees("Awards")
-
-    until(has_left)
 
 
 def journey(stage):
@@ -60,6 +50,6 @@ def journey(stage):
 
     assert not newcomer.sees("LimitReached")
     newcomer.tap("Awards/Home")
-    leave_by_the_back_key(veteran)
+    veteran.back_out_of("Awards")
     together(players, lambda player: player.see("MainMenu"))
     expect([player.errors(besides=["Code=503"]) for player in players], [[], []])

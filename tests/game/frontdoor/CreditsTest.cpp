@@ -21,8 +21,8 @@ TEST(Credits, NameEveryLibraryAndFontThatIsInstalledWithItsLicence)
     // A package's name without its prefix, version and suffix, or else what the roll calls it.
     const std::regex package("(?:lib([a-z-]+?)[0-9.]*(-[a-z]+)?-dev|fonts-([a-z]+).*|(.+)-soundfont|([a-z-]+).*-dev)");
     const std::map<std::string, std::string> namesInRoll = {
-        {"avcodec", "FFmpeg"},   {"avformat", "FFmpeg"}, {"avutil", "FFmpeg"},    {"swresample", "FFmpeg"},
-        {"swscale", "FFmpeg"},   {"egl", "Mesa"},        {"gles", "Mesa"},        {"gtest", "GoogleTest"},
+        {"avcodec", "FFmpeg"},   {"avformat", "FFmpeg"}, {"avutil", "FFmpeg"},     {"swresample", "FFmpeg"},
+        {"swscale", "FFmpeg"},   {"egl", "Mesa"},        {"gles", "Mesa"},         {"gtest", "GoogleTest"},
         {"gmock", "GoogleTest"}, {"ssl", "OpenSSL"},     {"nlohmann-json", "JSON"}};
     const std::regex licence("licen[cs]e|GPL|public domain", std::regex::icase);
     const std::vector<std::string> roll = LinesOf("assets/strings/credits.yaml");

@@ -3,6 +3,7 @@ import json
 from .program import Program
 
 ANSWER_TIMEOUT_SECONDS = 300
+MOST_BACK_KEYS = 200
 
 
 class CommandError(AssertionError):
@@ -64,6 +65,15 @@ class Player:
 
     def back(self):
         self.do("key escape")
+
+    def back_out_of(self, target):
+        """Presses the back key until the target is gone: a toast swallows it, and missions may bring several."""
+        for _ in range(MOST_BACK_KEYS):
+            self.back()
+            self.wait(0.25)
+            if not self.sees(target):
+                return
+        raise AssertionError(f"{self.name}: the back key does not close {target}")
 
     def wait(self, seconds):
         self.do("wait", seconds)
