@@ -19,7 +19,8 @@ std::vector<std::string> LinesOf(const std::string& file)
 TEST(Credits, NameEveryLibraryAndFontThatIsInstalledWithItsLicence)
 {
     // A package's name without its prefix, version and suffix, or else what the roll calls it.
-    const std::regex package("(?:lib([a-z-]+?)[0-9.]*(-[a-z]+)?-dev|fonts-([a-z]+).*|(.+)-soundfont|([a-z-]+).*-dev)");
+    const std::regex package(
+        "(?:lib([a-z-]+?)-?[0-9.]*(-[a-z]+)?-dev|fonts-([a-z]+).*|(.+)-soundfont|([a-z-]+).*-dev)");
     const std::map<std::string, std::string> namesInRoll = {
         {"avcodec", "FFmpeg"},   {"avformat", "FFmpeg"}, {"avutil", "FFmpeg"},     {"swresample", "FFmpeg"},
         {"swscale", "FFmpeg"},   {"egl", "Mesa"},        {"gles", "Mesa"},         {"gtest", "GoogleTest"},
