@@ -79,7 +79,6 @@ class Trial:
         self.player.start()
         self.player.see("MainMenu")
         self.player.wait(RECOVERY_SECONDS)
-        launch.put_missions_away(self.player)
 
 
 def purchase(trial):
