@@ -64,6 +64,8 @@ class Player:
         self.do("type", text)
 
     def back(self):
+        # A toast would take the key, and a mission of the day, drawn by lot, can raise one on any screen.
+        self.gone("ToastPanel")
         self.do("key escape")
 
     def back_out_of(self, target):

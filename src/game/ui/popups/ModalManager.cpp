@@ -81,6 +81,11 @@ Canvas* CanvasForInput()
     return front ? Canvas::RootOf(front->Object()) : nullptr;
 }
 
+bool IsRefusal(const std::string& buttonText)
+{
+    return buttonText == StringUtils::UIString("ButtonCancel") || buttonText == StringUtils::UIString("ButtonNo");
+}
+
 } // namespace
 
 REGISTER_COMPONENT(ModalManager)
@@ -162,6 +167,7 @@ Ref<ModalPanel> ModalManager::show2ButtonDialog(std::string headerText, std::str
 {
     ModalDetails details =
         Popup(std::move(headerText), std::move(message), std::move(iconImage), tapOutsideButtonOverride);
+    details.favoursButton2 = IsRefusal(action1Text);
     details.button1Details = {.buttonTitle = std::move(action1Text), .action = std::move(action1)};
     details.button2Details = {.buttonTitle = std::move(action2Text), .action = std::move(action2)};
     details.doesTapOutsidePanelClosePanel = tapOutsideCloses;
@@ -174,6 +180,7 @@ Ref<ModalPanel> ModalManager::show2ButtonDialog(std::string headerText, std::str
                                                 int tapOutsideButtonOverride)
 {
     ModalDetails details = Popup(std::move(headerText), std::move(message), nullptr, tapOutsideButtonOverride);
+    details.favoursButton2 = IsRefusal(action1Text) && !action1RedButton && !action2RedButton;
     details.button1Details = {
         .buttonTitle = std::move(action1Text), .action = std::move(action1), .useRedButton = action1RedButton};
     details.button2Details = {
