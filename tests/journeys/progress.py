@@ -117,6 +117,10 @@ def a_paid_name_costs_what_it_says(player, backend):
 def the_third_task_pays_the_day(player, backend):
     player.do("finish-task Easy")
     player.see("Missions/Easy/Tick")
+    # Putting the missions away cuts the celebration short, and the counters must still catch up.
+    player.tap("Missions/Toggle")
+    player.gone("Missions/Easy/Tick")
+    player.tap("Missions/Toggle")
     player.see("Missions/Daily/B/Tick")
     coins, gems = wallet(backend)
     counters_show(player, coins, gems)

@@ -95,6 +95,8 @@ void MissionsSceneController::RefreshData()
     mWeeklyReward->InitWeeklyReward(mLastTaskResponse->weeklyDayStreak);
 
     StopAllSequences();
+    if (std::exchange(mCountersHeldBack, false))
+        CurrencyCounts::TickupNow();
     StartSequence(CountDownToReset(now->nextDailyTime));
     if (now->HasCompletedChange(*mLastTaskResponse))
         StartSequence(Claim());
@@ -146,6 +148,7 @@ Sequence MissionsSceneController::Claim()
     sc = std::max<std::int64_t>(sc, 0);
     hc = std::max<std::int64_t>(hc, 0);
     CurrencyCounts::SetCurrencyTexts(sc, hc, profile.stars);
+    mCountersHeldBack = true;
 
     if (Object().Position().x < 0)
         co_await Seconds(kArrivalSeconds);
@@ -164,6 +167,7 @@ Sequence MissionsSceneController::Claim()
         CurrencyCounts::TickupNow(sc, hc);
         co_await Seconds(kSecondsAfterReward);
     }
+    mCountersHeldBack = false;
     CurrencyCounts::TickupNow();
 }
 

@@ -51,6 +51,8 @@ private:
     static inline std::int64_t mLastTaskResponseLifeId = 0;
 
     bool mShowing = false;
+    /// The wallet shows less than the profile has, until the rewards have been celebrated.
+    bool mCountersHeldBack = false;
 };
 BOOST_DESCRIBE_STRUCT(MissionsSceneController, (Component),
                       (mTimer, mMoverPanel, mDailies, mDailyReward, mWeeklyReward, mArrow, OnButtonToggleShow))
