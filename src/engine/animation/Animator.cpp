@@ -100,16 +100,6 @@ std::string_view Animator::StateName(std::size_t layer) const
     return layer < mMachines.size() && mMachines[layer].state ? mMachines[layer].state->name : std::string_view();
 }
 
-float Animator::StateProgress(std::size_t layer) const
-{
-    return layer < mMachines.size() ? float(mMachines[layer].playhead.Progress()) : 0;
-}
-
-float Animator::StateLength(std::size_t layer) const
-{
-    return layer < mMachines.size() ? mMachines[layer].playhead.Length() : 0;
-}
-
 void Animator::OnDisable()
 {
     if (Object().IsActiveInHierarchy())

@@ -40,9 +40,6 @@ public:
 
     /// Empty until the animator has first run.
     std::string_view StateName(std::size_t layer = 0) const;
-    /// 1 is the end of the state's clip; a loop counts on.
-    float StateProgress(std::size_t layer = 0) const;
-    float StateLength(std::size_t layer = 0) const;
 
     /// This animator's copies of the behaviours of all states.
     template <class T>

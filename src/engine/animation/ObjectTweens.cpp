@@ -119,16 +119,6 @@ Tween TweenLocalMove(SceneObject& object, Vec3 to, float seconds)
     return TweenVector<&SceneObject::LocalPosition, &SceneObject::SetLocalPosition>(object, to, seconds);
 }
 
-Tween TweenJump(SceneObject& object, Vec3 to, float height, float seconds)
-{
-    const auto begin = [&object, to, height]() -> Tween::Apply {
-        return [&object, to, height, from = object.Position()](float share) {
-            object.SetPosition(Extrapolate(from, to, share) + kUp * (4 * height * share * (1 - share)));
-        };
-    };
-    return Tween(object, seconds, begin).Ease(Ease::Linear);
-}
-
 Tween TweenScale(SceneObject& object, Vec3 to, float seconds)
 {
     return TweenVector<&SceneObject::LocalScale, &SceneObject::SetLocalScale>(object, to, seconds);
@@ -148,11 +138,6 @@ Tween TweenRotate(SceneObject& object, Vec3 toDegrees, float seconds)
     });
 }
 
-Tween TweenRotateBy(SceneObject& object, Vec3 degrees, float seconds)
-{
-    return TweenTurn(object, seconds, [degrees](float share) { return degrees * share; });
-}
-
 Tween TweenShakePosition(SceneObject& object, float seconds, Shake shake)
 {
     return Swing<&SceneObject::LocalPosition, &SceneObject::SetLocalPosition>(object, seconds,
@@ -168,11 +153,6 @@ Tween TweenPunchScale(SceneObject& object, Vec3 amount, float seconds, int vibra
 {
     return Swing<&SceneObject::LocalScale, &SceneObject::SetLocalScale>(
         object, seconds, PunchSwings(amount, seconds, vibrato, elasticity));
-}
-
-Tween TweenPunchRotation(SceneObject& object, Vec3 degrees, float seconds, int vibrato, float elasticity)
-{
-    return SwingRotation(object, seconds, PunchSwings(degrees, seconds, vibrato, elasticity));
 }
 
 } // namespace engine

@@ -13,16 +13,12 @@ Tween TweenMoveX(SceneObject& object, float to, float seconds);
 Tween TweenMoveY(SceneObject& object, float to, float seconds);
 Tween TweenMoveZ(SceneObject& object, float to, float seconds);
 Tween TweenLocalMove(SceneObject& object, Vec3 to, float seconds);
-/// A move in world space along an arc that is `height` above the straight line at its middle.
-Tween TweenJump(SceneObject& object, Vec3 to, float height, float seconds);
 
 Tween TweenScale(SceneObject& object, Vec3 to, float seconds);
 Tween TweenScale(SceneObject& object, float to, float seconds);
 
 /// To local Euler angles, the short way round.
 Tween TweenRotate(SceneObject& object, Vec3 toDegrees, float seconds);
-/// About the object's own axes, by any angle.
-Tween TweenRotateBy(SceneObject& object, Vec3 degrees, float seconds);
 
 // Shakes and punches end where they began, so complete a running one before starting the next.
 
@@ -40,6 +36,5 @@ Tween TweenShakeRotation(SceneObject& object, float seconds, Shake shake = {});
 
 /// Springs out by `amount` and settles. `elasticity` is the share by which it swings back past the start.
 Tween TweenPunchScale(SceneObject& object, Vec3 amount, float seconds, int vibrato = 10, float elasticity = 1);
-Tween TweenPunchRotation(SceneObject& object, Vec3 degrees, float seconds, int vibrato = 10, float elasticity = 1);
 
 } // namespace engine

@@ -61,7 +61,6 @@ struct DateTime {
     int Millisecond() const { return TimeOfDay().Milliseconds(); }
     /// 0 is Sunday.
     int DayOfWeek() const { return int((ticks / TimeSpan::kTicksPerDay + 1) % 7); }
-    int DayOfYear() const { return (*this - FromParts(Year(), 1, 1)).Days() + 1; }
     TimeSpan TimeOfDay() const { return {ticks % TimeSpan::kTicksPerDay}; }
     DateTime Date() const { return *this - TimeOfDay(); }
     std::int64_t UnixSeconds() const { return (ticks - UnixEpoch().ticks) / TimeSpan::kTicksPerSecond; }

@@ -135,9 +135,9 @@ void Scheduler::StopAll(const Tracked* owner)
     }
 }
 
-void Scheduler::CallAfter(double seconds, Callback<> call, double interval)
+void Scheduler::CallAfter(double seconds, Callback<> call)
 {
-    mCalls.push_back({std::move(call), Time::Now() + seconds - kTimeSlack, interval});
+    mCalls.push_back({std::move(call), Time::Now() + seconds - kTimeSlack});
 }
 
 void Scheduler::CancelCall(const Callback<>& call)
@@ -185,8 +185,7 @@ void Scheduler::RunDueCalls()
         DelayedCall& delayed = mCalls[i];
         if (delayed.due > Time::Now())
             continue;
-        const Callback<> call = delayed.interval > 0 ? delayed.call : std::exchange(delayed.call, nullptr);
-        delayed.due += delayed.interval;
+        const Callback<> call = std::exchange(delayed.call, nullptr);
         Guarded("a delayed call", call);
     }
     std::erase_if(mCalls, [](const DelayedCall& delayed) { return !delayed.call; });

@@ -78,8 +78,8 @@ public:
     std::shared_ptr<Routine> Adopt(std::coroutine_handle<> root, Tracked* owner);
     void StopAll(const Tracked* owner);
 
-    /// In game time; repeats when `interval` is above 0.
-    void CallAfter(double seconds, Callback<> call, double interval = 0);
+    /// In game time.
+    void CallAfter(double seconds, Callback<> call);
     void CancelCall(const Callback<>& call);
     void CancelCalls(const Tracked* owner);
     bool IsCallPending(const Callback<>& call) const;
@@ -94,7 +94,6 @@ private:
     struct DelayedCall {
         Callback<> call;
         double due;
-        double interval;
     };
 
     std::vector<std::shared_ptr<Routine>> mRoutines;

@@ -38,11 +38,6 @@ std::string ToLower(std::string_view text, const Culture& culture)
     return Icu::ToUtf8(Icu::From(text).toLower(Icu::LocaleOf(culture)));
 }
 
-bool EqualsIgnoringCase(std::string_view left, std::string_view right)
-{
-    return Icu::From(left).caseCompare(Icu::From(right), U_FOLD_CASE_DEFAULT) == 0;
-}
-
 int CompareTexts(std::string_view left, std::string_view right, const Culture& culture)
 {
     UErrorCode status = U_ZERO_ERROR;

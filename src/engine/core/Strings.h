@@ -10,7 +10,6 @@ namespace engine {
 
 std::string ToUpper(std::string_view text, const Culture& culture = Culture::Current());
 std::string ToLower(std::string_view text, const Culture& culture = Culture::Current());
-bool EqualsIgnoringCase(std::string_view left, std::string_view right);
 /// Below, at or above zero, in the order of the culture's dictionaries.
 int CompareTexts(std::string_view left, std::string_view right, const Culture& culture = Culture::Current());
 

@@ -18,7 +18,6 @@ public:
 
     /// Whether the motor can vary its strength and pitch.
     bool MeetsAdvancedRequirements() const { return mAdvanced; }
-    void SetMeetsAdvancedRequirements(bool advanced) { mAdvanced = advanced; }
 
     /// A new vibration takes the place of the one that is playing.
     void PlayPreset(HapticPreset preset);

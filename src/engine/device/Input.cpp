@@ -31,11 +31,6 @@ bool Input::WasPressed(Key key) const
                                [key](const auto& event) { return event.kind == Kind::Key && event.key == key; });
 }
 
-bool Input::IsAnyInput() const
-{
-    return mHeld || Happened(Kind::Key) || Happened(Kind::Text);
-}
-
 bool Input::Happened(Kind kind) const
 {
     return std::ranges::count(mEvents, kind, &InputEvent::kind) > 0;

@@ -64,8 +64,6 @@ public:
     bool WasPointerReleased() const { return Happened(InputEvent::Kind::PointerUp); }
     Vec2 Wheel() const;
     bool WasPressed(Key key) const;
-    /// The pointer is held, or a key was pressed.
-    bool IsAnyInput() const;
 
 private:
     void Poll();

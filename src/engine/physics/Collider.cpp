@@ -11,12 +11,6 @@ REGISTER_COMPONENT(BoxCollider)
 REGISTER_COMPONENT(SphereCollider)
 REGISTER_COMPONENT(CapsuleCollider)
 
-void Collider::SetCenter(const Vec3& center)
-{
-    mCenter = center;
-    OnFieldsChanged();
-}
-
 const Solid& Collider::WorldShape() const
 {
     const SceneObject& object = Object();
@@ -69,12 +63,6 @@ void BoxCollider::SetSize(const Vec3& size)
 void BoxCollider::Measure(Solid& shape, const Vec3& scale) const
 {
     shape.halfSize = glm::abs(mSize) * scale / 2.0f;
-}
-
-void SphereCollider::SetRadius(float radius)
-{
-    mRadius = radius;
-    OnFieldsChanged();
 }
 
 void SphereCollider::Measure(Solid& shape, const Vec3& scale) const

@@ -36,7 +36,6 @@ public:
     bool mIsTrigger = false;
 
     const Vec3& Center() const { return mCenter; }
-    void SetCenter(const Vec3& center);
     /// As it stands now.
     const Solid& WorldShape() const;
     const Extent& WorldBounds() const;
@@ -89,8 +88,6 @@ private:
 /// Stays round: the largest of the three scales counts.
 class SphereCollider final : public Collider {
 public:
-    float Radius() const { return mRadius; }
-    void SetRadius(float radius);
 
 private:
     void Measure(Solid& shape, const Vec3& scale) const override;

@@ -38,11 +38,6 @@ public:
     {
         Scheduler::Current().CallAfter(seconds, Own(std::move(function)));
     }
-    template <class F>
-    void CallRepeatedly(double firstSeconds, double intervalSeconds, F function)
-    {
-        Scheduler::Current().CallAfter(firstSeconds, Own(std::move(function)), intervalSeconds);
-    }
     template <class T>
     void CancelCall(void (T::*method)())
     {

@@ -83,7 +83,6 @@ void SceneObject::SetSiblingIndex(int index)
         std::rotate(from, from + 1, to + 1);
     else
         std::rotate(to, from, from + 1);
-    ++mWorld.mHierarchyVersion;
     parent.NotifyChildrenChanged();
 }
 
@@ -123,7 +122,6 @@ Component& SceneObject::Attach(std::unique_ptr<Component> component)
 {
     Component& attached = *mComponents.emplace_back(std::move(component));
     attached.mObject = this;
-    ++mWorld.mHierarchyVersion;
     attached.Create();
     attached.Refresh();
     return attached;
@@ -133,7 +131,6 @@ SceneObject& SceneObject::Link(std::unique_ptr<SceneObject> child)
 {
     child->mParent = this;
     child->InvalidateTransform();
-    ++mWorld.mHierarchyVersion;
     return *mChildren.emplace_back(std::move(child));
 }
 
@@ -143,7 +140,6 @@ std::unique_ptr<SceneObject> SceneObject::Unlink()
     std::unique_ptr<SceneObject> self = std::move(*place);
     mParent->mChildren.erase(place);
     mParent = nullptr;
-    ++mWorld.mHierarchyVersion;
     return self;
 }
 
@@ -177,7 +173,6 @@ void SceneObject::RefreshActivity()
     // Hooks may rearrange the tree, so the flags are settled before the first of them runs.
     std::vector<Component*> affected;
     PropagateActivity(affected);
-    ++mWorld.mHierarchyVersion;
     for (Component* component : affected) {
         if (component->mObject->mActiveInHierarchy)
             component->Create();

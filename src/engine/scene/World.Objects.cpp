@@ -120,7 +120,6 @@ void World::DestroyNow(Component& component)
     const auto place = std::ranges::find(siblings, &component, &std::unique_ptr<Component>::get);
     mGraveyard.push_back(std::move(*place));
     siblings.erase(place);
-    ++mHierarchyVersion;
 }
 
 void World::RunDestruction()

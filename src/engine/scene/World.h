@@ -63,7 +63,6 @@ public:
     void UnloadScene(Scene& scene);
     /// Where new root objects go: the last scene loaded singly, unless another was chosen.
     Scene& ActiveScene() { return *mActiveScene; }
-    void SetActiveScene(Scene& scene) { mActiveScene = &scene; }
     Ref<Scene> FindScene(std::string_view name) const;
     /// In load order; the first holds the objects that outlive scenes.
     const std::vector<std::unique_ptr<Scene>>& Scenes() const { return mScenes; }
@@ -74,8 +73,6 @@ public:
     /// After the new scene's `OnCreate` and `OnEnable` calls, before its `OnStart` calls.
     Event<Scene&, LoadMode> OnSceneLoaded;
 
-    /// Changes whenever an object or component is added, removed, moved in the tree, activated or deactivated.
-    std::uint64_t HierarchyVersion() const { return mHierarchyVersion; }
 
     /// By name, or by the end of a path.
     Ref<SceneObject> Find(std::string_view path, Search search = Search::ActiveOnly) const;
@@ -147,7 +144,6 @@ private:
     std::vector<std::unique_ptr<Scene>> mScenes;
     Scene* mActiveScene = nullptr;
     std::vector<PendingLoad> mLoads;
-    std::uint64_t mHierarchyVersion = 0;
 
     std::vector<Ref<Component>> mPendingStarts;
     std::array<std::vector<Ref<Component>>, Component::kUpdateKinds> mUpdating;

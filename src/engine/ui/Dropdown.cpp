@@ -12,13 +12,6 @@ constexpr float kGapToList = 6;
 
 REGISTER_COMPONENT(Dropdown)
 
-void Dropdown::SetOptions(std::vector<std::string> options)
-{
-    Close();
-    mOptions = std::move(options);
-    SetValueSilently(mValue);
-}
-
 void Dropdown::SetValue(int index)
 {
     const int before = mValue;

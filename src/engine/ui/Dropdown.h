@@ -18,7 +18,6 @@ public:
     SceneEvent<int> mOnValueChanged;
 
     const std::vector<std::string>& Options() const { return mOptions; }
-    void SetOptions(std::vector<std::string> options);
     int GetValue() const { return mValue; }
     /// Held within the options.
     void SetValue(int index);

@@ -113,12 +113,6 @@ void Text::SetWrap(bool wrap)
         Refit();
 }
 
-void Text::SetUpperCase(bool upper)
-{
-    if (std::exchange(mUpper, upper) != upper)
-        Reshape();
-}
-
 void Text::SetMarkup(bool markup)
 {
     if (std::exchange(mMarkup, markup) != markup)
@@ -326,8 +320,6 @@ void Text::PaintLayer(UiMesh& mesh, float pixelsPerUnit, PaintedLayer layer)
         const float drop = kBaselineDrop * line.scale + (layer == PaintedLayer::Shadow ? mShadow / mSize : 0);
         Vec2 pen = cache.starts[row] - Vec2(0, drop * cache.size);
         for (const Paragraph::Glyph& glyph : std::span(paragraph.glyphs).subspan(line.first, line.end - line.first)) {
-            if (mVisibleCharacters >= 0 && glyph.character >= mVisibleCharacters)
-                return;
             const TextStyle& style = paragraph.styles[glyph.style];
             if (style.sprite.empty() && !glyph.isSpace)
                 paintGlyph(glyph, style, pen);

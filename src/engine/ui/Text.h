@@ -24,19 +24,14 @@ public:
     /// As the player reads it: without markup, and in capitals if so set.
     const std::string& ShownText();
 
-    float FontSize() const { return mSize; }
     void SetFontSize(float size);
     void SetAlignment(Alignment alignment);
     void SetOverflow(TextOverflow overflow);
     void SetWrap(bool wrap);
-    void SetUpperCase(bool upper);
     /// Switch it off for what players have written.
     void SetMarkup(bool markup);
 
     int CharacterCount();
-    /// For typing a text out; negative shows all. The lines stay as they are for the whole text.
-    int VisibleCharacters() const { return mVisibleCharacters; }
-    void SetVisibleCharacters(int count) { mVisibleCharacters = count; }
 
     /// At the full font size: unwrapped, and wrapped to its present width.
     float PreferredWidth() { return *NaturalWidth(); }
@@ -84,14 +79,13 @@ private:
     Color mOutlineColor = Color::FromHex(0x2a1745);
     /// How far the outline is repeated below, as a hard shadow.
     float mShadow = 0;
-    int mVisibleCharacters = -1;
 
     mutable std::optional<std::string> mLookedUp;
     std::unique_ptr<Cache> mCache;
 
     BOOST_DESCRIBE_CLASS(Text, (Graphic), (), (),
                          (mText, mKey, mFont, mSize, mMinScale, mAlign, mOverflow, mWrap, mUpper, mMarkup, mLineSpacing,
-                          mOutline, mOutlineColor, mShadow, mVisibleCharacters))
+                          mOutline, mOutlineColor, mShadow))
 };
 
 } // namespace engine

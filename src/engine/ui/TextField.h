@@ -35,7 +35,6 @@ public:
     const std::string& GetText() const { return mText; }
     void SetText(std::string_view text);
     void SetTextSilently(std::string_view text);
-    bool IsMasked() const { return mMasked; }
     /// A masked field shows dots, and cannot be copied from.
     void SetMasked(bool masked);
 

@@ -62,12 +62,6 @@ Tween TweenScroll(ScrollView& view, Vec2 to, float seconds)
     return TweenThrough(view, &ScrollView::NormalizedPosition, &ScrollView::SetNormalizedPosition, to, seconds);
 }
 
-Tween TweenScrollX(ScrollView& view, float to, float seconds)
-{
-    const auto get = [](ScrollView* of) { return of->NormalizedPosition().x; };
-    return TweenThrough(view, get, &ScrollView::SetHorizontalPosition, to, seconds);
-}
-
 Tween TweenScrollY(ScrollView& view, float to, float seconds)
 {
     const auto get = [](ScrollView* of) { return of->NormalizedPosition().y; };

@@ -23,7 +23,6 @@ Tween TweenColor(Graphic& graphic, Color to, float seconds);
 Tween TweenFill(Image& image, float toAmount, float seconds);
 /// To a normalised position.
 Tween TweenScroll(ScrollView& view, Vec2 to, float seconds);
-Tween TweenScrollX(ScrollView& view, float to, float seconds);
 Tween TweenScrollY(ScrollView& view, float to, float seconds);
 
 } // namespace engine

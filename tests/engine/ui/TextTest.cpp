@@ -99,13 +99,5 @@ TEST_F(TextTest, MissingGlyphsComeFromTheFallbacksInTheirOrder)
     EXPECT_NE(fonts.Shape(U"直", Typeface::Body).front().id.index, glyphs[1].id.index);
 }
 
-TEST_F(TextTest, OnlyTheVisibleCharactersArePainted)
-{
-    Show("Label: {Text: {text: ab cd, visibleCharacters: 4}}");
-    UiMesh mesh;
-    Find<Text>("Label").Paint(mesh, 1);
-    EXPECT_EQ(mesh.vertices.size(), 3 * 4u);
-}
-
 } // namespace
 } // namespace engine
