@@ -129,6 +129,7 @@ AnimationEvent ReadEvent(float time, std::string_view call)
         throw DataError(fmt::format("{}.{} takes {} argument", component.name, name, call.empty() ? "an" : "no"));
     if (event.operation->takesArgument)
         event.argument = Value::ParseYaml(std::string(call.substr(0, call.size() - 1)), name);
+    event.operation->checkArgument(event.argument);
     return event;
 }
 

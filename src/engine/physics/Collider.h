@@ -88,7 +88,6 @@ private:
 /// Stays round: the largest of the three scales counts.
 class SphereCollider final : public Collider {
 public:
-
 private:
     void Measure(Solid& shape, const Vec3& scale) const override;
 

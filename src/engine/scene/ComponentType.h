@@ -67,6 +67,8 @@ struct OperationType {
     std::string_view name;
     bool takesArgument;
     void (*call)(Component&, const Value& argument);
+    /// Throws the `DataError` that `call` would throw for this argument.
+    void (*checkArgument)(const Value& argument);
 };
 
 /// What a component class's one description gives to loading, cloning and checking.
@@ -120,15 +122,23 @@ void CallOperation(Component& component, [[maybe_unused]] const Value& argument)
         (static_cast<T&>(component).*Method)(FromValue<decltype(ArgumentOf(Method))>(argument));
 }
 
+template <class T, auto Method>
+void CheckArgument([[maybe_unused]] const Value& argument)
+{
+    if constexpr (!std::is_invocable_v<decltype(Method), T&>)
+        FromValue<decltype(ArgumentOf(Method))>(argument);
+}
+
 template <class T, template <class...> class List, class... Fields, class... Operations>
 bool RegisterComponent(std::string_view name, List<Fields...>, List<Operations...>)
 {
     return ComponentType::Register(
-        typeid(T), {name,
-                    []() -> std::unique_ptr<Component> { return std::make_unique<T>(); },
-                    {DescribeField<T, Fields::pointer>(Fields::name)...},
-                    {OperationType{Operations::name, !std::is_invocable_v<decltype(Operations::pointer), T&>,
-                                   &CallOperation<T, Operations::pointer>}...}});
+        typeid(T),
+        {name,
+         []() -> std::unique_ptr<Component> { return std::make_unique<T>(); },
+         {DescribeField<T, Fields::pointer>(Fields::name)...},
+         {OperationType{Operations::name, !std::is_invocable_v<decltype(Operations::pointer), T&>,
+                        &CallOperation<T, Operations::pointer>, &CheckArgument<T, Operations::pointer>}...}});
 }
 
 } // namespace detail

@@ -26,6 +26,8 @@ Operation ReadOperation(std::string text, ContentReader& reader, bool eventHasAr
         throw DataError(fmt::format("'{}' needs an argument", text));
     if (!operation.type->takesArgument && operation.argument)
         throw DataError(fmt::format("'{}' takes no argument", text));
+    if (operation.argument)
+        operation.type->checkArgument(*operation.argument);
     operation.target = typeStart > 0 ? ComponentOfType(reader.ResolveObject(text.substr(0, colon)), *type)
                                      : NearestOfType(reader.object, reader.scope, *type);
     if (!operation.target)

@@ -73,7 +73,6 @@ public:
     /// After the new scene's `OnCreate` and `OnEnable` calls, before its `OnStart` calls.
     Event<Scene&, LoadMode> OnSceneLoaded;
 
-
     /// By name, or by the end of a path.
     Ref<SceneObject> Find(std::string_view path, Search search = Search::ActiveOnly) const;
     std::vector<Ref<SceneObject>> FindAllWithTag(std::string_view tag, Search search = Search::ActiveOnly) const;

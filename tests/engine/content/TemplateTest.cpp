@@ -22,11 +22,12 @@ public:
     SceneEvent<> mOnPull;
 
     void Ring(int times) { mRung += times; }
+    void Hang(Ref<SceneObject> clapper) { mClapper = clapper; }
     void Damp() { mRung = 0; }
 
     int mRung = 0;
 };
-BOOST_DESCRIBE_STRUCT(Bell, (Component), (mClapper, mEchoes, mSparks, mTune, mPitch, mOnPull, Ring, Damp))
+BOOST_DESCRIBE_STRUCT(Bell, (Component), (mClapper, mEchoes, mSparks, mTune, mPitch, mOnPull, Ring, Hang, Damp))
 REGISTER_COMPONENT(Bell)
 
 class Templates : public WorldTest {
@@ -76,6 +77,8 @@ TEST_F(Templates, FaultsAreRefusedWithFileAndLine)
         {"extends: bell\nBell: {onPull: Bell.Crack}", "bad.yaml:2: onPull: unknown operation 'Bell.Crack'"},
         {"extends: bell\nBell: {onPull: Bell.Ring}", "bad.yaml:2: onPull: 'Bell.Ring' needs an argument"},
         {"extends: bell\nBell: {onPull: Bell.Damp(2)}", "bad.yaml:2: onPull: 'Bell.Damp' takes no argument"},
+        {"extends: bell\nBell: {onPull: Bell.Ring(often)}", "bad.yaml:2: onPull: expected a"},
+        {"extends: bell\nBell: {onPull: Bell.Hang(Rope)}", "bad.yaml:2: onPull: only content can refer to"},
         {"Bell: {clapper: Nothing}", "bad.yaml:1: clapper: there is no object 'Nothing'"},
         {"Bell: {}", "bad.yaml:1: Bell.mClapper of bad is not set"},
         {"extends: bell\nBell: {tune: bell}", "bad.yaml:2: tune: bell.yaml: the type Template does not fit"},
