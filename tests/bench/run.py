@@ -16,6 +16,8 @@ from steps import launch, lobby, match  # noqa: E402
 SKILL = "Terminator"
 # Other work on the machine only adds time, so the best of a few runs counts.
 RUNS = 3
+# Sent at once and with short frames, since the drive sleeps out a frame whenever it has to wait for a command.
+DRAW_HOME = ["await MainMenu/Play 60", "fps 1000", "speed 1", "wait 0.0001", "drawn"]
 
 
 def peak_megabytes(player):
@@ -58,9 +60,9 @@ def second_launch(stage):
         player.quit()
         start = time.monotonic()
         player.start()
-        player.see("MainMenu/Play")
-        player.do("speed 1")
-        player.wait(0.01)
+        player.program.write_line("\n".join(DRAW_HOME))
+        answers = [player.program.read_line(60) for _ in DRAW_HOME]
+        assert json.loads(answers[-1])["draws"] > 0, answers
         return time.monotonic() - start
 
     return {"launch_work_ms": 1000 * min(relaunch() for _ in range(RUNS))}
