@@ -36,14 +36,15 @@ def journey(stage):
     player.gone("GameSettings")
     expect(len(requests(backend, SUBSCRIPTION)), 2)
 
-    # The server must hear of a new language before the game changes to it.
+    # The server must hear of a new language before the game changes to it. A run in German changes to Japanese.
+    language, title = ("ja", '"設定"') if stage.worded(en=False, de=True, ja=False) else ("de", '"Einstellungen"')
     player.tap("OtherSettings/Language")
     backend.admin("force", SUBSCRIPTION, 503, "--times", 1)
-    player.tap("LanguagePicker/de")
+    player.tap(f"LanguagePicker/{language}")
     player.see("@CommError")
-    expect(player.sees('"Einstellungen"'), False)
+    expect(player.sees(title), False)
     player.tap("@ButtonRetry")
-    player.see('"Einstellungen"')
+    player.see(title)
     expect(len(requests(backend, SUBSCRIPTION)), 4)
 
     player.restart()
