@@ -359,6 +359,8 @@ struct Codec<Mentioned<Of>> {
 using AssetKey = Mentioned<"asset">;
 using StringKey = Mentioned<"string">;
 using SoundName = Mentioned<"sound">;
+using SongName = Mentioned<"song">;
+using AudioEventName = Mentioned<"audio event">;
 
 } // namespace engine
 

@@ -1,5 +1,6 @@
 #include "engine/media/AudioSystem.h"
 
+#include "engine/content/NamesInCode.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/device/Application.h"
@@ -24,6 +25,15 @@ void StoreSwitch(World& world, std::string_view key, bool value)
     world.Get<Preferences>().SetInt(key, value);
     world.Get<Preferences>().Save();
 }
+
+/// What each kind of name must be for the packer, as `Play`, `PlaySong` and `FireEvent` look it up.
+[[maybe_unused]] const bool kNameChecks =
+    RegisterNameCheck("sound",
+                      [](World& world, const std::string& name) { return world.Get<AudioSystem>().IsSound(name); }) &&
+    RegisterNameCheck("song",
+                      [](World& world, const std::string& name) { return world.Get<AudioSystem>().IsSong(name); }) &&
+    RegisterNameCheck("audio event",
+                      [](World& world, const std::string& name) { return world.Get<AudioSystem>().Knows(name); });
 
 } // namespace
 
@@ -59,8 +69,17 @@ void AudioSystem::UseDriver(std::unique_ptr<AudioDriver> driver)
 
 bool AudioSystem::Knows(std::string_view name)
 {
-    const AssetLibrary& assets = mWorld.Assets();
-    return assets.Has(Sound::EffectKey(name)) || assets.Has(Sound::SongKey(name)) || Setup().events.contains(name);
+    return IsSound(name) || Setup().events.contains(name);
+}
+
+bool AudioSystem::IsSound(std::string_view name) const
+{
+    return IsSong(name) || mWorld.Assets().Has(Sound::EffectKey(name));
+}
+
+bool AudioSystem::IsSong(std::string_view name) const
+{
+    return mWorld.Assets().Has(Sound::SongKey(name));
 }
 
 bool AudioSystem::FireEvent(std::string_view name, const SceneObject* origin)

@@ -45,6 +45,9 @@ public:
     void UseDriver(std::unique_ptr<AudioDriver> driver);
     /// Whether the name is a sound, a song or an event.
     bool Knows(std::string_view name);
+    /// Whether `Play` finds a sound of that name; a song is one too.
+    bool IsSound(std::string_view name) const;
+    bool IsSong(std::string_view name) const;
 
     /// Gives 0 when it did not play, as while everything is paused.
     VoiceId Play(std::string_view name, const PlayOptions& options = {});

@@ -9,7 +9,7 @@ struct AudioAction {
     SoundName play;
     /// Fades out every voice of this sound.
     SoundName stop;
-    SoundName song;
+    SongName song;
     bool stopSong = false;
     /// Lets the song play to its end, and then leaves silence.
     bool finishSong = false;
@@ -33,7 +33,7 @@ struct MixerSetup {
     std::string playlistController;
     /// Each bus's usual level.
     std::map<std::string, float, std::less<>> buses;
-    std::map<std::string, std::vector<SoundName>, std::less<>> playlists;
+    std::map<std::string, std::vector<SongName>, std::less<>> playlists;
     std::map<std::string, std::vector<AudioAction>, std::less<>> events;
 };
 BOOST_DESCRIBE_STRUCT(MixerSetup, (), (playlistController, buses, playlists, events))

@@ -1,12 +1,24 @@
 #pragma once
 
-#include "game/Prelude.h"
+#include "game/app/SoundNames.h"
 
 namespace game {
 
-/// The game's one door to sound effects, audio events and music. A name that has no sound plays nothing.
+/// The game's one door to sound effects, audio events and music. A name that has no sound plays nothing. The code
+/// gives the names that SoundNames.h declares, and content its own, which the packer checks as it reads them; a bare
+/// text does not compile.
 class SoundManager {
 public:
+    template <class... Rest>
+    static bool PlaySoundAndForget(const char*, Rest&&...) = delete;
+    template <class... Rest>
+    static bool PlaySoundAndForgetNetworked(const char*, Rest&&...) = delete;
+    template <class... Rest>
+    static void FireCustomEvent(const char*, Rest&&...) = delete;
+    static void StopAllOfSound(const char*) = delete;
+    static void TriggerPlaylistClip(const char*) = delete;
+    static bool IsSongPlaying(std::string_view, const char*) = delete;
+
     static constexpr float OTHER_CLIENT_VOLUME_PERCENT = 0.25f;
 
     /// True when it played. A volume of 1 is full.

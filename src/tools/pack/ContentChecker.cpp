@@ -1,8 +1,8 @@
 #include "tools/pack/ContentChecker.h"
 
 #include "engine/content/ContentRule.h"
+#include "engine/content/NamesInCode.h"
 #include "engine/scene/World.h"
-#include "tools/pack/MentionCheck.h"
 #include "tools/pack/StringCatalogue.h"
 
 namespace tools {
@@ -10,24 +10,7 @@ namespace {
 
 constexpr std::string_view kStringCategory = "string";
 
-std::map<std::string, MentionCheck>& MentionChecks()
-{
-    static std::map<std::string, MentionCheck> checks;
-    return checks;
-}
-
-bool Exists(engine::World& world, const std::string& category, const std::string& name)
-{
-    const auto check = MentionChecks().find(category);
-    return check != MentionChecks().end() ? check->second(world, name) : world.Assets().Has(name);
-}
-
 } // namespace
-
-bool RegisterMentionCheck(std::string_view category, MentionCheck check)
-{
-    return MentionChecks().emplace(category, check).second;
-}
 
 ContentChecker::ContentChecker(const AssetMap& assets, Faults& faults) : mAssets(assets), mFaults(faults)
 {
@@ -64,10 +47,27 @@ void ContentChecker::CheckMentions(const StringCatalogue& strings)
     world.Assets().SetSource(this);
     for (const auto& [category, name, place] : mMentions) {
         try {
-            if (!(category == kStringCategory ? strings.Has(name) : Exists(world, category, name)))
+            if (!(category == kStringCategory ? strings.Has(name) : engine::NameExists(world, category, name)))
                 mFaults.Add(place, fmt::format("there is no {} '{}'", category, name));
         } catch (const std::exception& error) {
             mFaults.Add(place, error.what());
+        }
+    }
+}
+
+void ContentChecker::CheckNamesInCode(const std::vector<engine::NamesInCode>& declarations)
+{
+    engine::World world;
+    world.Assets().SetSource(this);
+    for (const engine::NamesInCode& declared : declarations) {
+        try {
+            for (const std::string& name : declared.names(world)) {
+                if (!engine::NameExists(world, declared.category, name))
+                    mFaults.Add(declared.place,
+                                fmt::format("there is no {} '{}', which the code asks for", declared.category, name));
+            }
+        } catch (const std::exception& error) {
+            mFaults.Add(declared.place, error.what());
         }
     }
 }

@@ -4,6 +4,10 @@
 #include "engine/content/KeyDirectory.h"
 #include "tools/pack/Faults.h"
 
+namespace engine {
+struct NamesInCode;
+}
+
 namespace tools {
 
 class StringCatalogue;
@@ -23,6 +27,8 @@ public:
     Needs Check(const std::vector<std::string>& keys);
     /// Looks up every name that the assets checked so far mention.
     void CheckMentions(const StringCatalogue& strings);
+    /// Looks up every name that these declarations of the code can give.
+    void CheckNamesInCode(const std::vector<engine::NamesInCode>& declarations);
     /// The registered exports' contents, by file.
     std::map<std::string, std::string> Export();
 

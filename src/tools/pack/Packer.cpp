@@ -212,6 +212,7 @@ private:
             }
         }
         checker.CheckMentions(strings);
+        checker.CheckNamesInCode(mOptions.namesInCode);
     }
 
     void AddTables(const StringCatalogue& strings)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/content/NamesInCode.h"
 #include "tools/pack/Faults.h"
 
 #include <filesystem>
@@ -12,6 +13,8 @@ struct PackOptions {
     std::vector<std::filesystem::path> sources;
     std::filesystem::path output;
     std::filesystem::path cache;
+    /// The names that the code asks the content for; by default the program's own.
+    std::vector<engine::NamesInCode> namesInCode = engine::DeclaredNames();
 };
 
 struct PackReport {

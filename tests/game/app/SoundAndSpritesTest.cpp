@@ -18,10 +18,10 @@ Asset<Sprite> SpriteAt(std::string key)
 TEST_F(SoundAndSpritesTest, OthersAreQuieterAndADelayedEventKeepsItsOrigin)
 {
     const auto& requests = AudioSystem::Get().Requests();
-    SoundManager::PlaySoundAndForgetNetworked("cheer", false);
+    SoundManager::PlaySoundAndForgetNetworked(SoundName("cheer"), false);
     EXPECT_EQ(requests.back().volume, 0.25f);
 
-    SoundManager::FireCustomEvent("echo", Spawn("position: [1, 2, 3]"), 2.0f);
+    SoundManager::FireCustomEvent(AudioEventName("echo"), Spawn("position: [1, 2, 3]"), 2.0f);
     RunFor(1.9);
     EXPECT_EQ(requests.back().name, "cheer");
     RunFor(0.2);

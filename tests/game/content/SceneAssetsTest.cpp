@@ -73,7 +73,7 @@ TEST_F(SceneAssets, ASceneStartsAfterItsSlideAndLendsItsSprites)
     slide->OnMenuSlideComplete();
     Step();
     EXPECT_TRUE(scene->IsContextAssetsLoaded());
-    EXPECT_TRUE(SceneAssetManager::GetSprite("coin"));
+    EXPECT_TRUE(SceneAssetManager::GetSprite(std::string_view("coin")));
 }
 
 TEST_F(SceneAssets, TheLoadingPanelShowsASliverAndTellsDownloadsFromLoads)

@@ -40,9 +40,10 @@ protected:
         ASSERT_TRUE(WriteFileAtomically(folder.Path() / "assets" / file, text));
     }
 
-    tools::PackReport Pack()
+    tools::PackReport Pack(std::vector<NamesInCode> namesInCode = {})
     {
-        tools::PackReport report = tools::Pack({{folder.Path() / "assets"}, packed, folder.Path() / "imports"});
+        tools::PackReport report =
+            tools::Pack({{folder.Path() / "assets"}, packed, folder.Path() / "imports", std::move(namesInCode)});
         // The packer checked in worlds of its own.
         world.MakeCurrent();
         Time::Reset(&clock);

@@ -84,5 +84,21 @@ TEST_F(Packer, EveryFaultIsReportedWithItsPlaceAndNothingIsWritten)
     EXPECT_FALSE(exists(packed));
 }
 
+TEST_F(Packer, ANameThatTheCodeAsksForAndTheContentLacksIsRefusedAtItsDeclaration)
+{
+    const auto giving = [](std::vector<std::string> names) { return [names](World&) { return names; }; };
+    const std::vector<NamesInCode> declared = {
+        {"asset", "src/game/Menu.h:3", giving({"menu"})},
+        {"sound", "src/game/Bells.h:7", giving({"bell"})},
+        {"asset", "src/game/Leaflets.h:12", giving({"shared/logo", "extra/bonus", "extra/bonus_2"})},
+    };
+    EXPECT_FALSE(Pack({declared[0]}).faults.Any());
+    const tools::PackReport report = Pack(declared);
+    EXPECT_THAT(
+        report.faults.Lines(),
+        testing::ElementsAre("src/game/Bells.h:7: there is no sound 'bell', which the code asks for",
+                             "src/game/Leaflets.h:12: there is no asset 'extra/bonus_2', which the code asks for"));
+}
+
 } // namespace
 } // namespace engine

@@ -11,7 +11,7 @@ struct GameLevel {
     /// May be empty.
     AssetKey LevelIntro;
     /// The playlist clip that starts after the intro.
-    std::string Music;
+    SongName Music;
     /// Only active levels are drawn for matches.
     bool Active = false;
     std::uint8_t ID = 0;

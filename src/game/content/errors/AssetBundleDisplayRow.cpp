@@ -10,7 +10,7 @@ void AssetBundleDisplayRow::InitRow(int rowNumbIn, const BF_BundleManifestItem& 
 {
     manifestItem = item;
     spriteManager = sprites;
-    ShowState("questionmark", false);
+    ShowState(sprites::questionmark, false);
     Show(0, "?");
     rowNumb->SetText(std::to_string(rowNumbIn));
     bundleName->SetText(item.Name);
@@ -20,7 +20,7 @@ void AssetBundleDisplayRow::InitRow(int rowNumbIn, const BF_BundleManifestItem& 
 
 void AssetBundleDisplayRow::StartDownloadDisplay()
 {
-    ShowState("ico_timer", false);
+    ShowState(sprites::ico_timer, false);
     Show(0, "0 %");
     startTime = Time::Utc();
 }
@@ -33,7 +33,7 @@ void AssetBundleDisplayRow::UpdateProgress(float newProgress)
 void AssetBundleDisplayRow::StopDownloadDisplay(const BF_AssetBundleResponse& response)
 {
     lastDownloadStatusGood = response.wasDownloaded;
-    ShowState(response.wasDownloaded ? "ico_checkmark" : "ico_lock", !response.wasDownloaded);
+    ShowState(response.wasDownloaded ? sprites::ico_checkmark : sprites::ico_lock, !response.wasDownloaded);
     if (response.wasDownloaded)
         Show(1, Format("100 %  ({0:0.00}s)", (Time::Utc() - startTime).TotalSeconds()));
 }
@@ -44,7 +44,7 @@ void AssetBundleDisplayRow::Show(float progress, std::string text)
     progressText->SetText(std::move(text));
 }
 
-void AssetBundleDisplayRow::ShowState(std::string_view spriteName, bool failed)
+void AssetBundleDisplayRow::ShowState(const SpriteInCode& spriteName, bool failed)
 {
     progressImage->SetSprite(spriteManager->GetSpriteByName(spriteName));
     progressLevelPanel->SetActive(!failed);

@@ -4,6 +4,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/app/SpriteManager.h"
+#include "game/app/SpriteNames.h"
 #include "game/content/manifest/BF_BundleManifestItem.h"
 
 namespace game {
@@ -31,7 +32,7 @@ public:
     bool lastDownloadStatusGood = false;
 
 private:
-    void ShowState(std::string_view spriteName, bool failed);
+    void ShowState(const SpriteInCode& spriteName, bool failed);
 
     Ref<SpriteManager> spriteManager;
     DateTime startTime;

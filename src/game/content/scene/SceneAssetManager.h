@@ -2,6 +2,7 @@
 
 #include "game/app/BFManager.h"
 #include "game/app/SpriteManager.h"
+#include "game/app/SpriteNames.h"
 
 namespace game {
 
@@ -17,7 +18,9 @@ public:
     /// Peers name an effect by its place in this list.
     std::vector<Ref<SceneObject>> mEffects;
 
+    /// The code names its sprites in SpriteNames.h, so that the packer can look them up; other names come from data.
     static Asset<Sprite> GetSprite(std::string_view aName);
+    static Asset<Sprite> GetSprite(const char* aName) = delete;
     static void AddSprite(Asset<Sprite> aSprite);
     static Ref<SceneObject> GetPrefab(std::string_view aName);
     static Ref<SceneObject> GetExciter(std::string_view aName);

@@ -32,14 +32,14 @@ void ShowFailure(std::string_view titleKey, std::string text, Callback<> onConti
 {
     EndServerWait();
     ShowNotice(titleKey, std::move(text), std::move(onContinue));
-    SoundManager::PlaySoundAndForget("ui_error");
+    SoundManager::PlaySoundAndForget(sounds::ui_error);
 }
 
 void Confirm(std::string_view titleKey, std::string_view textKey, Callback<> onYes)
 {
     ModalManager::showYesNo(StringUtils::UIString(titleKey), StringUtils::UIString(textKey), nullptr, std::move(onYes),
                             {});
-    SoundManager::PlaySoundAndForget("ui_button");
+    SoundManager::PlaySoundAndForget(sounds::ui_button);
 }
 
 } // namespace
@@ -129,7 +129,7 @@ NativeLoginMode AccountSceneController::ChosenMode() const
 
 void AccountSceneController::SwitchMode(NativeLoginMode mode)
 {
-    SoundManager::PlaySoundAndForget("ui_button");
+    SoundManager::PlaySoundAndForget(sounds::ui_button);
     mCurrentNativeLoginMode = mode;
     RefreshLoginPanel(true);
 }
@@ -152,7 +152,7 @@ void AccountSceneController::OnButtonNativeLogin()
 {
     if (NavigationManager::IsInTransition())
         return;
-    SoundManager::PlaySoundAndForget("ui_button");
+    SoundManager::PlaySoundAndForget(sounds::ui_button);
     const std::string email = mTextEmailAddress->GetText();
     const std::string password = mTextPassword->GetText();
     if (mCurrentNativeLoginMode == NATIVE_FORGOTPWD && email.empty()) {
@@ -222,7 +222,7 @@ void AccountSceneController::OnButtonVerify()
 {
     if (NavigationManager::IsInTransition())
         return;
-    SoundManager::PlaySoundAndForget("ui_button");
+    SoundManager::PlaySoundAndForget(sounds::ui_button);
     ServerCall{.onFailure = {this, &AccountSceneController::OnVerificationFailed}}.Send(
         &RestLibrary::VerifyNativeEmail, {this, &AccountSceneController::OnVerificationSent});
 }
@@ -243,7 +243,7 @@ void AccountSceneController::OnButtonDeleteAccount()
                                     StringUtils::UIString("AccountDeleteBody"), StringUtils::UIString("AccountDelete"),
                                     {this, [this] { DeleteAccount(DeleteStatus::DELETE_DEFAULT); }}, true,
                                     StringUtils::UIString("ButtonCancel"), {}, false);
-    SoundManager::PlaySoundAndForget("ui_button");
+    SoundManager::PlaySoundAndForget(sounds::ui_button);
 }
 
 void AccountSceneController::DeleteAccount(DeleteStatus scope)
@@ -262,7 +262,7 @@ void AccountSceneController::OnDeleteFailed(const RestResponseError& error)
                                     {this, [this] { DeleteAccount(DeleteStatus::DELETE_THIS_GAME); }}, false,
                                     StringUtils::UIString("AcctDeleteAll"),
                                     {this, [this] { DeleteAccount(DeleteStatus::DELETE_ALL); }}, true);
-    SoundManager::PlaySoundAndForget("ui_error");
+    SoundManager::PlaySoundAndForget(sounds::ui_error);
 }
 
 void AccountSceneController::OnButtonRemoveEMail()
@@ -338,7 +338,7 @@ void AccountSceneController::RestartGame()
 void AccountSceneController::OnButtonSupport()
 {
     OpenSupportMail();
-    SoundManager::PlaySoundAndForget("ui_button");
+    SoundManager::PlaySoundAndForget(sounds::ui_button);
 }
 
 } // namespace game

@@ -77,7 +77,7 @@ Sequence MainMenuSceneController::CountDownToFull()
 
 void MainMenuSceneController::OnButtonCollectIdle()
 {
-    SoundManager::PlaySoundAndForget("ui_button");
+    SoundManager::PlaySoundAndForget(sounds::ui_button);
     if (Profile().nextIdleScAward <= 0)
         return;
     mWatchAdToCollectAmount->SetText(std::to_string(Profile().nextIdleScAward));
@@ -86,7 +86,7 @@ void MainMenuSceneController::OnButtonCollectIdle()
 
 void MainMenuSceneController::OnButtonCloseIdlePopup()
 {
-    SoundManager::PlaySoundAndForget("ui_button");
+    SoundManager::PlaySoundAndForget(sounds::ui_button);
     mWatchAdToCollectPanel->SetActive(false);
 }
 
@@ -118,7 +118,7 @@ void MainMenuSceneController::HandleAdResult(bool aAdSuccessful)
     if (aAdSuccessful)
         return ClaimIdleAward();
     ShowError("AdFailureBody");
-    SoundManager::PlaySoundAndForget("ui_error");
+    SoundManager::PlaySoundAndForget(sounds::ui_error);
 }
 
 void MainMenuSceneController::ClaimIdleAward()

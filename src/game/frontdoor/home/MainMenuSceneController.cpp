@@ -45,7 +45,7 @@ void OpenPanelWith(std::string name, const char* nodeKey)
         return;
     NavigationManager::SetNodeDataSpecificKey(nodeKey, true);
     OpenPanel(std::move(name));
-    SoundManager::PlaySoundAndForget("ui_button");
+    SoundManager::PlaySoundAndForget(sounds::ui_button);
 }
 
 void SlideLobbyBackdropOn()
@@ -116,8 +116,8 @@ void MainMenuSceneController::OnStart()
     SignInAhead();
     RefreshDisplay();
     mPlayerParent = mPlayer->mPlayer->Object().Parent();
-    if (!SoundManager::IsSongPlaying("PlaylistController", "music_menu"))
-        SoundManager::FireCustomEvent("music_bg_start");
+    if (!SoundManager::IsSongPlaying("PlaylistController", songs::music_menu))
+        SoundManager::FireCustomEvent(audioEvents::music_bg_start);
 }
 
 Sequence MainMenuSceneController::MeasureQualityAndStart()
@@ -142,7 +142,7 @@ void MainMenuSceneController::RefreshDisplay()
     }
     mPlayer->mDoPortalEnterAnimation = std::exchange(mPlayPlayerEnterAnimation, false);
     if (mPlayer->mDoPortalEnterAnimation)
-        SoundManager::FireCustomEvent("player_spawn_menu");
+        SoundManager::FireCustomEvent(audioEvents::player_spawn_menu);
     ShowPlayer();
     UpdateIdle();
     UpdateNotificationBadges();
@@ -178,7 +178,7 @@ void MainMenuSceneController::OnButtonLoadMenu(std::string aMenuName)
     if (mLoadingMenu || NavigationManager::IsInTransition(false))
         return;
     OpenPanel(aMenuName);
-    SoundManager::PlaySoundAndForget("ui_button");
+    SoundManager::PlaySoundAndForget(sounds::ui_button);
     if (aMenuName == kMatchmakingPanel)
         SlideLobbyBackdropOn();
 }
@@ -189,7 +189,7 @@ void MainMenuSceneController::OnButtonLoadModalMenu(std::string aModalName)
         return;
     const ModalMenuNavData makeWay{.mainMenuPanelMovement = BFM_Enums::MenuPanelMovement::MENU_N_TOPBAR};
     NavigationManager::LoadMenuOverlay(std::move(aModalName), false, NodeData{{NodeKey::ModalMenuNavData, makeWay}});
-    SoundManager::PlaySoundAndForget("ui_button");
+    SoundManager::PlaySoundAndForget(sounds::ui_button);
 }
 
 void MainMenuSceneController::OnButtonLoadResources()
@@ -205,26 +205,26 @@ void MainMenuSceneController::OnButtonBuyStars()
 void MainMenuSceneController::OnButtonOptions()
 {
     mOptionsSideTab->Show();
-    SoundManager::PlaySoundAndForget("ui_button");
+    SoundManager::PlaySoundAndForget(sounds::ui_button);
 }
 
 void MainMenuSceneController::OnButtonChallenges()
 {
     playerRotator->SetActive(false);
     mChallengesPopup->Show();
-    SoundManager::PlaySoundAndForget("ui_button");
+    SoundManager::PlaySoundAndForget(sounds::ui_button);
 }
 
 void MainMenuSceneController::OnButtonFriends()
 {
     mFriendsPopup->Show();
-    SoundManager::PlaySoundAndForget("ui_button");
+    SoundManager::PlaySoundAndForget(sounds::ui_button);
 }
 
 void MainMenuSceneController::OnButtonLeaderboard()
 {
     NavigationManager::LoadMenuOverlay("Leaderboards");
-    SoundManager::PlaySoundAndForget("ui_button");
+    SoundManager::PlaySoundAndForget(sounds::ui_button);
 }
 
 void MainMenuSceneController::OnButtonChangeName()

@@ -45,7 +45,7 @@ REGISTER_COMPONENT(NicknameDialog)
 
 void NicknameDialog::Open()
 {
-    SoundManager::PlaySoundAndForget("ui_button");
+    SoundManager::PlaySoundAndForget(sounds::ui_button);
     const NicknameStatus status = Profile().nicknameStatus;
     const bool locked = status == NicknameStatus::NICKNAME_NOT_CHANGEABLE;
     const std::string rules = StringUtils::UIString("NicknameChangeMessage", PlayerResponse::sMaxNicknameChars);
@@ -61,7 +61,7 @@ void NicknameDialog::Open()
     if (mNicknameChangePrice) {
         const bool inGems = mNicknameChangePrice->hc > 0;
         button.costTitle = StringUtils::UIString("Cost", inGems ? mNicknameChangePrice->hc : mNicknameChangePrice->sc);
-        button.costImage = SceneAssetManager::GetSprite(inGems ? "general_diamond" : "general_coin");
+        button.costImage = SceneAssetManager::GetSprite(inGems ? sprites::general_diamond : sprites::general_coin);
     }
 
     Canvas* canvas = Canvas::RootOf(Object());
@@ -74,7 +74,7 @@ void NicknameDialog::Open()
     else if (status == NicknameStatus::PLAYER_CHANGE_FOR_COST && mExplainsPaidChange)
         details.question = rules;
     if (locked && mBuzzesWhenLocked)
-        SoundManager::PlaySoundAndForget("ui_error");
+        SoundManager::PlaySoundAndForget(sounds::ui_error);
 
     mPopup = ModalManager::showInputDialog(details, button, canvas);
     if (!mPopup)
@@ -110,7 +110,7 @@ void NicknameDialog::SubmitNameChangeSuccess(const PlayerResponse& profile)
 {
     GameManager::Instance()->HandlePlayerResponse(profile);
     if (mNicknameChangePrice || mAlwaysRings)
-        SoundManager::PlaySoundAndForget("ui_cash_register");
+        SoundManager::PlaySoundAndForget(sounds::ui_cash_register);
     OnChanged.Raise(profile.playerName);
 }
 
@@ -119,7 +119,7 @@ void NicknameDialog::SubmitNameChangeFailure(const RestResponseError& error)
     const bool invalid = error.restResponse == RestResponse::NICKNAME_VALIDATION_ERROR;
     ModalManager::ShowInfoPopup(StringUtils::UIString("Error"),
                                 error.MessageOr(invalid ? "NicknameErrorInvalid" : "NicknameErrorGen"));
-    SoundManager::PlaySoundAndForget("ui_error");
+    SoundManager::PlaySoundAndForget(sounds::ui_error);
 }
 
 } // namespace game

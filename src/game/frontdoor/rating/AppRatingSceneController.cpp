@@ -68,7 +68,7 @@ void AppRatingSceneController::starPress(int stars)
             star.SetColor(AppColors::starOff);
     }
     ShowSubmitLabel();
-    SoundManager::PlaySoundAndForget("ui_button");
+    SoundManager::PlaySoundAndForget(sounds::ui_button);
 }
 
 void AppRatingSceneController::onSubmitButton()
@@ -81,7 +81,7 @@ void AppRatingSceneController::onSubmitButton()
         OpenFeedbackForm();
     else
         SendThemToStore();
-    SoundManager::PlaySoundAndForget("ui_button");
+    SoundManager::PlaySoundAndForget(sounds::ui_button);
 }
 
 void AppRatingSceneController::OpenFeedbackForm()
@@ -106,7 +106,7 @@ void AppRatingSceneController::Post(const FeedbackRequest& request, Step onSent,
     };
     const auto onFailure = [this, onFailed](const RestResponseError& error) {
         (this->*onFailed)(error);
-        SoundManager::PlaySoundAndForget("ui_error");
+        SoundManager::PlaySoundAndForget(sounds::ui_error);
     };
     ServerCall{.onFailure = {this, onFailure}}.Send(&RestLibrary::SetPlayerFeedback, {this, onAnswer}, request);
 }
@@ -170,7 +170,7 @@ void AppRatingSceneController::LeaveMeAloneButton()
         StringUtils::UIString("AppRatingConfirmation"), StringUtils::UIString("AppRatingPleadingForFeedback"), nullptr,
         StringUtils::UIString("AppRatingLaterShort"), {this, &AppRatingSceneController::onAskLaterButton},
         StringUtils::UIString("AppRatingNever"), {this, &AppRatingSceneController::LeaveThemAlone});
-    SoundManager::PlaySoundAndForget("ui_button");
+    SoundManager::PlaySoundAndForget(sounds::ui_button);
 }
 
 void AppRatingSceneController::LeaveThemAlone()

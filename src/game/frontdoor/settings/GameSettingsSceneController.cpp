@@ -68,20 +68,20 @@ void GameSettingsSceneController::OfferForfeit()
 void GameSettingsSceneController::OnToggleHighQuality(bool aEnable)
 {
     QualityManager::SetQuality(aEnable ? QualityType::High : QualityType::Low);
-    SoundManager::PlaySoundAndForget("ui_button");
+    SoundManager::PlaySoundAndForget(sounds::ui_button);
 }
 
 void GameSettingsSceneController::OnToggleMusic(bool aEnable)
 {
     PrefManager::SetBool(PrefManager::pref_muteMusic, !aEnable);
-    SoundManager::PlaySoundAndForget("ui_button");
+    SoundManager::PlaySoundAndForget(sounds::ui_button);
     SoundManager::SetMusicMuted(!aEnable);
 }
 
 void GameSettingsSceneController::OnToggleSFX(bool aEnable)
 {
     PrefManager::SetBool(PrefManager::pref_muteSoundEffects, !aEnable);
-    SoundManager::PlaySoundAndForget("ui_button");
+    SoundManager::PlaySoundAndForget(sounds::ui_button);
     SoundManager::SetMixerMuted(!aEnable);
 }
 
@@ -89,19 +89,19 @@ void GameSettingsSceneController::OnToggleVibration(bool aEnable)
 {
     PrefManager::SetBool(PrefManager::pref_deviceVibrations, aEnable);
     Haptics::Get().SetEnabled(aEnable);
-    SoundManager::PlaySoundAndForget("ui_button");
+    SoundManager::PlaySoundAndForget(sounds::ui_button);
 }
 
 void GameSettingsSceneController::OnToggleEmotes(bool aEnable)
 {
     PrefManager::SetBool(PrefManager::pref_emotesEnabled, !aEnable);
-    SoundManager::PlaySoundAndForget("ui_button");
+    SoundManager::PlaySoundAndForget(sounds::ui_button);
 }
 
 void GameSettingsSceneController::OnToggleNotifications(bool aEnable)
 {
     mLocalNotificationSubscriptions.allOn = aEnable;
-    SoundManager::PlaySoundAndForget("ui_button");
+    SoundManager::PlaySoundAndForget(sounds::ui_button);
 }
 
 void GameSettingsSceneController::Close()
@@ -123,7 +123,7 @@ void GameSettingsSceneController::OnSubscriptionsUpdated()
 
 void GameSettingsSceneController::OnForfeitButton()
 {
-    SoundManager::PlaySoundAndForget("ui_button");
+    SoundManager::PlaySoundAndForget(sounds::ui_button);
     ModalManager::showYesNo(StringUtils::UIString("Forfeit"), StringUtils::UIString("ForfeitBody"), nullptr,
                             {this, &GameSettingsSceneController::ForfeitGame}, {});
 }

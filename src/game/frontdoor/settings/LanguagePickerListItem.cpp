@@ -28,7 +28,7 @@ void LanguagePickerListItem::MarkIfSelected(const Locale& selected)
 void LanguagePickerListItem::OnButtonPress()
 {
     mPressCallback(mLocale);
-    SoundManager::PlaySoundAndForget("ui_button");
+    SoundManager::PlaySoundAndForget(sounds::ui_button);
 }
 
 } // namespace game

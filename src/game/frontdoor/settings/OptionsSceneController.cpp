@@ -16,12 +16,12 @@ constexpr float kSlideSeconds = 0.5f;
 void OpenMenu(const char* name)
 {
     NavigationManager::LoadMenuOverlay(name);
-    SoundManager::PlaySoundAndForget("ui_button");
+    SoundManager::PlaySoundAndForget(sounds::ui_button);
 }
 
 void OpenLink(const std::string& address)
 {
-    SoundManager::PlaySoundAndForget("ui_button");
+    SoundManager::PlaySoundAndForget(sounds::ui_button);
     LinkOpener::Get().Open(address);
 }
 
@@ -66,7 +66,7 @@ void OptionsSceneController::Hide()
     TweenAnchoredX(*mMoverRect, mMoverRect->Width(), kSlideSeconds).OnComplete(this, [this] {
         Object().SetActive(false);
     });
-    SoundManager::PlaySoundAndForget("ui_button");
+    SoundManager::PlaySoundAndForget(sounds::ui_button);
 }
 
 void OptionsSceneController::OnButtonLeaderboards()

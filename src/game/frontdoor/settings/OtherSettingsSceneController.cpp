@@ -49,13 +49,13 @@ bool OtherSettingsSceneController::handleBackButton()
 void OtherSettingsSceneController::OnButtonGameSettings()
 {
     NavigationManager::LoadMenuOverlay("GameSettings", false, NodeData{{NodeKey::GameSettingDimPlane, false}});
-    SoundManager::PlaySoundAndForget("ui_button");
+    SoundManager::PlaySoundAndForget(sounds::ui_button);
 }
 
 void OtherSettingsSceneController::OnButtonLanguage()
 {
     NavigationManager::LoadMenuOverlay("LanguagePicker", false, NodeData{{NodeKey::LanguagePickerDimPlane, false}});
-    SoundManager::PlaySoundAndForget("ui_button");
+    SoundManager::PlaySoundAndForget(sounds::ui_button);
 }
 
 void OtherSettingsSceneController::OnButtonPrivacyPolicy()
@@ -66,19 +66,19 @@ void OtherSettingsSceneController::OnButtonPrivacyPolicy()
 void OtherSettingsSceneController::OnButtonCredits()
 {
     NavigationManager::LoadMenuOverlay("Credits");
-    SoundManager::PlaySoundAndForget("ui_button");
+    SoundManager::PlaySoundAndForget(sounds::ui_button);
 }
 
 void OtherSettingsSceneController::OnButtonHelp()
 {
     LinkOpener::Get().Open(GameManager::Instance()->serverConfigCache.GetDiscordLink());
-    SoundManager::PlaySoundAndForget("ui_button");
+    SoundManager::PlaySoundAndForget(sounds::ui_button);
 }
 
 void OtherSettingsSceneController::OnButtonMail()
 {
     OpenSupportMail();
-    SoundManager::PlaySoundAndForget("ui_button");
+    SoundManager::PlaySoundAndForget(sounds::ui_button);
 }
 
 void OtherSettingsSceneController::OnButtonDebug()
@@ -95,20 +95,20 @@ void OtherSettingsSceneController::OnButtonGameTips()
 {
     mGameplayTipsPanel->SetActive(true);
     ShowTip(0);
-    SoundManager::PlaySoundAndForget("ui_button");
+    SoundManager::PlaySoundAndForget(sounds::ui_button);
 }
 
 void OtherSettingsSceneController::OnButtonShowNextTip(bool aGoLeft)
 {
     const int index = mCurrentGameplayTip + (aGoLeft ? 1 : -1);
     ShowTip(StaticFunctions::NegativeModulus(index, mGameplayTipsParent->ChildCount()));
-    SoundManager::PlaySoundAndForget("ui_button");
+    SoundManager::PlaySoundAndForget(sounds::ui_button);
 }
 
 void OtherSettingsSceneController::OnButtonCloseGameplayTips()
 {
     mGameplayTipsPanel->SetActive(false);
-    SoundManager::PlaySoundAndForget("ui_button");
+    SoundManager::PlaySoundAndForget(sounds::ui_button);
 }
 
 void OtherSettingsSceneController::ShowTip(int index)

@@ -13,7 +13,7 @@ namespace {
 
 void PlayButtonSound()
 {
-    SoundManager::PlaySoundAndForget("ui_button");
+    SoundManager::PlaySoundAndForget(sounds::ui_button);
 }
 
 void ShowInfo(std::string_view headerKey, std::string_view bodyKey)

@@ -83,7 +83,7 @@ Sequence PlayManager::PreloadAndStart()
     co_await Until([this] { return mAllPlayersLoaded; });
 
     LoadingScreenManager::Hide();
-    SoundManager::FireCustomEvent("music_load_stop");
+    SoundManager::FireCustomEvent(audioEvents::music_load_stop);
     EnableGame(true, true);
 }
 

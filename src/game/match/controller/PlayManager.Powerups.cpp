@@ -41,8 +41,8 @@ constexpr Pickup kPickups[] = {
 /// For the two power-ups that wait for a button. It cuts the box's own jingle short.
 void PlayArmedSound()
 {
-    SoundManager::PlaySoundAndForget("powerup_ion_get");
-    SoundManager::FireCustomEvent("stop_powerup_box_get", nullptr, 0.01f);
+    SoundManager::PlaySoundAndForget(sounds::powerup_ion_get);
+    SoundManager::FireCustomEvent(audioEvents::stop_powerup_box_get, nullptr, 0.01f);
 }
 
 } // namespace
@@ -61,7 +61,7 @@ void PlayManager::TargetBreakWithEffect(const TargetMain* aTarget, BFM_Enums::Ta
     if (aPlayerNumber == LocalSeat()) {
         TaskManager::AddToTask(TaskType::CollectPowerup);
         TaskManager::AddToTask(TaskType::CollectPowerupSingleRound);
-        SoundManager::PlaySoundAndForget("powerup_box_get");
+        SoundManager::PlaySoundAndForget(sounds::powerup_box_get);
     }
     StatsController::IncrementStat(BFM_Enums::Stat::PowerupsObtained, aPlayerNumber);
 }
@@ -122,8 +122,8 @@ void PlayManager::FireIonCannon(std::uint8_t aPlayerNumber)
 void PlayManager::AwardSlime(std::uint8_t seat)
 {
     if (seat == LocalSeat()) {
-        SoundManager::PlaySoundAndForget("powerup_blaster_all_get");
-        SoundManager::PlaySoundAndForget("player_shot_powerup_6_slime");
+        SoundManager::PlaySoundAndForget(sounds::powerup_blaster_all_get);
+        SoundManager::PlaySoundAndForget(sounds::player_shot_powerup_6_slime);
     } else {
         mInGameUI->PlayScreenSplat();
     }

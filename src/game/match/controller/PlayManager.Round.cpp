@@ -121,12 +121,12 @@ void PlayManager::OnUpdate()
 
     if (timeLeftCounter.Get() == 0) {
         StopRoundTimer();
-        SoundManager::FireCustomEvent("vol_bartender_round_end");
+        SoundManager::FireCustomEvent(audioEvents::vol_bartender_round_end);
         StartSequence(GameOver());
         return;
     }
     if (timeLeftCounter.Get() <= kWarningSeconds && !std::exchange(roundEndTriggered, true))
-        SoundManager::FireCustomEvent("timer_round_end");
+        SoundManager::FireCustomEvent(audioEvents::timer_round_end);
 
     if (DynamicTargets.TrgVer != DynamicTargets_Class::kSequencedFormat)
         return;

@@ -71,14 +71,14 @@ void EmoteSelector::ShowList(bool aShow)
     if (mOpenedSection)
         mOpenedSection->SetActive(aShow);
     if (aShow)
-        SoundManager::PlaySoundAndForget("ui_button");
+        SoundManager::PlaySoundAndForget(sounds::ui_button);
 }
 
 void EmoteSelector::OnEmotePressed(int aIndex, const PlayerEmoteData& aEmotePressed)
 {
     if (mOverridePressCallback) {
         mOverridePressCallback(aIndex, aEmotePressed);
-        SoundManager::PlaySoundAndForget("ui_button");
+        SoundManager::PlaySoundAndForget(sounds::ui_button);
         return;
     }
     const double millisecondsSinceSend = (Time::Utc() - mLastEmojiSendTime).TotalSeconds() * 1000;
@@ -89,7 +89,7 @@ void EmoteSelector::OnEmotePressed(int aIndex, const PlayerEmoteData& aEmotePres
     NetworkEmoteManager::Instance()->DoEmoteNetworked(aEmotePressed);
     ShowList(false);
     TaskManager::AddToTask(TaskType::Emote);
-    SoundManager::PlaySoundAndForget("ui_button");
+    SoundManager::PlaySoundAndForget(sounds::ui_button);
 }
 
 } // namespace game

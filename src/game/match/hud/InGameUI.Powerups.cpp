@@ -55,7 +55,7 @@ void InGameUI::PlayScreenSplat()
 {
     if (!PlayOverlay(scrnSlimeObj, "PR_CamEffect_Slime", &InGameUI::KillScrnSlime))
         return;
-    FireEventPair("slime_rolloff", "slime_rolloff_end", kMuffledSeconds);
+    FireEventPair(audioEvents::slime_rolloff, audioEvents::slime_rolloff_end, kMuffledSeconds);
     Destroy(scrnSlimeObj, kOverlayLifeSeconds);
 }
 
@@ -63,7 +63,7 @@ void InGameUI::PlayScreenWeb()
 {
     if (!PlayOverlay(scrnWebObj, "PR_CamEffect_SpiderWeb", &InGameUI::KillScrnWeb))
         return;
-    FireEventPair("web_rolloff", "web_rolloff_end", kMuffledSeconds);
+    FireEventPair(audioEvents::web_rolloff, audioEvents::web_rolloff_end, kMuffledSeconds);
     Destroy(scrnWebObj, kOverlayLifeSeconds);
 }
 
@@ -101,7 +101,7 @@ Sequence InGameUI::UseIonCannon()
 {
     mIonCannonButton->SetInteractable(false);
     mIonCannonAnimator->SetTrigger("doPress");
-    FireEventPair("ion_vol_down", "ion_vol_down_end", kIonDuckingSeconds);
+    FireEventPair(audioEvents::ion_vol_down, audioEvents::ion_vol_down_end, kIonDuckingSeconds);
     PlayManager::Instance->FireIonCannon(LocalSeat());
     ResetInactivity();
 
@@ -122,7 +122,7 @@ void InGameUI::OnButtonEjectPlayer(int btnDx)
     mPlrEjectUI->GetComponent<PlayerEject>()->ShowButton();
     NetworkEffectManager::Instance()->PlayEffectNetworked(NetworkEffectManager::kEjectEffect, Vec3(0),
                                                           std::uint8_t(btnDx));
-    SoundManager::PlaySoundAndForget("player_shot_powerup_8_eject_button");
+    SoundManager::PlaySoundAndForget(sounds::player_shot_powerup_8_eject_button);
     StatsController::IncrementStat(BFM_Enums::Stat::PlayersEjected);
 }
 
@@ -138,7 +138,7 @@ void InGameUI::EjectPlayer(int aBox)
         burst->SetParent(plrLocs.at(aBox - 1), Keep::LocalTransform);
     mPlrEjectUI->GetComponent<PlayerEject>()->EjectPlayerInBox(aBox);
 
-    SoundManager::PlaySoundAndForgetNetworked("player_shot_powerup_8_eject", seat == LocalSeat());
+    SoundManager::PlaySoundAndForgetNetworked(sounds::player_shot_powerup_8_eject, seat == LocalSeat());
     StatsController::IncrementStat(BFM_Enums::Stat::TimesEjected, std::uint8_t(seat));
 }
 

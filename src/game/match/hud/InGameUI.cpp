@@ -62,7 +62,7 @@ void InGameUI::FlashTextOverPlayer(const SceneObject& aPlayerPos)
 
 void InGameUI::GameStartCountdown(Callback<> aFinishCallback, float aGameTime)
 {
-    SoundManager::PlaySoundAndForget("timer_round_start");
+    SoundManager::PlaySoundAndForget(sounds::timer_round_start);
     mTimerExciter->CountdownStart(aGameTime, false, aGameTime);
     CallAfter(kCountdownSeconds, [aFinishCallback] { aFinishCallback(); });
 }
@@ -170,7 +170,7 @@ void InGameUI::OnButtonSettings()
 {
     NavigationManager::LoadMenuOverlay(
         "GameSettings", false, NodeData{{NodeKey::GameSettingAllowDebug, true}, {NodeKey::ForfeitButton, true}});
-    SoundManager::PlaySoundAndForget("ui_button");
+    SoundManager::PlaySoundAndForget(sounds::ui_button);
 }
 
 bool InGameUI::HandleBackButton()

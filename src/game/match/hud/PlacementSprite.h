@@ -4,12 +4,10 @@
 
 namespace game {
 
-inline constexpr const char* PLACEMENT_SPRITE_NAME = "gameplay_position_{0}";
-
 /// The medal for a place from 1 to 4, from the scene's sprites.
 inline Asset<Sprite> PlacementSprite(int placement)
 {
-    return SceneAssetManager::GetSprite(fmt::format(PLACEMENT_SPRITE_NAME, placement));
+    return SceneAssetManager::GetSprite(sprites::gameplay_position(placement));
 }
 
 } // namespace game

@@ -56,7 +56,7 @@ void PowerupSpawner::Spawn()
         mSpawnedPowerups.push_back(box);
         box->GetComponent<TargetMain>()->InitTarget(false);
     }
-    SoundManager::PlaySoundAndForget("powerup_spawn");
+    SoundManager::PlaySoundAndForget(sounds::powerup_spawn);
     CallAfter(kStaySeconds, &PowerupSpawner::ClearOtherPowerups);
 }
 

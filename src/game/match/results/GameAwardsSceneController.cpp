@@ -36,7 +36,7 @@ bool HasLobby()
 void ShowShareBonusFailure(const RestResponseError& error)
 {
     ModalManager::ShowInfoPopup(StringUtils::UIString("Error"), error.MessageOr("AdServerError"));
-    SoundManager::PlaySoundAndForget("ui_error");
+    SoundManager::PlaySoundAndForget(sounds::ui_error);
 }
 
 } // namespace
@@ -125,7 +125,7 @@ void GameAwardsSceneController::OnButtonMainMenu()
     if (mGoingHome || NavigationManager::IsInTransition(false))
         return;
     mGoingHome = true;
-    SoundManager::PlaySoundAndForget("ui_button");
+    SoundManager::PlaySoundAndForget(sounds::ui_button);
     if (!mIsFriendGame || LobbyManager::Instance()->IsLobbyHost()) {
         ReturnToMainMenu();
         return;
@@ -165,7 +165,7 @@ void GameAwardsSceneController::ReturnToMainMenu()
 void GameAwardsSceneController::OnButtonShare()
 {
     NavigationManager::BeginTransition();
-    SoundManager::PlaySoundAndForget("ui_button");
+    SoundManager::PlaySoundAndForget(sounds::ui_button);
     ShareSheet::ShareScreenshot(StringUtils::UIString("ShareText"),
                                 {this, &GameAwardsSceneController::OnShareSheetClosed});
 }

@@ -33,7 +33,7 @@ void AppendBounce(TweenChain& chain, SceneObject& object, const Bounce& bounce)
     chain.Append(TweenScale(object, 1, bounce.settleSeconds));
 }
 
-Tween CountUp(Text& label, int amount, const char* sound)
+Tween CountUp(Text& label, int amount, const SoundInCode& sound)
 {
     return TweenValue(label, 0, amount, kCountSeconds, [&label, sound](float shown) {
         label.SetText(ToText(int(shown), "n0"));
@@ -99,7 +99,7 @@ void GameResultsSceneController::EndGameSequence()
     TweenChain reveal(Object());
     const std::vector<std::size_t> order = AccoladeOrder(mScores);
     RevealAccolade(order.front());
-    SoundManager::PlaySoundAndForget("score_winner");
+    SoundManager::PlaySoundAndForget(sounds::score_winner);
     for (const std::size_t row : order) {
         const bool first = row == order.front();
         if (!first)
@@ -109,12 +109,12 @@ void GameResultsSceneController::EndGameSequence()
 
     reveal.AppendCallback(this, [this] {
         mAwardsSection->SetActive(true);
-        SoundManager::PlaySoundAndForget("score_accolade_rewards");
+        SoundManager::PlaySoundAndForget(sounds::score_accolade_rewards);
     });
     reveal.AppendInterval(kWinningsPauseSeconds);
     AppendBounce(reveal, *mAwardsSection, kBounce);
-    reveal.Append(CountUp(*coinText, mReportResponse.scAwarded, "score_rewards_coins"));
-    reveal.Append(CountUp(*starText, mReportResponse.xpGained, "score_rewards_stars"));
+    reveal.Append(CountUp(*coinText, mReportResponse.scAwarded, sounds::score_rewards_coins));
+    reveal.Append(CountUp(*starText, mReportResponse.xpGained, sounds::score_rewards_stars));
     reveal.AppendCallback(this, &GameResultsSceneController::ShowDailyLimit);
     mXPLimitReached->SetActive(mReportResponse.dailyXpLimitReached);
 }
@@ -123,7 +123,7 @@ void GameResultsSceneController::RevealAccolade(std::size_t row)
 {
     GameResultsScoreItem& item = *mResultsItems[row];
     item.AssignAccolade(mScores[row].mPlayerNumber, mScores[row].mAccoladeID);
-    SoundManager::PlaySoundAndForget("score_accolade");
+    SoundManager::PlaySoundAndForget(sounds::score_accolade);
 }
 
 void GameResultsSceneController::ShowDailyLimit()

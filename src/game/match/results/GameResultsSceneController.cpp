@@ -47,7 +47,7 @@ void GameResultsSceneController::OnSpawn()
 void GameResultsSceneController::Init()
 {
     if (SoundManager::MixerMuted() == false)
-        SoundManager::FireCustomEvent("vol_unmute_buses_all");
+        SoundManager::FireCustomEvent(audioEvents::vol_unmute_buses_all);
 }
 
 void GameResultsSceneController::Show(std::span<const ScoreItem> aScores, int aRoundNumber, int aMaxRounds,
@@ -65,8 +65,8 @@ void GameResultsSceneController::Show(std::span<const ScoreItem> aScores, int aR
     Object().SetActive(true);
     mScreen->SetActive(true);
     SetEnabled(true);
-    SoundManager::TriggerPlaylistClip("music_summary");
-    SoundManager::FireCustomEvent("music_stop_after_current", nullptr, kMusicSeconds);
+    SoundManager::TriggerPlaylistClip(songs::music_summary);
+    SoundManager::FireCustomEvent(audioEvents::music_stop_after_current, nullptr, kMusicSeconds);
 
     const std::vector<ScoreItem> ranked = RankedByScore(aScores);
     CreateRows(ranked);
@@ -101,7 +101,7 @@ Sequence GameResultsSceneController::ScoreSequence(std::vector<ScoreItem> shown)
     co_await Seconds(kPauseSeconds);
     for (std::size_t row = 0; row < shown.size(); ++row)
         mResultsItems[row]->CountTo(shown[row].mScore, kTallySeconds);
-    SoundManager::PlaySoundAndForget("score_tally");
+    SoundManager::PlaySoundAndForget(sounds::score_tally);
     co_await Seconds(kTallySeconds);
     ShowPlacements(shown);
     co_await Seconds(kTallySeconds);
@@ -134,8 +134,8 @@ Sequence GameResultsSceneController::ScoreSequence(std::vector<ScoreItem> shown)
 
 void GameResultsSceneController::PlaySteal(std::span<ScoreItem> shown, std::size_t stealer)
 {
-    SoundManager::PlaySoundAndForget(shown[stealer].mPlayerNumber == LocalSeat() ? "score_tally_magnet"
-                                                                                 : "score_tally_magnet_lose");
+    SoundManager::PlaySoundAndForget(shown[stealer].mPlayerNumber == LocalSeat() ? sounds::score_tally_magnet
+                                                                                 : sounds::score_tally_magnet_lose);
     StealOnce(shown, stealer);
     for (std::size_t row = 0; row < shown.size(); ++row) {
         mResultsItems[row]->CountTo(shown[row].mScore, kStealCountSeconds);
@@ -229,7 +229,7 @@ void GameResultsSceneController::OnFriendRequestFailure(const RestResponseError&
     CentralDispatch::OnProgressDone.Raise();
     ModalManager::ShowInfoPopup(StringUtils::UIString("FriendErrorHeader"),
                                 aRestError.hasMessage ? aRestError.defaultMessage : "SERVER ERROR");
-    SoundManager::PlaySoundAndForget("ui_error");
+    SoundManager::PlaySoundAndForget(sounds::ui_error);
 }
 
 void GameResultsSceneController::FriendRequestFollowup(const Ref<Button>& button)

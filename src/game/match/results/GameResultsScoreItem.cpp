@@ -170,7 +170,7 @@ void GameResultsScoreItem::ExitAnimation()
 void GameResultsScoreItem::OnAddFriendButton()
 {
     mSceneController->HandleAddFriend(mSeat.mPlayerNumber, *friendButton);
-    SoundManager::PlaySoundAndForget("ui_button");
+    SoundManager::PlaySoundAndForget(sounds::ui_button);
 }
 
 } // namespace game

@@ -91,7 +91,7 @@ Sequence LevelPickerSceneController::SpinTo(int position, int cardCount)
             mSelectSubScroller->SetAnchoredPosition(mSelectSubScroller->AnchoredPosition() + Vec2(width, 0));
             mLevelSelectorParent->Child(0).SetAsLastSibling();
         }
-        SoundManager::PlaySoundAndForget("ui_level_select_rise");
+        SoundManager::PlaySoundAndForget(sounds::ui_level_select_rise);
     }
 }
 
@@ -99,14 +99,14 @@ void LevelPickerSceneController::ShowPick(LevelSelectItem& card, int level)
 {
     card.Init(Levels().GetLevelByID(level));
     card.ShowPanel(true);
-    SoundManager::PlaySoundAndForget("ui_level_select_hit");
+    SoundManager::PlaySoundAndForget(sounds::ui_level_select_hit);
     TweenScale(card.Object(), 1.1f, 0.25f).Loops(2, TweenLoop::Yoyo);
     TweenAnchoredY(*mPickerArrow, -10, 1 / 7.0f).Ease(Ease::Linear).Loops(4, TweenLoop::Yoyo);
 }
 
 Sequence LevelPickerSceneController::Depart()
 {
-    SoundManager::FireCustomEvent("player_portal_go_levelpicker");
+    SoundManager::FireCustomEvent(audioEvents::player_portal_go_levelpicker);
     for (const Ref<PlayerUIController>& player : mPlayers)
         player->mPlayer->SetAnimationTrigger("doPortalDepart");
     co_await Seconds(kDepartureSeconds);
@@ -115,8 +115,8 @@ Sequence LevelPickerSceneController::Depart()
     if (!session || !session->IsOwner())
         co_return;
     NetworkSceneLoader::Instance()->LoadGameModeClientRpc();
-    SoundManager::FireCustomEvent("music_lobby_stop");
-    SoundManager::TriggerPlaylistClip("music_load");
+    SoundManager::FireCustomEvent(audioEvents::music_lobby_stop);
+    SoundManager::TriggerPlaylistClip(songs::music_load);
 }
 
 } // namespace game

@@ -20,7 +20,7 @@ void MatchmakingPlayerListItem::Show(const NetworkPlayerInfo& player)
     mPlayer->SetAll(player);
     mPlayer->ShowAll(true, true);
     mPlayer->AllowBotEmotes();
-    SoundManager::FireCustomEvent("player_spawn_lobby");
+    SoundManager::FireCustomEvent(audioEvents::player_spawn_lobby);
     ShowPedestalEffects(true);
 }
 

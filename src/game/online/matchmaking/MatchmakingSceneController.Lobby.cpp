@@ -123,7 +123,7 @@ void MatchmakingSceneController::PlayStartSuccess(const PlayerResponse& profile)
 void MatchmakingSceneController::PlayStartError(const RestResponseError& error)
 {
     ErrorAndBack(LobbyResult::ErrorConnection, error.MessageOr("Error"));
-    SoundManager::PlaySoundAndForget("ui_error");
+    SoundManager::PlaySoundAndForget(sounds::ui_error);
 }
 
 Task<LobbyResult> MatchmakingSceneController::EnterLobby(PlayType type)
@@ -199,8 +199,8 @@ Sequence MatchmakingSceneController::ShowLobbyOnceSeated()
         }
         co_await NextFrame();
     }
-    if (!SoundManager::IsSongPlaying("PlaylistController", "music_lobby"))
-        SoundManager::TriggerPlaylistClip("music_lobby");
+    if (!SoundManager::IsSongPlaying("PlaylistController", songs::music_lobby))
+        SoundManager::TriggerPlaylistClip(songs::music_lobby);
     RefreshDisplay(PlayType::NONE);
 }
 

@@ -68,7 +68,7 @@ void MatchmakingSceneController::OnButtonPlayerReady()
 {
     SetThisPlayerReady(!mThisPlayerReady);
     PlayerReadyServerRpc(mThisPlayerReady);
-    SoundManager::PlaySoundAndForget("ui_button");
+    SoundManager::PlaySoundAndForget(sounds::ui_button);
 }
 
 void MatchmakingSceneController::MarkReady(ClientId sender, bool aReady)
@@ -103,7 +103,7 @@ void MatchmakingSceneController::OnReadyListChange(const NetworkListEvent<Networ
             LobbyManager::Instance()->UpdateLobbyState(LobbyManager::LobbyState::Open);
     }
     UpdatePlayersReady();
-    SoundManager::PlaySoundAndForget(removed ? "ui_unready" : "ui_ready");
+    SoundManager::PlaySoundAndForget(removed ? sounds::ui_unready : sounds::ui_ready);
 }
 
 void MatchmakingSceneController::UpdatePlayersReady()

@@ -20,7 +20,7 @@ constexpr double kCopiedSeconds = 3;
 void ShowInfo(const char* key)
 {
     ModalManager::ShowInfoPopup(StringUtils::UIString("Info"), StringUtils::UIString(key));
-    SoundManager::PlaySoundAndForget("ui_button");
+    SoundManager::PlaySoundAndForget(sounds::ui_button);
 }
 
 /// A value of another type is logged.
@@ -160,14 +160,14 @@ void MatchmakingSceneController::RefreshDisplay(PlayType aOverrideDisplay)
 
 void MatchmakingSceneController::OnButtonPlay()
 {
-    SoundManager::PlaySoundAndForget("ui_button");
+    SoundManager::PlaySoundAndForget(sounds::ui_button);
     PlayMultiplayer(PlayType::PlayAlone);
 }
 
 void MatchmakingSceneController::OnButtonInviteFriend()
 {
     PlayMultiplayer(PlayType::HostWaitForJoin);
-    SoundManager::PlaySoundAndForget("ui_button");
+    SoundManager::PlaySoundAndForget(sounds::ui_button);
 }
 
 void MatchmakingSceneController::OnButtonJoinFriend()
@@ -184,13 +184,13 @@ void MatchmakingSceneController::OnButtonJoinFriend()
                                .tapOutsideCallsButton = ModalDetails::kNoButton};
     if (const Ref<ModalPanel> popup = ModalManager::showInputDialog(details, join, Canvas::RootOf(Object())))
         popup->textInput->mPlaceholder->SetText(StringUtils::UIString("EnterCode"));
-    SoundManager::PlaySoundAndForget("ui_button");
+    SoundManager::PlaySoundAndForget(sounds::ui_button);
 }
 
 void MatchmakingSceneController::OnSubmitJoinCode(const std::string& code)
 {
     JoinWithCode(code);
-    SoundManager::PlaySoundAndForget("ui_button");
+    SoundManager::PlaySoundAndForget(sounds::ui_button);
 }
 
 void MatchmakingSceneController::JoinWithCode(std::string code)
@@ -203,7 +203,7 @@ void MatchmakingSceneController::OnButtonCopyLobbyCode()
 {
     StringUtils::CopyToClipboard(mFriendOnlyJoinCodeText->GetText());
     mFriendOnlyCopyText->SetText(StringUtils::UIString("CodeCopied"));
-    SoundManager::PlaySoundAndForget("ui_button");
+    SoundManager::PlaySoundAndForget(sounds::ui_button);
     CancelCall(&MatchmakingSceneController::ShowCopyHint);
     CallAfter(kCopiedSeconds, &MatchmakingSceneController::ShowCopyHint);
 }
@@ -216,7 +216,7 @@ void MatchmakingSceneController::ShowCopyHint()
 void MatchmakingSceneController::OnButtonSettings()
 {
     NavigationManager::LoadMenuOverlay("GameSettings");
-    SoundManager::PlaySoundAndForget("ui_button");
+    SoundManager::PlaySoundAndForget(sounds::ui_button);
 }
 
 void MatchmakingSceneController::OnButtonInfoCompetitive()

@@ -38,7 +38,7 @@ public:
     NodeEffects NodeEffect = NodeEffects::None;
     float EffectDuration = 1.5f;
     /// An audio event.
-    std::string NodeSound;
+    AudioEventName NodeSound;
 
     void PerformWaypointAction();
     void ActivateSound();

@@ -110,7 +110,7 @@ void ActiveProps::HandleDamageBehavior(std::uint8_t aOwnerPlayerNumber)
     const bool isLocal = IsLocalSeat(aOwnerPlayerNumber);
     if (isLocal && MagnetChance > 0 && MagnetChance >= Random::Shared().NextFloat()) {
         PlayManager::Instance->AwardMagnet(Object().Position(), aOwnerPlayerNumber);
-        SoundManager::PlaySoundAndForget("powerup_magnet_get");
+        SoundManager::PlaySoundAndForget(sounds::powerup_magnet_get);
     }
     if (ObstacleType == Kind::GoldenEgg)
         StatsController::IncrementStat(Stat::GoldEggsDestroyed, aOwnerPlayerNumber);

@@ -129,7 +129,7 @@ void Player::GetHit()
 void Player::PlayExitAnimation()
 {
     mPlayerController->SetAnimationTrigger("doStageExit");
-    SoundManager::FireCustomEvent("player_portal_go");
+    SoundManager::FireCustomEvent(audioEvents::player_portal_go);
 }
 
 void Player::PlaySlimeAnimation()

@@ -42,7 +42,7 @@ void TargetMain::SetTargetAtk()
 
 void TargetMain::PlayHitPlayerSound() const
 {
-    SoundManager::FireCustomEvent("player_speech_hit", nullptr, 0.125f);
+    SoundManager::FireCustomEvent(audioEvents::player_speech_hit, nullptr, 0.125f);
     SoundManager::PlaySoundAndForget(StrikeSoundOf(ObstacleType));
 }
 
@@ -87,9 +87,9 @@ void TargetMain::QueueEject(std::uint8_t player)
         return;
     hitTypeRoutine = StartSequence(EjectQueuedPlayers());
     if (IsLocalSeat(player)) {
-        SoundManager::PlaySoundAndForget("target_special_bartender_pound");
-        SoundManager::FireCustomEvent("vol_bartender_mute_hit");
-        SoundManager::FireCustomEvent("vol_bartender_unmute_hit", nullptr, kEjectWindUpSeconds);
+        SoundManager::PlaySoundAndForget(sounds::target_special_bartender_pound);
+        SoundManager::FireCustomEvent(audioEvents::vol_bartender_mute_hit);
+        SoundManager::FireCustomEvent(audioEvents::vol_bartender_unmute_hit, nullptr, kEjectWindUpSeconds);
     }
 }
 

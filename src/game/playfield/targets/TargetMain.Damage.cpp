@@ -157,7 +157,7 @@ void TargetMain::DestroyLocal()
 
     if (Egg_ChanceOf > 0 && Roll(Egg_ChanceOf)) {
         CallAfter(kEggDelaySeconds, &TargetMain::DropEgg);
-        SoundManager::PlaySoundAndForget("target_spawn_egg");
+        SoundManager::PlaySoundAndForget(sounds::target_spawn_egg);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "game/playfield/targets/TargetRules.h"
 
+#include "game/app/SoundNames.h"
+
 namespace game {
 namespace {
 
@@ -7,39 +9,39 @@ using Kind = BFM_Enums::ObstalceType;
 using Stat = BFM_Enums::Stat;
 
 const std::map<Kind, KindSounds> kSounds = {
-    {Kind::Zombie, {"target_hit_squish", "target_death_zombie"}},
-    {Kind::BigZombie, {"target_hit_squish", "target_death_zombie_bouncy"}},
-    {Kind::Ghost, {"target_hit_squish", "target_death_ghost"}},
-    {Kind::Bird, {"target_hit_squish", "target_death_bird"}},
-    {Kind::PropStone, {"target_hit_stone", "target_death_prop_stone"}},
-    {Kind::PropBone, {"target_hit_bone", ""}},
-    {Kind::PropWood, {"target_hit_wood", "target_death_prop_wood"}},
-    {Kind::PropMetal, {"target_hit_metal", "target_death_prop_metal"}},
-    {Kind::PropGlass, {"target_hit_glass", ""}},
-    {Kind::PropSquish, {"target_hit_squish", ""}},
-    {Kind::Duck, {"target_hit_squish", "target_death_duck"}},
-    {Kind::Fox, {"target_hit_squish", "target_death_fox"}},
-    {Kind::Rabbit, {"target_hit_squish", "target_death_rabbit"}},
-    {Kind::Owl, {"target_hit_squish", "target_death_owl"}},
-    {Kind::Bear, {"target_hit_squish", "target_death_bear"}},
-    {Kind::Fish, {"target_hit_squish", "target_death_fish"}},
-    {Kind::BottleA, {"target_hit_glass", "target_death_bottle"}},
-    {Kind::Shield, {"target_hit_shield", ""}},
-    {Kind::Explosive, {"target_hit_wood", "target_death_prop_explosive"}},
-    {Kind::Zombina, {"target_hit_squish", "target_death_zombina"}},
-    {Kind::ElderZomb, {"target_hit_squish", "target_death_zombie_elder"}},
-    {Kind::Werwelf, {"target_hit_squish", "target_death_werwelf"}},
-    {Kind::GoldenEgg, {"target_hit_bone", "target_death_egg_golden"}},
-    {Kind::PutridEgg, {"target_hit_bone", "target_death_egg_putrid"}},
-    {Kind::ArcticFish, {"target_hit_squish", "target_death_fish"}},
-    {Kind::Penguin, {"target_hit_squish", "target_death_penguin"}},
-    {Kind::Spider, {"target_hit_squish", "target_death_spider"}},
-    {Kind::Outlaw, {"target_special_bartender_hit", ""}},
-    {Kind::Whaley, {"target_special_whaley_hit", ""}},
-    {Kind::Skeleton, {"target_hit_bone", "target_death_skeleton"}},
-    {Kind::SpiderAbsent, {"target_hit_squish", "target_death_spider_orange"}},
-    {Kind::SpiderAngry, {"target_hit_squish", "target_death_spider_red"}},
-    {Kind::SpiderSilly, {"target_hit_squish", "target_death_spider_purple"}},
+    {Kind::Zombie, {sounds::target_hit_squish, sounds::target_death_zombie}},
+    {Kind::BigZombie, {sounds::target_hit_squish, sounds::target_death_zombie_bouncy}},
+    {Kind::Ghost, {sounds::target_hit_squish, sounds::target_death_ghost}},
+    {Kind::Bird, {sounds::target_hit_squish, sounds::target_death_bird}},
+    {Kind::PropStone, {sounds::target_hit_stone, sounds::target_death_prop_stone}},
+    {Kind::PropBone, {sounds::target_hit_bone, ""}},
+    {Kind::PropWood, {sounds::target_hit_wood, sounds::target_death_prop_wood}},
+    {Kind::PropMetal, {sounds::target_hit_metal, sounds::target_death_prop_metal}},
+    {Kind::PropGlass, {sounds::target_hit_glass, ""}},
+    {Kind::PropSquish, {sounds::target_hit_squish, ""}},
+    {Kind::Duck, {sounds::target_hit_squish, sounds::target_death_duck}},
+    {Kind::Fox, {sounds::target_hit_squish, sounds::target_death_fox}},
+    {Kind::Rabbit, {sounds::target_hit_squish, sounds::target_death_rabbit}},
+    {Kind::Owl, {sounds::target_hit_squish, sounds::target_death_owl}},
+    {Kind::Bear, {sounds::target_hit_squish, sounds::target_death_bear}},
+    {Kind::Fish, {sounds::target_hit_squish, sounds::target_death_fish}},
+    {Kind::BottleA, {sounds::target_hit_glass, sounds::target_death_bottle}},
+    {Kind::Shield, {sounds::target_hit_shield, ""}},
+    {Kind::Explosive, {sounds::target_hit_wood, sounds::target_death_prop_explosive}},
+    {Kind::Zombina, {sounds::target_hit_squish, sounds::target_death_zombina}},
+    {Kind::ElderZomb, {sounds::target_hit_squish, sounds::target_death_zombie_elder}},
+    {Kind::Werwelf, {sounds::target_hit_squish, sounds::target_death_werwelf}},
+    {Kind::GoldenEgg, {sounds::target_hit_bone, sounds::target_death_egg_golden}},
+    {Kind::PutridEgg, {sounds::target_hit_bone, sounds::target_death_egg_putrid}},
+    {Kind::ArcticFish, {sounds::target_hit_squish, sounds::target_death_fish}},
+    {Kind::Penguin, {sounds::target_hit_squish, sounds::target_death_penguin}},
+    {Kind::Spider, {sounds::target_hit_squish, sounds::target_death_spider}},
+    {Kind::Outlaw, {sounds::target_special_bartender_hit, ""}},
+    {Kind::Whaley, {sounds::target_special_whaley_hit, ""}},
+    {Kind::Skeleton, {sounds::target_hit_bone, sounds::target_death_skeleton}},
+    {Kind::SpiderAbsent, {sounds::target_hit_squish, sounds::target_death_spider_orange}},
+    {Kind::SpiderAngry, {sounds::target_hit_squish, sounds::target_death_spider_red}},
+    {Kind::SpiderSilly, {sounds::target_hit_squish, sounds::target_death_spider_purple}},
 };
 
 } // namespace
@@ -54,13 +56,13 @@ std::string_view StrikeSoundOf(Kind kind)
 {
     switch (kind) {
     case Kind::BottleA:
-        return "target_hit_glass";
+        return sounds::target_hit_glass;
     case Kind::ElderZomb:
-        return "player_hit_chomp_elder";
+        return sounds::player_hit_chomp_elder;
     case Kind::Spider:
-        return "player_shot_powerup_6_slime";
+        return sounds::player_shot_powerup_6_slime;
     default:
-        return "player_hit_chomp";
+        return sounds::player_hit_chomp;
     }
 }
 

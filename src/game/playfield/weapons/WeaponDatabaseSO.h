@@ -36,7 +36,7 @@ struct WeaponSO {
     SoundName SoundEquip;
     SoundName SoundShoot;
     SoundName SoundShootEnd;
-    std::string SoundShootEndEvent;
+    AudioEventName SoundShootEndEvent;
     /// Takes the place of `ProjectileTemplate`. A match fills it with the projectiles of the seats' blasters.
     mutable std::vector<Ref<SceneObject>> DynamicProjectileTemplate;
 

@@ -31,7 +31,7 @@ void GenericFailure(const RestResponseError& aRestError, Callback<> aRetryAction
         ModalManager::ShowInfoPopup(StringUtils::UIString("Error"), aRestError.MessageOr(popup.fallbackKey));
     }
     if (popup.playSound)
-        SoundManager::PlaySoundAndForget("ui_error");
+        SoundManager::PlaySoundAndForget(sounds::ui_error);
 }
 
 OnRequestErrorValidation ServerCall::Failing(Ref<Tracked> screen) const

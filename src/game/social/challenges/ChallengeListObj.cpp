@@ -21,17 +21,17 @@ constexpr Vec3 kTowardsCamera{0, 0, -100};
 
 struct Currency {
     CurrencyCounts::CurrencyType type;
-    const char* sprite;
+    const SpriteInCode* sprite;
     std::int64_t PlayerResponse::*balance;
 };
 
 /// Null for a reward that is no known currency.
 const Currency* CurrencyOf(const ChallengeMilestone& milestone)
 {
-    static constexpr Currency kCurrencies[] = {
-        {CurrencyCounts::CurrencyType::Soft, "challenges_coin", &PlayerResponse::sc},
-        {CurrencyCounts::CurrencyType::Hard, "challenges_diamond", &PlayerResponse::hc},
-        {CurrencyCounts::CurrencyType::Star, "general_wallet_star", &PlayerResponse::stars},
+    static const Currency kCurrencies[] = {
+        {CurrencyCounts::CurrencyType::Soft, &sprites::challenges_coin, &PlayerResponse::sc},
+        {CurrencyCounts::CurrencyType::Hard, &sprites::challenges_diamond, &PlayerResponse::hc},
+        {CurrencyCounts::CurrencyType::Star, &sprites::general_wallet_star, &PlayerResponse::stars},
     };
     const auto found =
         std::ranges::find(kCurrencies, CurrencyCounts::CurrencyType(milestone.productSeq), &Currency::type);
@@ -68,7 +68,7 @@ void ChallengeListObj::SetData(const ChallengeListObjData& data)
     const Currency* currency = CurrencyOf(*myMilestone);
     currencyTab->SetActive(currency != nullptr);
     if (currency) {
-        currencyImage->SetSprite(SceneAssetManager::GetSprite(currency->sprite));
+        currencyImage->SetSprite(SceneAssetManager::GetSprite(*currency->sprite));
         currencyText->SetText(std::to_string(myMilestone->productAmt));
     }
     ShowTexts();

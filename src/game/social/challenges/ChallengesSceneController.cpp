@@ -84,7 +84,7 @@ void ChallengesSceneController::Show()
 void ChallengesSceneController::Hide()
 {
     mMoverRect->SlideOut();
-    SoundManager::PlaySoundAndForget("ui_button");
+    SoundManager::PlaySoundAndForget(sounds::ui_button);
     if (std::exchange(completedChallenge, false))
         AskForRating();
     StopAllSequences();
@@ -101,7 +101,7 @@ bool ChallengesSceneController::IsShowing() const
 void ChallengesSceneController::OnChallengesInfoButton()
 {
     ModalManager::ShowInfoPopup(StringUtils::UIString("Info"), StringUtils::UIString("ChallengeInfoBody"));
-    SoundManager::PlaySoundAndForget("ui_button");
+    SoundManager::PlaySoundAndForget(sounds::ui_button);
 }
 
 Sequence ChallengesSceneController::UnlockOneByOne()
@@ -118,7 +118,7 @@ Sequence ChallengesSceneController::UnlockOneByOne()
         mUnlockingCell = myScrollerController->MarkClaimed(*place);
         if (mUnlockingCell)
             mUnlockingCell->DoUnlock();
-        SoundManager::PlaySoundAndForget("ui_challenge_complete");
+        SoundManager::PlaySoundAndForget(sounds::ui_challenge_complete);
         co_await RealSeconds(kUnlockSeconds);
         co_await Seconds(kLeadInSeconds);
     }

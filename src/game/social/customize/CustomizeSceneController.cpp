@@ -116,7 +116,7 @@ void CustomizeSceneController::OnButtonCosmeticType(int aType)
         return;
     SetCosmeticType(CosmeticType(aType));
     RefreshList();
-    SoundManager::PlaySoundAndForget("ui_button");
+    SoundManager::PlaySoundAndForget(sounds::ui_button);
 }
 
 void CustomizeSceneController::SetCosmeticType(CosmeticType type)
@@ -141,7 +141,7 @@ void CustomizeSceneController::OnButtonRarity(int aType)
     if (std::exchange(mSelectedRarity, CosmeticRarity(aType)) == CosmeticRarity(aType))
         return;
     RefreshList();
-    SoundManager::PlaySoundAndForget("ui_button");
+    SoundManager::PlaySoundAndForget(sounds::ui_button);
 }
 
 void CustomizeSceneController::RefreshList()
@@ -164,20 +164,20 @@ void CustomizeSceneController::OnCallbackItemPush(const Cosmetic& item)
     }
     if (isNew) {
         mOwnedList->UpdateSelected(item.BitPos);
-        SoundManager::PlaySoundAndForget("ui_button");
+        SoundManager::PlaySoundAndForget(sounds::ui_button);
     }
 }
 
 void CustomizeSceneController::OnButtonEquipEmote()
 {
     SwapToEmotePicker(true);
-    SoundManager::PlaySoundAndForget("ui_button");
+    SoundManager::PlaySoundAndForget(sounds::ui_button);
 }
 
 void CustomizeSceneController::OnButtonEquipEmoteCancel()
 {
     SwapToEmotePicker(false);
-    SoundManager::PlaySoundAndForget("ui_button");
+    SoundManager::PlaySoundAndForget(sounds::ui_button);
 }
 
 void CustomizeSceneController::SwapToEmotePicker(bool picking)
@@ -269,7 +269,7 @@ void CustomizeSceneController::GoToShop()
     if (std::exchange(mClosingScene, true))
         return;
     LoadMenuPanel("Store");
-    SoundManager::PlaySoundAndForget("ui_button");
+    SoundManager::PlaySoundAndForget(sounds::ui_button);
 }
 
 void CustomizeSceneController::OnButtonLoadSeasonPass()

@@ -42,14 +42,14 @@ void FriendsSceneController::Show()
 {
     if (ServerDataCacheManager::ShouldDataBeRefreshed(ServerCacheDataType::FRIENDS))
         GetFriends();
-    SoundManager::PlaySoundAndForget("ui_button");
+    SoundManager::PlaySoundAndForget(sounds::ui_button);
     mMoverRect->SlideIn();
 }
 
 void FriendsSceneController::Hide()
 {
     mMoverRect->SlideOut();
-    SoundManager::PlaySoundAndForget("ui_button");
+    SoundManager::PlaySoundAndForget(sounds::ui_button);
 }
 
 bool FriendsSceneController::IsShowing() const
@@ -70,21 +70,21 @@ void FriendsSceneController::ShowSection(FriendListType section)
 
 void FriendsSceneController::OnSearchButton()
 {
-    SoundManager::PlaySoundAndForget("ui_button");
+    SoundManager::PlaySoundAndForget(sounds::ui_button);
     ShowSection(FriendListType::Search);
     ShowSearchHits({}, "FriendSearchEmpty");
 }
 
 void FriendsSceneController::OnRequestsButton()
 {
-    SoundManager::PlaySoundAndForget("ui_button");
+    SoundManager::PlaySoundAndForget(sounds::ui_button);
     ShowSection(FriendListType::PendingRequest);
     initWithFriendList();
 }
 
 void FriendsSceneController::OnBackButton()
 {
-    SoundManager::PlaySoundAndForget("ui_button");
+    SoundManager::PlaySoundAndForget(sounds::ui_button);
     ShowSection(FriendListType::Main);
     initWithFriendList();
 }
@@ -96,7 +96,7 @@ void FriendsSceneController::GetFriends()
 
 void FriendsSceneController::OnButtonRefresh()
 {
-    SoundManager::PlaySoundAndForget("ui_button");
+    SoundManager::PlaySoundAndForget(sounds::ui_button);
     ServerCall{.onFailure = Failure()}.Send(&RestLibrary::GetFriends, {this, &FriendsSceneController::FriendsSuccess});
 }
 
@@ -159,7 +159,7 @@ void FriendsSceneController::initWithFriendList()
 
 void FriendsSceneController::HandleSearchSubmit()
 {
-    SoundManager::PlaySoundAndForget("ui_button");
+    SoundManager::PlaySoundAndForget(sounds::ui_button);
     if (NavigationManager::IsInTransition(false))
         return;
     const std::optional<PlayerSearchRequest> request = SearchRequestFor(searchInputField->GetText());
@@ -167,7 +167,7 @@ void FriendsSceneController::HandleSearchSubmit()
         ModalManager::ShowInfoPopup(StringUtils::UIString("Error"),
                                     StringUtils::UIString("InvalidInputNumCharsBody", PlayerResponse::sMinNicknameChars,
                                                           PlayerResponse::sMaxNicknameChars));
-        SoundManager::PlaySoundAndForget("ui_error");
+        SoundManager::PlaySoundAndForget(sounds::ui_error);
         return;
     }
 
@@ -211,7 +211,7 @@ void FriendsSceneController::ShowSearchHits(std::vector<PotentialFriend> hits, s
 
 void FriendsSceneController::OnSendFriendRequest(const FriendBase& request)
 {
-    SoundManager::PlaySoundAndForget("ui_button");
+    SoundManager::PlaySoundAndForget(sounds::ui_button);
     RestLibrary{}.SendFriendRequest({this, &FriendsSceneController::SendRequestSuccess},
                                     {this, &FriendsSceneController::SendRequestFailure}, request);
 }
@@ -243,7 +243,7 @@ void FriendsSceneController::OnRespondFriendRequest(const FriendBase& request, b
 
     if (onAnswer)
         RestLibrary{}.RespondFriendRequest(onAnswer, Failure(), request);
-    SoundManager::PlaySoundAndForget("ui_button");
+    SoundManager::PlaySoundAndForget(sounds::ui_button);
 }
 
 void FriendsSceneController::AcceptFriendSuccess(const FriendResponse& answer)
@@ -261,7 +261,7 @@ void FriendsSceneController::DeclineFriendSuccess(const FriendResponse& answer)
 void FriendsSceneController::OnDeleteFriend(const FriendBase& request)
 {
     friendToDelete = request;
-    SoundManager::PlaySoundAndForget("ui_button");
+    SoundManager::PlaySoundAndForget(sounds::ui_button);
     ModalManager::showYesNo(StringUtils::UIString("DeleteFriendHeader"), StringUtils::UIString("DeleteFriendBody"),
                             nullptr, {this, &FriendsSceneController::DeleteConfirm}, {});
 }
@@ -269,7 +269,7 @@ void FriendsSceneController::OnDeleteFriend(const FriendBase& request)
 void FriendsSceneController::DeleteConfirm()
 {
     RestLibrary{}.DeleteFriend({this, &FriendsSceneController::DeleteFriendSuccess}, Failure(), friendToDelete);
-    SoundManager::PlaySoundAndForget("ui_button");
+    SoundManager::PlaySoundAndForget(sounds::ui_button);
 }
 
 void FriendsSceneController::DeleteFriendSuccess(const FriendResponse& answer)
@@ -286,7 +286,7 @@ void FriendsSceneController::OnFriendLobbyInvite(const FriendInvite& invite)
             ShowInviteError();
     };
     RestLibrary{}.InviteFriendToLobby({this, onAnswer}, Failure(), invite);
-    SoundManager::PlaySoundAndForget("ui_button");
+    SoundManager::PlaySoundAndForget(sounds::ui_button);
 }
 
 void FriendsSceneController::ProfileTapCallback(const FriendListObjData& data)
@@ -296,7 +296,7 @@ void FriendsSceneController::ProfileTapCallback(const FriendListObjData& data)
         NavigationManager::IsInTransition(false))
         return;
     NavigationManager::LoadMenuOverlay("Profile", false, NodeData{{NodeKey::OpponentLifeId, lifeId}});
-    SoundManager::PlaySoundAndForget("ui_button");
+    SoundManager::PlaySoundAndForget(sounds::ui_button);
 }
 
 void FriendsSceneController::GenericFailureCallback(const RestResponseError& error)
@@ -309,7 +309,7 @@ void FriendsSceneController::ShowFriendError(const RestResponseError& error)
 {
     ModalManager::ShowInfoPopup(StringUtils::UIString("FriendErrorHeader"),
                                 error.hasMessage ? error.defaultMessage : "SERVER ERROR");
-    SoundManager::PlaySoundAndForget("ui_error");
+    SoundManager::PlaySoundAndForget(sounds::ui_error);
 }
 
 void FriendsSceneController::ShowInviteError()

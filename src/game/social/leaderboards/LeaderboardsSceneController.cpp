@@ -27,19 +27,19 @@ void LeaderboardsSceneController::OnStart()
 void LeaderboardsSceneController::PressTab(LeaderboardType type)
 {
     if (std::exchange(mPressedTab, type) != type)
-        SoundManager::PlaySoundAndForget("ui_button");
+        SoundManager::PlaySoundAndForget(sounds::ui_button);
     GetLeaderboardSummary(type);
 }
 
 void LeaderboardsSceneController::OnButtonRivalInfo()
 {
-    SoundManager::PlaySoundAndForget("ui_button");
+    SoundManager::PlaySoundAndForget(sounds::ui_button);
     ModalManager::ShowInfoPopup(StringUtils::UIString("Info"), StringUtils::UIString("RivalInfo"));
 }
 
 void LeaderboardsSceneController::OnButtonGloablInfo()
 {
-    SoundManager::PlaySoundAndForget("ui_button");
+    SoundManager::PlaySoundAndForget(sounds::ui_button);
     const int minutes = GameManager::Instance()->serverConfigCache.GetGlobalLeaderboardUpdateInterval();
     ModalManager::ShowInfoPopup(StringUtils::UIString("Info"), StringUtils::UIString("GlobalInfo", minutes));
 }
@@ -105,7 +105,7 @@ void LeaderboardsSceneController::OnCallbackItemPush(const LeaderboardRow& row)
     const NodeData data{{NodeKey::OpponentLifeId, row.lifeId}, {NodeKey::ModalMenuNavData, navData}};
     mModalMenuController->InactivateThisModal();
     NavigationManager::LoadMenuOverlay("Profile", false, data);
-    SoundManager::PlaySoundAndForget("ui_button");
+    SoundManager::PlaySoundAndForget(sounds::ui_button);
 }
 
 } // namespace game

@@ -78,7 +78,7 @@ void MailboxListItem::OnButtonPress()
         const Callback<> expand = mExpandSizeCallback;
         expand();
     }
-    SoundManager::PlaySoundAndForget("ui_button");
+    SoundManager::PlaySoundAndForget(sounds::ui_button);
 }
 
 void MailboxListItem::OnExpandButton()

@@ -97,7 +97,7 @@ bool MailboxSceneController::handleBackButton()
         return ModalMenuController::handleBackButton();
     SetDetailActive(false);
     GetMailboxSummary();
-    SoundManager::PlaySoundAndForget("ui_button");
+    SoundManager::PlaySoundAndForget(sounds::ui_button);
     return true;
 }
 
@@ -106,7 +106,7 @@ void MailboxSceneController::FollowExternalLink()
     if (!currentDetailNews.openExternal || currentDetailNews.moreInfoURL.empty())
         return;
     OnShowMoreCallback(currentDetailNews);
-    SoundManager::PlaySoundAndForget("ui_button");
+    SoundManager::PlaySoundAndForget(sounds::ui_button);
 }
 
 void MailboxSceneController::OnShowMoreCallback(const InboxMessage& message)

@@ -24,7 +24,7 @@ void NewsPicture::Show(const std::string& reference)
     if (Asset<Sprite> known = SceneAssetManager::GetSprite(reference))
         return SetSprite(std::move(known));
     if (!MatchesPattern(reference, "https?://.+", LetterCase::Ignored))
-        return SetSprite(SceneAssetManager::GetSprite("app_splash"));
+        return SetSprite(SceneAssetManager::GetSprite(sprites::app_splash));
     SetSprite(nullptr);
     RestLibrary{}.DownloadImage(reference, {this, &NewsPicture::OnDownloaded}, &LogFailure);
 }

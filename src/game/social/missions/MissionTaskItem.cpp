@@ -59,7 +59,7 @@ void MissionTaskItem::UpdateReward(TaskRewardCatagory category)
     mReward = *reward;
     const bool paysCoins = reward->scRewarded > 0;
     mRewardText->SetText(std::to_string(paysCoins ? reward->scRewarded : reward->hcRewarded));
-    mRewardImage->SetSprite(SceneAssetManager::GetSprite(paysCoins ? "general_coin" : "general_diamond"));
+    mRewardImage->SetSprite(SceneAssetManager::GetSprite(paysCoins ? sprites::general_coin : sprites::general_diamond));
 }
 
 float MissionTaskItem::DoUnlock(int numCheckboxes)

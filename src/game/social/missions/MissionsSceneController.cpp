@@ -43,7 +43,7 @@ void MissionsSceneController::OnDisable()
 void MissionsSceneController::OnButtonToggleShow()
 {
     Show(!mShowing, true);
-    SoundManager::PlaySoundAndForget("ui_button");
+    SoundManager::PlaySoundAndForget(sounds::ui_button);
 }
 
 void MissionsSceneController::Show(bool aShow, bool aAnimate, bool aRefresh)

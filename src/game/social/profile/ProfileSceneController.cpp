@@ -119,9 +119,9 @@ void ProfileSceneController::ShowHistory(const std::vector<std::int32_t>& placem
         const Ref<SceneObject> item = Instantiate(mHistoryTemplate, mHistoryParent.Get());
         item->FindChild("Placement")
             ->GetComponent<Image>()
-            ->SetSprite(SceneAssetManager::GetSprite(fmt::format("profile_matchHistory_{}", place)));
+            ->SetSprite(SceneAssetManager::GetSprite(sprites::profile_matchHistory(place)));
         item->GetComponentInChildren<Image>()->SetSprite(
-            SceneAssetManager::GetSprite(fmt::format("profile_matchhistory_wedge_{}", place)));
+            SceneAssetManager::GetSprite(sprites::profile_matchhistory_wedge(place)));
     }
 }
 
@@ -165,13 +165,13 @@ void ProfileSceneController::OnFriendRequestSent(const FriendResponse& answer)
 void ProfileSceneController::OnCompetitiveInfoButton()
 {
     ModalManager::ShowInfoPopup(StringUtils::UIString("Info"), StringUtils::UIString("StatInfoBody"));
-    SoundManager::PlaySoundAndForget("ui_button");
+    SoundManager::PlaySoundAndForget(sounds::ui_button);
 }
 
 void ProfileSceneController::OnLeaderboardButton()
 {
     NavigationManager::LoadMenuOverlay("Leaderboards");
-    SoundManager::PlaySoundAndForget("ui_button");
+    SoundManager::PlaySoundAndForget(sounds::ui_button);
 }
 
 } // namespace game

@@ -15,11 +15,11 @@ Asset<Sprite> SpriteOfAmount(SeasonPassAwardType type)
 {
     switch (type) {
     case SeasonPassAwardType::SoftCurrency:
-        return SceneAssetManager::GetSprite("general_coin");
+        return SceneAssetManager::GetSprite(sprites::general_coin);
     case SeasonPassAwardType::PackDiscount:
-        return SceneAssetManager::GetSprite("pack_placeholder");
+        return SceneAssetManager::GetSprite(sprites::pack_placeholder);
     case SeasonPassAwardType::HardCurrency:
-        return SceneAssetManager::GetSprite("general_diamond");
+        return SceneAssetManager::GetSprite(sprites::general_diamond);
     default:
         return nullptr;
     }

@@ -99,7 +99,7 @@ Sequence SeasonPassBuyEndlessController::BuySequence(SeasonPassClaimEndlessRespo
 {
     NavigationManager::IsInTransition(true);
     mBuyButton->SetActive(false);
-    SoundManager::PlaySoundAndForget("ui_wheel_spin");
+    SoundManager::PlaySoundAndForget(sounds::ui_wheel_spin);
     if (!mItems.empty()) {
         const int wonIndex = IndexOfPrize(mItems, prize);
         co_await Spin(wonIndex);
@@ -134,7 +134,7 @@ void SeasonPassBuyEndlessController::HighlightItem(int index)
 
 void SeasonPassBuyEndlessController::OnButtonClaim()
 {
-    SoundManager::PlaySoundAndForget("ui_cash_register");
+    SoundManager::PlaySoundAndForget(sounds::ui_cash_register);
     OnButtonClose();
 }
 
@@ -145,7 +145,7 @@ void SeasonPassBuyEndlessController::OnButtonInfo()
 
 void SeasonPassBuyEndlessController::OnButtonClose()
 {
-    SoundManager::PlaySoundAndForget("ui_button");
+    SoundManager::PlaySoundAndForget(sounds::ui_button);
     Hide();
 }
 

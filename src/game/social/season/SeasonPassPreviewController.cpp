@@ -38,7 +38,7 @@ void SeasonPassPreviewController::SwitchToEquipNow(bool premiumItem, bool premiu
 
 void SeasonPassPreviewController::OnButtonClose()
 {
-    SoundManager::PlaySoundAndForget("ui_button");
+    SoundManager::PlaySoundAndForget(sounds::ui_button);
     Hide();
 }
 

@@ -109,11 +109,11 @@ void SeasonPassPreviewItem::ShowAward(std::uint8_t playerNumber)
     case SeasonPassAwardType::Blaster:
         return ShowModel(assets.BlasterDatabase->GetBlasterByBitPos(bitPos)->Prefab, *mBlasterParent);
     case SeasonPassAwardType::SoftCurrency:
-        return ShowAmount("battlepass_claimreward_coin", quantity);
+        return ShowAmount(sprites::battlepass_claimreward_coin, quantity);
     case SeasonPassAwardType::PackDiscount:
-        return ShowAmount("pack_placeholder", quantity.empty() ? "" : fmt::format("-{}%", quantity));
+        return ShowAmount(sprites::pack_placeholder, quantity.empty() ? "" : fmt::format("-{}%", quantity));
     case SeasonPassAwardType::HardCurrency:
-        return ShowAmount("battlepass_claimreward_diamond", quantity);
+        return ShowAmount(sprites::battlepass_claimreward_diamond, quantity);
     }
 }
 
@@ -139,7 +139,7 @@ void SeasonPassPreviewItem::ShowModel(const std::string& key, SceneObject& paren
     BF_AssetServer::Instance()->InstantiateAsync(key, {this, keep}, &parent);
 }
 
-void SeasonPassPreviewItem::ShowAmount(std::string_view spriteName, std::string quantity)
+void SeasonPassPreviewItem::ShowAmount(const SpriteInCode& spriteName, std::string quantity)
 {
     m2DImage->Object().SetActive(true);
     m2DImage->SetSprite(SceneAssetManager::GetSprite(spriteName));
@@ -166,19 +166,19 @@ void SeasonPassPreviewItem::OnButton3DClicked()
     if (mData.type != SeasonPassAwardType::Emote)
         return;
     PlayEmoteEmoji();
-    SoundManager::PlaySoundAndForget("ui_button");
+    SoundManager::PlaySoundAndForget(sounds::ui_button);
 }
 
 void SeasonPassPreviewItem::OnButtonClaim()
 {
     mClaimCallback(mData.isPremium);
-    SoundManager::PlaySoundAndForget("ui_button");
+    SoundManager::PlaySoundAndForget(sounds::ui_button);
 }
 
 void SeasonPassPreviewItem::OnButtonPurchasePremium()
 {
     mPurchasePremiumCallback();
-    SoundManager::PlaySoundAndForget("ui_button");
+    SoundManager::PlaySoundAndForget(sounds::ui_button);
 }
 
 void SeasonPassPreviewItem::SwitchToEquipNow()

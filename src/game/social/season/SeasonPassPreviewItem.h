@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/app/SpriteNames.h"
 #include "game/social/season/SeasonPassRows.h"
 #include "protocol/records/Cosmetics.h"
 
@@ -50,7 +51,7 @@ private:
     void ShowAward(std::uint8_t playerNumber);
     void ShowPlush(std::uint8_t playerNumber);
     void ShowModel(const std::string& key, SceneObject& parent);
-    void ShowAmount(std::string_view spriteName, std::string quantity);
+    void ShowAmount(const SpriteInCode& spriteName, std::string quantity);
     void PlayEmoteEmoji();
     void SetCosmeticListSuccess(const PlayerClothingResponse& answer);
 

@@ -48,7 +48,7 @@ void SeasonPassSceneController::ClaimItemAccept(const SeasonPassAwardDisplayCell
     ServerCall{.onFailure = {this, fail}}.Send(
         &RestLibrary::SeasonPassClaimAward, {this, &SeasonPassSceneController::ClaimItemSuccess},
         SeasonPassClaimAwardRequest{Season().seasonNumber, row.tierNumber, isPremium, row.StarCost()});
-    SoundManager::PlaySoundAndForget("ui_button");
+    SoundManager::PlaySoundAndForget(sounds::ui_button);
 }
 
 void SeasonPassSceneController::ClaimItemSuccess(const SeasonPassResponse& answer)
@@ -57,7 +57,7 @@ void SeasonPassSceneController::ClaimItemSuccess(const SeasonPassResponse& answe
     if (const SeasonPassAwardDisplayCell* row = FindTier(mDisplayList, mJustUnlockedIndex.value_or(0)))
         StreamAward(row->Side(currentIsPremium)->type, mItemPreview->GetStreamPosition(currentIsPremium));
     GetSeasonPassSuccess(answer);
-    SoundManager::PlaySoundAndForget("ui_cash_register");
+    SoundManager::PlaySoundAndForget(sounds::ui_cash_register);
     mItemPreview->SwitchToEquipNow(currentIsPremium, answer.seasonPass.isPremiumOwned);
 }
 
@@ -65,7 +65,7 @@ void SeasonPassSceneController::OnEndlessClaim()
 {
     ConfirmSpending(Season().seasonPassEndlessTierData->starCost,
                     {this, &SeasonPassSceneController::OnEndlessClaimAccept});
-    SoundManager::PlaySoundAndForget("ui_button");
+    SoundManager::PlaySoundAndForget(sounds::ui_button);
 }
 
 void SeasonPassSceneController::OnEndlessClaimAccept()
@@ -73,7 +73,7 @@ void SeasonPassSceneController::OnEndlessClaimAccept()
     ServerCall{.retry = {this, &SeasonPassSceneController::OnEndlessClaim}}.Send(
         &RestLibrary::SeasonPassClaimEndless, {this, &SeasonPassSceneController::OnEndlessClaimSuccess},
         SeasonPassClaimEndlessRequest{Season().seasonNumber, Season().seasonPassEndlessTierData->starCost});
-    SoundManager::PlaySoundAndForget("ui_button");
+    SoundManager::PlaySoundAndForget(sounds::ui_button);
 }
 
 void SeasonPassSceneController::OnEndlessClaimSuccess(const SeasonPassClaimEndlessResponse& answer)

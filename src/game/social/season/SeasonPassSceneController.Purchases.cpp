@@ -33,7 +33,7 @@ void SeasonPassSceneController::OnButtonBuyStars()
     CloseFirstTimeInfo();
     mBuyStars->Show(mSeasonPassResponse->gemCostOfSingleStar, {this, &SeasonPassSceneController::BuyStars});
     forceShowStars = false;
-    SoundManager::PlaySoundAndForget("ui_button");
+    SoundManager::PlaySoundAndForget(sounds::ui_button);
 }
 
 void SeasonPassSceneController::BuyStars(int aAmountToBuy)
@@ -55,7 +55,7 @@ void SeasonPassSceneController::OnBuyStarAccept(int stars)
     };
     ServerCall{.retry = {this, [this, stars] { OnBuyStarAccept(stars); }}}.Send(&RestLibrary::BuySeasonPassStars,
                                                                                 {this, bought}, request);
-    SoundManager::PlaySoundAndForget("ui_cash_register");
+    SoundManager::PlaySoundAndForget(sounds::ui_cash_register);
 }
 
 Sequence SeasonPassSceneController::BuyStarSequence(PlayerResponse player, SeasonPassBuyStarsRequest request)
@@ -72,7 +72,7 @@ Sequence SeasonPassSceneController::BuyStarSequence(PlayerResponse player, Seaso
 void SeasonPassSceneController::OnButtonBuyPremium()
 {
     mBuyPremium->Show(Season().seasonNumber, {this, &SeasonPassSceneController::BuyPremium});
-    SoundManager::PlaySoundAndForget("ui_button");
+    SoundManager::PlaySoundAndForget(sounds::ui_button);
 }
 
 void SeasonPassSceneController::BuyPremium()
@@ -89,7 +89,7 @@ void SeasonPassSceneController::OnPurchaseSuccess()
     ServerDataCacheManager::RemoveCacheEntry(ServerCacheDataType::SEASON_PASS_SUMMARY, Season().seasonNumber);
     mBuyPremium->Hide();
     GetSeasonPassSummary(Season().seasonNumber);
-    SoundManager::PlaySoundAndForget("ui_cash_register");
+    SoundManager::PlaySoundAndForget(sounds::ui_cash_register);
 }
 
 void SeasonPassSceneController::OnPurchaseFailure(const std::string& message, bool aDisplayError, bool)
@@ -99,7 +99,7 @@ void SeasonPassSceneController::OnPurchaseFailure(const std::string& message, bo
         return NavigationManager::EndTransitionAfterFailureCooldown();
     NavigationManager::EndTransition();
     ModalManager::ShowInfoPopup(StringUtils::UIString("Error"), message);
-    SoundManager::PlaySoundAndForget("ui_error");
+    SoundManager::PlaySoundAndForget(sounds::ui_error);
 }
 
 } // namespace game

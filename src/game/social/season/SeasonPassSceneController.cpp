@@ -139,12 +139,12 @@ void SeasonPassSceneController::OnButtonChangeSeason(bool aLeft)
     const auto shown = std::ranges::find(numbers, Season().seasonNumber);
     const int index = shown != numbers.end() ? int(shown - numbers.begin()) : -1;
     GetSeasonPassSummary(numbers.at(StaticFunctions::NegativeModulus(index + (aLeft ? -1 : 1), int(numbers.size()))));
-    SoundManager::PlaySoundAndForget("ui_button");
+    SoundManager::PlaySoundAndForget(sounds::ui_button);
 }
 
 void SeasonPassSceneController::OnItemPressCallback(const SeasonPassAwardDisplayCell& row)
 {
-    SoundManager::PlaySoundAndForget("ui_button");
+    SoundManager::PlaySoundAndForget(sounds::ui_button);
     if (row.tierNumber == SeasonPassAwardDisplayCell::kEndless)
         mClaimEndless->Show(*Season().seasonPassEndlessTierData, {this, &SeasonPassSceneController::OnEndlessClaim},
                             row.unlocked);
@@ -160,7 +160,7 @@ void SeasonPassSceneController::ShowPreview(const SeasonPassAwardDisplayCell& ro
 
 void SeasonPassSceneController::OnButtonFirstTimeInfo()
 {
-    SoundManager::PlaySoundAndForget("ui_button");
+    SoundManager::PlaySoundAndForget(sounds::ui_button);
     mInfoPopup->SetActive(true);
 }
 

@@ -31,14 +31,14 @@ void SeasonPassBuyStarsController::SetAmount(int stars)
 void SeasonPassBuyStarsController::OnButtonChangeAmount(bool aLeft)
 {
     const int stepped = mCurrentAmount + (aLeft ? -INC_AMOUNT : INC_AMOUNT);
-    SoundManager::PlaySoundAndForget("ui_button");
+    SoundManager::PlaySoundAndForget(sounds::ui_button);
     SetAmount(INC_AMOUNT + StaticFunctions::NegativeModulus(stepped - INC_AMOUNT, MAX_STARS_BUY));
 }
 
 void SeasonPassBuyStarsController::OnButtonBuy()
 {
     mCallback(mCurrentAmount);
-    SoundManager::PlaySoundAndForget("ui_button");
+    SoundManager::PlaySoundAndForget(sounds::ui_button);
 }
 
 void SeasonPassBuyStarsController::OnButtonInfo()
@@ -48,7 +48,7 @@ void SeasonPassBuyStarsController::OnButtonInfo()
 
 void SeasonPassBuyStarsController::OnButtonClose()
 {
-    SoundManager::PlaySoundAndForget("ui_button");
+    SoundManager::PlaySoundAndForget(sounds::ui_button);
     Hide();
 }
 
@@ -66,13 +66,13 @@ void SeasonPassBuyPremiumController::Show(int seasonNumber, Callback<> aCallback
 void SeasonPassBuyPremiumController::Hide()
 {
     if (IsShowing())
-        SoundManager::PlaySoundAndForget("ui_button");
+        SoundManager::PlaySoundAndForget(sounds::ui_button);
     Object().SetActive(false);
 }
 
 void SeasonPassBuyPremiumController::OnPurchaseButton()
 {
-    SoundManager::PlaySoundAndForget("ui_button");
+    SoundManager::PlaySoundAndForget(sounds::ui_button);
     mCallback();
 }
 

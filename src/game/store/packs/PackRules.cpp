@@ -31,9 +31,9 @@ int SpinCostOf(const PackDetail& pack)
     return pack.scCost > 0 ? pack.scCost : pack.hcCost;
 }
 
-const char* CurrencyIconOf(const PackDetail& pack)
+const SpriteInCode& CurrencyIconOf(const PackDetail& pack)
 {
-    return pack.scCost > 0 ? "general_coin" : "general_diamond";
+    return pack.scCost > 0 ? sprites::general_coin : sprites::general_diamond;
 }
 
 std::string ChanceText(const PackDetail& pack, const PackItem& item, const std::vector<double>& chances)

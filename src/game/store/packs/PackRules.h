@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/Prelude.h"
+#include "game/app/SpriteNames.h"
 #include "protocol/records/Cosmetics.h"
 #include "protocol/records/Packs.h"
 
@@ -12,7 +12,7 @@ bool HasExpired(const PackDetail& pack);
 std::string PackTimeLeftText(DateTime end);
 int SpinCostOf(const PackDetail& pack);
 /// The scene sprite's name.
-const char* CurrencyIconOf(const PackDetail& pack);
+const SpriteInCode& CurrencyIconOf(const PackDetail& pack);
 
 /// An item's chance among those that are not owned, as "60.00%". Empty when it is owned or has no chance listed.
 std::string ChanceText(const PackDetail& pack, const PackItem& item, const std::vector<double>& chances);

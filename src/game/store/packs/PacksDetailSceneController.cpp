@@ -31,7 +31,7 @@ constexpr int kGlowSortingOffset = 12;
 
 void Click()
 {
-    SoundManager::PlaySoundAndForget("ui_button");
+    SoundManager::PlaySoundAndForget(sounds::ui_button);
 }
 
 const PackDetail* FindPack(const PackResponse& response, int packId)
@@ -178,7 +178,7 @@ Sequence PacksDetailSceneController::SpinWheel(std::vector<Ref<PackWheelListItem
         return candidates[StaticFunctions::NegativeModulus(winner - kWheelSteps + steps, int(candidates.size()))];
     };
 
-    SoundManager::PlaySoundAndForget("ui_wheel_spin");
+    SoundManager::PlaySoundAndForget(sounds::ui_wheel_spin);
     const auto stepsTaken = std::make_shared<int>(0);
     // One step a frame at most, so that the light skips no cell however slow the frames are.
     const auto advance = [this, stepsTaken, cellAfter](float progress) {
@@ -204,7 +204,7 @@ void PacksDetailSceneController::Highlight(const PackWheelListItem* cell)
 void PacksDetailSceneController::RevealPrize()
 {
     mUnlockedPopup->SetActive(true);
-    SoundManager::PlaySoundAndForget("ui_cash_register");
+    SoundManager::PlaySoundAndForget(sounds::ui_cash_register);
     ClearPrize();
     mUnlockedHeader->SetText(StringUtils::UIString("Unlocked!"));
     const Cosmetic* cosmetic =

@@ -80,7 +80,7 @@ void PacksSceneController::OnCallbackItemPush(const PackDetail& pack)
     mDetailPanel->mSliderPanel->SlideOnRight();
     mMainPanel->SlideOffLeft(&OnPageSlidOff);
     mShowingDetail = true;
-    SoundManager::PlaySoundAndForget("ui_button");
+    SoundManager::PlaySoundAndForget(sounds::ui_button);
 }
 
 void PacksSceneController::OnCallbackBuyPack(const PackDetail& pack)
@@ -121,7 +121,7 @@ void PacksSceneController::OnButtonLoadMenu(std::string menuName)
     if (NavigationManager::IsInTransition(false) || std::exchange(mClosingScene, true))
         return;
     CentralDispatch::OnMenuButtonClicked.Raise({NavigationNodeType::MenuPanel, std::move(menuName)});
-    SoundManager::PlaySoundAndForget("ui_button");
+    SoundManager::PlaySoundAndForget(sounds::ui_button);
 }
 
 } // namespace game

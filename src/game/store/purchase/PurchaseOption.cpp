@@ -59,8 +59,8 @@ void PurchaseOption::ShowPrice()
     _priceText->SetText(ToText(price.hc > 0 ? price.hc : price.sc, "#,#"));
     if (_priceCurrencyImage) {
         _priceCurrencyImage->Object().SetActive(true);
-        _priceCurrencyImage->SetSprite(SceneAssetManager::GetSprite(price.hc > 0 ? "menu-asset-icon-spritesheet_3"
-                                                                                 : "menu-asset-icon-spritesheet_0"));
+        _priceCurrencyImage->SetSprite(SceneAssetManager::GetSprite(
+            price.hc > 0 ? sprites::menu_asset_icon_spritesheet_3 : sprites::menu_asset_icon_spritesheet_0));
     }
 }
 
@@ -68,7 +68,7 @@ void PurchaseOption::handleButtonPush()
 {
     if (NavigationManager::IsInTransition(false))
         return;
-    SoundManager::PlaySoundAndForget("ui_button");
+    SoundManager::PlaySoundAndForget(sounds::ui_button);
     try {
         _buttonCallback(_purchaseKey);
     } catch (const std::exception& error) {

@@ -32,7 +32,7 @@ void ShowError(std::string text)
 void OnAdReportFailed(const RestResponseError& error)
 {
     ShowError(error.MessageOr("AdServerError"));
-    SoundManager::PlaySoundAndForget("ui_error");
+    SoundManager::PlaySoundAndForget(sounds::ui_error);
 }
 
 } // namespace
@@ -68,7 +68,7 @@ void ResourcesSceneController::BuildButtons()
 void ResourcesSceneController::PurchaseItem(const PurchaseItemKey& key, Vec3 position)
 {
     const auto request = MakeProductPurchaseRequest(key.productType, key.productTypeID, key.productPriceID);
-    SoundManager::PlaySoundAndForget("ui_button");
+    SoundManager::PlaySoundAndForget(sounds::ui_button);
     if (NavigationManager::IsInTransition())
         return;
     BeginServerWait();
@@ -78,7 +78,7 @@ void ResourcesSceneController::PurchaseItem(const PurchaseItemKey& key, Vec3 pos
         if (GameManager::Instance()->productPricing.version != mShownPricesVersion)
             BuildButtons();
         CurrencyCounts::StreamAndTickupNextUpdate(currency, position);
-        SoundManager::PlaySoundAndForget("ui_cash_register");
+        SoundManager::PlaySoundAndForget(sounds::ui_cash_register);
     };
     PurchaseManager::Instance()->BeginPurchase(request, {this, onBought},
                                                {this, &ResourcesSceneController::OnPurchaseFailed});
@@ -95,7 +95,7 @@ void ResourcesSceneController::OnPurchaseFailed(const std::string& text, bool sh
     } else {
         NavigationManager::EndTransitionAfterFailureCooldown();
     }
-    SoundManager::PlaySoundAndForget("ui_error");
+    SoundManager::PlaySoundAndForget(sounds::ui_error);
 }
 
 void ResourcesSceneController::CheckAdButton()
@@ -134,7 +134,7 @@ void ResourcesSceneController::OnAdResult(bool watched)
     CheckAdButton();
     if (!watched) {
         ShowError(StringUtils::UIString("AdFailureBody"));
-        SoundManager::PlaySoundAndForget("ui_error");
+        SoundManager::PlaySoundAndForget(sounds::ui_error);
         return;
     }
     ServerCall{.onFailure = &OnAdReportFailed}.Send(&RestLibrary::ReportWatchedAd,

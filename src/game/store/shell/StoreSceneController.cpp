@@ -50,7 +50,7 @@ bool StoreSceneController::handleBackButton()
 void StoreSceneController::ShowTab(SceneObject& tab, ButtonHighlight& button)
 {
     if (!tab.IsActive() || mPacksTab->IsShowingDetail())
-        SoundManager::PlaySoundAndForget("ui_button");
+        SoundManager::PlaySoundAndForget(sounds::ui_button);
     for (SceneObject* each : {&mPacksTab->Object(), &mSaleBundleTab->Object(), &mResourcesTab->Object()})
         each->SetActive(false);
     for (ButtonHighlight* each : {mPacksButton.Get(), mDealsButton.Get(), mResourcesButton.Get()})

@@ -56,17 +56,17 @@ void CurrencyCounts::StreamEffect(CurrencyType type, Vec3 start)
 {
     if (!current)
         return;
-    const auto play = [start](const char* sprite, const SceneObject& end) {
+    const auto play = [start](const SpriteInCode& sprite, const SceneObject& end) {
         current->mStreamEffect->UpdateStreamedObjectsImage(SceneAssetManager::GetSprite(sprite));
         current->mStreamEffect->Play(start, end.Position());
     };
     if (type == CurrencyType::Soft)
-        play("general_coin", *current->mSoftCurrencyStreamEnd);
+        play(sprites::general_coin, *current->mSoftCurrencyStreamEnd);
     else if (type == CurrencyType::Hard)
-        play("general_diamond", *current->mHardCurrencyStreamEnd);
+        play(sprites::general_diamond, *current->mHardCurrencyStreamEnd);
     else
-        play("general_wallet_star", *current->mStarsCurrencyStreamEnd);
-    SoundManager::PlaySoundAndForget("ui_idlecoin");
+        play(sprites::general_wallet_star, *current->mStarsCurrencyStreamEnd);
+    SoundManager::PlaySoundAndForget(sounds::ui_idlecoin);
 }
 
 void CurrencyCounts::TickupNow(std::int64_t sc, std::int64_t hc, std::int64_t stars)
@@ -155,7 +155,7 @@ void CurrencyCounts::OpenPanel(const char* name, const char* nodeKey)
     mLoadingMenu = true;
     NavigationManager::SetNodeDataSpecificKey(nodeKey, true);
     CentralDispatch::OnMenuButtonClicked.Raise({NavigationNodeType::MenuPanel, name});
-    SoundManager::PlaySoundAndForget("ui_button");
+    SoundManager::PlaySoundAndForget(sounds::ui_button);
 }
 
 } // namespace game

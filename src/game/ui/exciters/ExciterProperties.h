@@ -19,7 +19,7 @@ struct ExciterInstructionData {
 struct ExciterProperties {
     /// One of the scene's `SceneAssetManager::mExciters`.
     std::string mExciterPrefabName;
-    std::string mSoundEvent;
+    SoundName mSoundEvent;
     std::vector<ExciterInstructionData> ExtraData;
     Callback<> StartCallback;
     /// Runs after the overlay has closed, whether or not the exciter was skipped.

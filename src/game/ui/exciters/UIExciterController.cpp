@@ -37,7 +37,7 @@ void UIExciterController::ShowExciter(const SceneObject& exciterTemplate, const 
 
     if (!properties.mSoundEvent.empty())
         SoundManager::PlaySoundAndForget(properties.mSoundEvent);
-    SoundManager::FireCustomEvent("volume_music_duck_exciter");
+    SoundManager::FireCustomEvent(audioEvents::volume_music_duck_exciter);
     properties.StartCallback();
 }
 
@@ -73,9 +73,9 @@ void UIExciterController::HideExciter(ExciterController& exciter, bool skipped)
     // The end may come again in this frame, as a skip. The handlers of this one have been noted, and still run.
     exciter.OnExciterEnd.Clear();
     Destroy(exciter.Object());
-    SoundManager::FireCustomEvent("volume_music_unduck_exciter");
+    SoundManager::FireCustomEvent(audioEvents::volume_music_unduck_exciter);
     if (skipped)
-        SoundManager::FireCustomEvent("volume_exciter_kill");
+        SoundManager::FireCustomEvent(audioEvents::volume_exciter_kill);
     if (!debugStayOpen)
         OnNoTransitionCheckCloseComplete();
 }

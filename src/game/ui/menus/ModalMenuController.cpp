@@ -116,7 +116,7 @@ void ModalMenuController::Close()
     if (const auto backButton = Object().GetComponentInChildren<BackButtonController>())
         backButton->Hide();
     MovePanelAside(false);
-    SoundManager::PlaySoundAndForget("ui_button");
+    SoundManager::PlaySoundAndForget(sounds::ui_button);
     CloseNoSound(true);
 }
 
@@ -162,7 +162,7 @@ void ModalMenuController::OnCloseComplete()
 
 void ModalMenuController::CloseNoTransitionCheck()
 {
-    SoundManager::PlaySoundAndForget("ui_button");
+    SoundManager::PlaySoundAndForget(sounds::ui_button);
     CloseNoSoundNoTransitionCheck();
 }
 

@@ -52,7 +52,7 @@ REGISTER_COMPONENT(ModalPanel)
 void ModalPanel::Choice(const ModalDetails& details)
 {
     BF_Logger::LogAppTrace("Show Modal dialog: {} : {}", details.title.value_or(""), details.question);
-    SoundManager::PlaySoundAndForget("ui_menu_forward_whoosh_in");
+    SoundManager::PlaySoundAndForget(sounds::ui_menu_forward_whoosh_in);
     if (details.screenSpaceLocation == ScreenSpaceLocation::NONE)
         modalDialogObject->SetPosition(details.spawnPoint);
     else
@@ -220,7 +220,7 @@ void ModalPanel::ClosePanel()
             .OnComplete(this, &ModalPanel::OnClosed);
     } else {
         mOpening.Complete();
-        SoundManager::PlaySoundAndForget("ui_button");
+        SoundManager::PlaySoundAndForget(sounds::ui_button);
         ShrinkDialog(*modalDialogObject).OnComplete(this, &ModalPanel::OnClosed);
     }
 }

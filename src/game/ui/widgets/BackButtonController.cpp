@@ -24,7 +24,7 @@ void BackButtonController::Show()
 
 void BackButtonScript::handleBackButtonPush()
 {
-    SoundManager::PlaySoundAndForget("ui_button");
+    SoundManager::PlaySoundAndForget(sounds::ui_button);
     if (CentralDispatch::OnBackButtonClicked.Count() > 0)
         CentralDispatch::OnBackButtonClicked.Raise();
     else

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/Prelude.h"
+#include "game/app/SpriteNames.h"
 
 namespace game {
 
@@ -37,7 +37,7 @@ BOOST_DESCRIBE_STRUCT(AppTextColorSetter, (Component), (mColor, SetColor))
 /// Gives the image on its object a sprite of the scene's `SceneAssetManager`.
 class AppSpriteSetter final : public Component {
 public:
-    std::string mSpriteName;
+    SpriteName mSpriteName;
 
 private:
     void OnStart() override;

@@ -14,10 +14,10 @@ struct RarityLook {
 
 RarityLook LookOf(BFM_Enums::CosmeticRarity rarity)
 {
-    constexpr RarityLook kLooks[] = {{"pb_asset_badge_common", "ItemSparkleGreen"},
-                                     {"pb_asset_badge_rare", "ItemSparkleBlue"},
-                                     {"pb_asset_badge_epic", "ItemSparklePurple"},
-                                     {"pb_asset_badge_legendary", "ItemSparkleYellow"}};
+    static const RarityLook kLooks[] = {{sprites::pb_asset_badge_common, "ItemSparkleGreen"},
+                                        {sprites::pb_asset_badge_rare, "ItemSparkleBlue"},
+                                        {sprites::pb_asset_badge_epic, "ItemSparklePurple"},
+                                        {sprites::pb_asset_badge_legendary, "ItemSparkleYellow"}};
     return std::size_t(rarity) < std::size(kLooks) ? kLooks[std::size_t(rarity)] : RarityLook{};
 }
 

@@ -20,7 +20,7 @@ BOOST_DESCRIBE_STRUCT(RandomAnimationControllerPicker, (Component), (mAnimationC
 class PlaySoundOnStart final : public Component {
 public:
     SoundName mSound;
-    std::string mEvent;
+    AudioEventName mEvent;
 
 private:
     void OnStart() override;

@@ -1,7 +1,3 @@
-#include "engine/core/Log.h"
-#include "engine/media/AudioSystem.h"
-#include "engine/scene/World.h"
-#include "tools/pack/MentionCheck.h"
 #include "tools/pack/importers/sound/PackedSound.h"
 
 namespace tools {
@@ -78,13 +74,6 @@ class SoundRecipeImporter final : public Importer {
         return sounds;
     }
 };
-
-bool SoundExists(World& world, const std::string& name)
-{
-    return world.Get<AudioSystem>().Knows(name);
-}
-
-[[maybe_unused]] const bool kRegisteredCheck = RegisterMentionCheck("sound", &SoundExists);
 
 } // namespace
 
