@@ -1,8 +1,10 @@
+#include "engine/content/Localization.h"
 #include "engine/core/Files.h"
 #include "engine/media/AudioSystem.h"
 #include "support/PackedContentTest.h"
 
 #include <regex>
+#include <sstream>
 
 namespace game {
 namespace {
@@ -51,6 +53,21 @@ void CollectSpriteNames(const Value& node, std::set<std::string>& names)
         CollectSpriteNames(child, names);
 }
 
+/// Adds the names of the effects that the scene registries in a document hold.
+void CollectEffectNames(const Value& node, std::set<std::string>& names)
+{
+    if (!node.IsMap())
+        return;
+    if (const Value* registry = node.Find("SceneAssetManager")) {
+        if (const Value* effects = registry->Find("effects")) {
+            for (const Value& key : effects->Items())
+                names.insert(std::filesystem::path(key.AsText()).filename().string());
+        }
+    }
+    for (const auto& [name, child] : node.Members())
+        CollectEffectNames(child, names);
+}
+
 using NamesInCode = PackedContentTest;
 
 TEST_F(NamesInCode, EverySoundSongAndAudioEventExists)
@@ -76,6 +93,48 @@ TEST_F(NamesInCode, EverySpriteIsInSomeScene)
     ASSERT_FALSE(names.empty());
     for (const auto& [name, file] : names)
         EXPECT_TRUE(offered.contains(name)) << file << " shows " << name;
+}
+
+TEST_F(NamesInCode, EveryTextTheCodeAsksForIsInTheStringTables)
+{
+    // A key as the first argument, either key of a choice there, and the detail of an error screen. A key that the
+    // code puts together from parts is not seen here.
+    const std::string call = R"re(\b(?:UIString|MessageOr|ShowTexts|ShowPopup|Fail)\(\s*)re";
+    const std::string key = R"re("([A-Z][A-Za-z0-9]*)"\s*)re";
+    const std::regex patterns[] = {std::regex(call + key + "[,)]"),
+                                   std::regex(call + R"re([^;"()]*\?\s*)re" + key + ":\\s*" + key + "[,)]"),
+                                   std::regex(R"re(\bShowTexts\(\s*"[^"]*",\s*)re" + key + "\\)")};
+    Names keys;
+    for (const auto& file : std::filesystem::recursive_directory_iterator(kProject / "src/game")) {
+        std::istringstream code(file.is_regular_file() ? ReadFileOrThrow(file.path()) : "");
+        for (std::string line; std::getline(code, line);) {
+            line = line.substr(0, line.find("//"));
+            // Most lines name no text, and the patterns are slow.
+            if (line.find('"') == line.npos)
+                continue;
+            for (const std::regex& pattern : patterns) {
+                for (std::sregex_iterator match(line.begin(), line.end(), pattern), end; match != end; ++match) {
+                    for (std::size_t group = 1; group < match->size(); ++group)
+                        keys.emplace(match->str(group), file.path().filename().string());
+                }
+            }
+        }
+    }
+    ASSERT_GT(keys.size(), 100u);
+    for (const auto& [name, file] : keys)
+        EXPECT_TRUE(world.Get<Localization>().Find(name)) << file << " shows the text of " << name;
+}
+
+TEST_F(NamesInCode, EveryEffectOfTheMatchIsInTheGameScene)
+{
+    // The match plays its effects by name, and a name that the scene lacks plays nothing, silently.
+    std::set<std::string> offered;
+    CollectEffectNames(Value::LoadYaml(kProject / "assets/match/Game.scene.yaml"), offered);
+    Names names = LiteralsBetween({"PlayEffectNetworked(", "PlayEffectLocally(", "PlayOverlay("}, ";");
+    names.merge(LiteralsBetween({"kPickups[] = "}, "};"));
+    ASSERT_FALSE(names.empty());
+    for (const auto& [name, file] : names)
+        EXPECT_TRUE(offered.contains(name)) << file << " plays " << name;
 }
 
 } // namespace
