@@ -68,6 +68,19 @@ void CollectEffectNames(const Value& node, std::set<std::string>& names)
         CollectEffectNames(child, names);
 }
 
+/// Adds the parameters that the animator controllers anywhere in a document declare.
+void CollectAnimatorParameters(const Value& node, std::set<std::string>& names)
+{
+    if (!node.IsMap())
+        return;
+    if (const Value* parameters = node.Find("parameters"); parameters && parameters->IsMap()) {
+        for (const auto& [name, kind] : parameters->Members())
+            names.insert(name);
+    }
+    for (const auto& [name, child] : node.Members())
+        CollectAnimatorParameters(child, names);
+}
+
 using NamesInCode = PackedContentTest;
 
 TEST_F(NamesInCode, EverySoundSongAndAudioEventExists)
@@ -135,6 +148,27 @@ TEST_F(NamesInCode, EveryEffectOfTheMatchIsInTheGameScene)
     ASSERT_FALSE(names.empty());
     for (const auto& [name, file] : names)
         EXPECT_TRUE(offered.contains(name)) << file << " plays " << name;
+}
+
+TEST_F(NamesInCode, EveryAnimationParameterTheCodeSetsIsDeclared)
+{
+    // An animator ignores a parameter that its controller lacks, so a misspelt trigger would just never fire.
+    std::set<std::string> declared;
+    for (const auto& file : std::filesystem::recursive_directory_iterator(kProject / "assets")) {
+        if (file.path().extension() == ".yaml")
+            CollectAnimatorParameters(Value::LoadYaml(file.path()), declared);
+    }
+    Names names = LiteralsBetween({"SetAnimationTrigger(", "SetAnimationBool(", "SetTrigger(", "ResetTrigger(",
+                                   "SetBool(\"", "SetInt(\"", "SetFloat(\""},
+                                  ")");
+    ASSERT_FALSE(names.empty());
+    // A menu panel and a laser of the prototype kit are told to go if their animators can show it.
+    for (const char* optional : {"Hide", "doDisable"})
+        names.erase(optional);
+    // A name with an underscore in front is a material's.
+    std::erase_if(names, [](const auto& entry) { return entry.first.starts_with('_'); });
+    for (const auto& [name, file] : names)
+        EXPECT_TRUE(declared.contains(name)) << file << " sets " << name;
 }
 
 } // namespace
