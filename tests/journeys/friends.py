@@ -50,6 +50,11 @@ def a_refused_request_can_be_sent_again(ann, backend):
     search(ann, "Bobbin")
     ann.tap("Hits/Add")
     answer(ann, "@FriendErrorHeader")
+    # A refusal that gives no reason is told in the player's own language.
+    backend.admin("force", "sendfriendrequest", 500, "--times", 1)
+    ann.tap("Hits/Add")
+    ann.see("@FriendErrorHeader")
+    answer(ann, "@ServerGenError")
     ann.tap("Hits/Add")
     ann.see("@FriendSentBody")
     count_line_reads(ann, 1)
@@ -162,4 +167,4 @@ def journey(stage):
     a_friend_has_a_profile(ann)
     only_a_friend_outside_the_lobby_can_be_invited(ann, bob)
     a_former_friend_cannot_be_invited(ann, bob)
-    expect([player.errors(besides=["Code=503"]) for player in (ann, bob)], [[], []])
+    expect([player.errors(besides=["Code=503", "Code=500"]) for player in (ann, bob)], [[], []])

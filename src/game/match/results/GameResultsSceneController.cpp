@@ -227,8 +227,7 @@ void GameResultsSceneController::OnFriendRequestSuccess(const FriendResponse& aR
 void GameResultsSceneController::OnFriendRequestFailure(const RestResponseError& aRestError)
 {
     CentralDispatch::OnProgressDone.Raise();
-    ModalManager::ShowInfoPopup(StringUtils::UIString("FriendErrorHeader"),
-                                aRestError.hasMessage ? aRestError.defaultMessage : "SERVER ERROR");
+    ModalManager::ShowInfoPopup(StringUtils::UIString("FriendErrorHeader"), aRestError.MessageOr("ServerGenError"));
     SoundManager::PlaySoundAndForget(sounds::ui_error);
 }
 

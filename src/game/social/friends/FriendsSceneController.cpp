@@ -307,8 +307,7 @@ void FriendsSceneController::GenericFailureCallback(const RestResponseError& err
 
 void FriendsSceneController::ShowFriendError(const RestResponseError& error)
 {
-    ModalManager::ShowInfoPopup(StringUtils::UIString("FriendErrorHeader"),
-                                error.hasMessage ? error.defaultMessage : "SERVER ERROR");
+    ModalManager::ShowInfoPopup(StringUtils::UIString("FriendErrorHeader"), error.MessageOr("ServerGenError"));
     SoundManager::PlaySoundAndForget(sounds::ui_error);
 }
 
