@@ -198,6 +198,21 @@ TEST_F(Store, ADealIsGrantedOncePerPlayerAtItsPriceAndUntilItEnds)
     EXPECT_EQ(buy(brief.bundle_id, brief.bundle_cost).status, 422);
 }
 
+TEST_F(Store, TheProductCallsThatNoScreenMakesAnswerFromTheWallet)
+{
+    SetWallet(12, 37, 5);
+    const auto owned = device.Get("secure/user/product/list").As<PlayerProductResponse>();
+    EXPECT_EQ(owned.GetItem(ProductType::CURRENCY, kCoinsProductSeq)->quantity, 12);
+    EXPECT_EQ(owned.GetItem(ProductType::CURRENCY, kGemsProductSeq)->quantity, 37);
+    EXPECT_EQ(owned.playerResponse->hc, 37);
+
+    const Reply useGems =
+        device.Post("secure/user/product/use", ProductsUsedRequest{{{ProductType::CURRENCY, kGemsProductSeq}}});
+    EXPECT_EQ(useGems.status, 422);
+    const auto nothingUsed = device.Post("secure/user/product/use", ProductsUsedRequest{}).As<ProductsUsedResponse>();
+    EXPECT_EQ(engine::ToJson(nothingUsed.productResponse), engine::ToJson(owned.productResponse));
+}
+
 /// Season 2 is on, with layout 1: tier 1, then 2, which forks into 3 - 5 and 4 - 6.
 struct Season : Store {
     SeasonPassResponse Show(int season) const
@@ -229,6 +244,23 @@ TEST_F(Season, OneHasEndedOneIsOnAndOneIsToCome)
     Wait(economy.seasons.lengthDays * kSecondsPerDay);
     EXPECT_EQ(Show(-1).seasonPass.seasonNumber, 3);
     EXPECT_EQ(Claim(1, false, 3).status, 200);
+}
+
+TEST_F(Season, ASwitchShowsTheSeasonAskedForWithThePlayersClaims)
+{
+    ASSERT_EQ(Claim(1, false, 1).status, 200);
+    const auto switched = [&](int season) {
+        return device.Post("secure/seasonpass/switch", SeasonPassRequest{season}).As<SeasonPassResponse>();
+    };
+    for (const int season : {1, 3})
+        EXPECT_EQ(engine::ToJson(switched(season).seasonPass), engine::ToJson(Show(season).seasonPass));
+    EXPECT_EQ(switched(-1).seasonPass.seasonNumber, 2);
+
+    const std::vector<SeasonPassTiers> tiers = switched(1).seasonPass.tiers;
+    const auto first =
+        std::ranges::find_if(tiers, [](const auto& tier) { return tier.awardTier == 1 && !tier.isPremium; });
+    ASSERT_NE(first, tiers.end());
+    EXPECT_TRUE(first->claimed);
 }
 
 TEST_F(Season, AClaimNeedsAnOpenTierStarsAndPremiumForThatSide)

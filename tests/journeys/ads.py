@@ -1,6 +1,7 @@
 """A watched ad pays once and one that is left early pays nothing, be it the game's own video or the test card."""
 
 import json
+import pathlib
 import socket
 
 from harness import expect
@@ -13,6 +14,11 @@ VIDEO = "ZRYouTubePlayer/Video"
 TRAILER = "web/videos/trailer.mp4"
 VIDEO_DOMAIN = "videos.example"
 FOUR_HOURS = 4 * 3600
+
+
+def loads_video_libraries(player):
+    maps = pathlib.Path(f"/proc/{player.program.process.pid}/maps").read_text()
+    return "/libavcodec.so" in maps
 
 
 def coins(backend):
@@ -136,7 +142,10 @@ def journey(stage):
     player = new_guest(stage)
     open_store(player, "TabResources")
     reward = int(player.text("WatchAd/Reward"))
+    # A launch is spared loading them.
+    expect(loads_video_libraries(player), False)
     video_pays_after_fifteen_seconds(player, backend, reward)
+    expect(loads_video_libraries(player), True)
     card_pays_only_at_its_end(player, backend, reward)
     expect(events(player, "CustomAd") + events(player, "Ad"),
            [("CustomAdShown", "Android_trailer.mp4"), ("AdWatched", "RewardSC")])

@@ -2,6 +2,7 @@
 
 from harness import expect, together
 from steps import launch, lobby, match
+from steps.options import answer, close, enter_debug_password, open_settings
 from steps.social import record
 
 SPEED = 4
@@ -56,6 +57,27 @@ def the_way_to_the_shop_saves_first(player, backend):
     launch.at_menu(player)
 
 
+def the_dress_up_mode_stays_on_the_device(player, backend):
+    assert not player.sees("Debug"), "the dress-up mode was offered without the debug tools"
+    open_settings(player)
+    enter_debug_password(player, "OtherSettings")
+    close(player, "OtherSettings")
+    player.back()
+    player.gone("Tray")
+    saves = len(launch.requests(backend, "cosmetic/set"))
+    open_wardrobe(player)
+    player.tap("Debug")
+    answer(player, '"Locally set all items to owned. Saving overrides clothing locally and is not set on server."')
+    player.gone("Debug")
+    # Every cell now shows its bit position, and the grid runs in that order.
+    expect([player.text(f"Skin{bit}/Rarity/Label") for bit in range(3)], ["0", "1", "2"])
+    player.tap("Skin4", "Save")
+    answer(player, '"Debug Saved"')
+    launch.at_menu(player)
+    player.see("MainMenu/toffee_fox")
+    expect(len(launch.requests(backend, "cosmetic/set")), saves)
+
+
 def a_friend_sees_them(ann, bob):
     together([ann, bob], lobby.open_choices)
     lobby.join(bob, lobby.host(ann))
@@ -80,5 +102,6 @@ def journey(stage):
     an_outfit_and_an_emote_are_saved(ann, backend)
     the_way_to_the_shop_saves_first(ann, backend)
     bob = launch.new_guest(stage, "bob", speed=SPEED)
+    the_dress_up_mode_stays_on_the_device(bob, backend)
     a_friend_sees_them(ann, bob)
     expect([ann.errors(besides=["Code=503"]), bob.errors()], [[], []])

@@ -11,7 +11,7 @@ SET_UP = "secure/user/product/buy/externalsetup"
 
 def the_store_refuses(player, backend):
     player.tap(GEMS, "DeclinePayment")
-    answer(player, '"PaymentDeclined"')
+    answer(player, "@PaymentDeclined")
     # An unknown failure is reported late, and is no error to the player.
     player.tap(GEMS, "FailPurchase")
     player.wait(1.8)

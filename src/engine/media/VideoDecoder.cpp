@@ -1,11 +1,6 @@
 #include "engine/media/VideoDecoder.h"
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libswresample/swresample.h>
-#include <libswscale/swscale.h>
-}
+#include "engine/media/VideoLibraries.h"
 
 namespace engine {
 namespace {
@@ -14,27 +9,38 @@ constexpr int kReadBufferBytes = 32 << 10;
 /// The sound is decoded in one piece, so its length needs a bound.
 constexpr std::size_t kLongestSoundSeconds = 600;
 
-/// Owns what FFmpeg frees through a pointer to its pointer.
-template <class T, void (*Free)(T**)>
-struct Freer {
-    void operator()(T* pointer) const { Free(&pointer); }
-};
-template <class T, void (*Free)(T**)>
-using Owned = std::unique_ptr<T, Freer<T, Free>>;
-using Frame = Owned<AVFrame, av_frame_free>;
-
-void FreeReader(AVIOContext** reader)
+const VideoLibraries& Av()
 {
-    av_freep(&(*reader)->buffer);
-    avio_context_free(reader);
+    return VideoLibraries::Get();
 }
+
+/// Owns what FFmpeg frees through a pointer to its pointer.
+template <class T, auto VideoLibraries::*Free>
+struct Freer {
+    void operator()(T* pointer) const { (Av().*Free)(&pointer); }
+};
+template <class T, auto VideoLibraries::*Free>
+using Owned = std::unique_ptr<T, Freer<T, Free>>;
+using Frame = Owned<AVFrame, &VideoLibraries::av_frame_free>;
+
+struct ReaderFreer {
+    void operator()(AVIOContext* reader) const
+    {
+        Av().av_freep(&reader->buffer);
+        Av().avio_context_free(&reader);
+    }
+};
+
+struct ScalerFreer {
+    void operator()(SwsContext* scaler) const { Av().sws_freeContext(scaler); }
+};
 
 int Checked(int result)
 {
     if (result >= 0)
         return result;
     std::array<char, AV_ERROR_MAX_STRING_SIZE> text{};
-    av_strerror(result, text.data(), text.size());
+    Av().av_strerror(result, text.data(), text.size());
     throw DataError(fmt::format("the video cannot be read: {}", text.data()));
 }
 
@@ -63,15 +69,14 @@ struct MemoryFile {
 
 Bitmap ToBitmap(const AVFrame& frame, int width, int height)
 {
-    const std::unique_ptr<SwsContext, decltype(&sws_freeContext)> scaler(
-        sws_getContext(frame.width, frame.height, AVPixelFormat(frame.format), width, height, AV_PIX_FMT_RGBA,
-                       SWS_BILINEAR, nullptr, nullptr, nullptr),
-        &sws_freeContext);
+    const std::unique_ptr<SwsContext, ScalerFreer> scaler(
+        Av().sws_getContext(frame.width, frame.height, AVPixelFormat(frame.format), width, height, AV_PIX_FMT_RGBA,
+                            SWS_BILINEAR, nullptr, nullptr, nullptr));
     if (!scaler)
         throw DataError("the video's pictures cannot be converted");
     // The scaler writes in blocks that may reach past a row's end, so it gets a padded frame of its own making.
-    const Frame converted(av_frame_alloc());
-    Checked(sws_scale_frame(scaler.get(), converted.get(), &frame));
+    const Frame converted(Av().av_frame_alloc());
+    Checked(Av().sws_scale_frame(scaler.get(), converted.get(), &frame));
 
     Bitmap bitmap = Bitmap::Filled(width, height, {});
     for (int y = 0; y < height; ++y)
@@ -88,14 +93,14 @@ public:
     {
         OpenContainer();
         const AVCodec* codec = nullptr;
-        const int index = av_find_best_stream(mContainer.get(), type, -1, -1, &codec, 0);
+        const int index = Av().av_find_best_stream(mContainer.get(), type, -1, -1, &codec, 0);
         if (index == AVERROR_STREAM_NOT_FOUND)
             return;
         stream = mContainer->streams[Checked(index)];
-        mCodec.reset(avcodec_alloc_context3(codec));
-        Checked(avcodec_parameters_to_context(mCodec.get(), stream->codecpar));
+        mCodec.reset(Av().avcodec_alloc_context3(codec));
+        Checked(Av().avcodec_parameters_to_context(mCodec.get(), stream->codecpar));
         mCodec->max_pixels = Bitmap::kLargestSide * Bitmap::kLargestSide;
-        Checked(avcodec_open2(mCodec.get(), codec, nullptr));
+        Checked(Av().avcodec_open2(mCodec.get(), codec, nullptr));
     }
 
     double Seconds() const { return double(mContainer->duration) / AV_TIME_BASE; }
@@ -105,44 +110,45 @@ public:
     bool DecodeNext()
     {
         int result = 0;
-        while ((result = avcodec_receive_frame(mCodec.get(), frame.get())) == AVERROR(EAGAIN))
+        while ((result = Av().avcodec_receive_frame(mCodec.get(), frame.get())) == AVERROR(EAGAIN))
             Feed();
         return result != AVERROR_EOF && Checked(result) == 0;
     }
 
     /// Null when the file has none of that type.
     const AVStream* stream = nullptr;
-    Frame frame{av_frame_alloc()};
+    Frame frame{Av().av_frame_alloc()};
 
 private:
     void OpenContainer()
     {
-        av_log_set_level(AV_LOG_QUIET);
-        mReader.reset(avio_alloc_context(static_cast<unsigned char*>(av_malloc(kReadBufferBytes)), kReadBufferBytes, 0,
-                                         &mFile, &MemoryFile::Read, nullptr, &MemoryFile::Seek));
-        AVFormatContext* container = avformat_alloc_context();
+        Av().av_log_set_level(AV_LOG_QUIET);
+        mReader.reset(Av().avio_alloc_context(static_cast<unsigned char*>(Av().av_malloc(kReadBufferBytes)),
+                                              kReadBufferBytes, 0, &mFile, &MemoryFile::Read, nullptr,
+                                              &MemoryFile::Seek));
+        AVFormatContext* container = Av().avformat_alloc_context();
         container->pb = mReader.get();
         // Other formats include playlists, through which a download could open files and addresses of its choosing.
-        container->format_whitelist = av_strdup("mp4,webm");
-        Checked(avformat_open_input(&container, "", nullptr, nullptr));
+        container->format_whitelist = Av().av_strdup("mp4,webm");
+        Checked(Av().avformat_open_input(&container, "", nullptr, nullptr));
         mContainer.reset(container);
-        Checked(avformat_find_stream_info(container, nullptr));
+        Checked(Av().avformat_find_stream_info(container, nullptr));
     }
 
     void Feed()
     {
-        const Owned<AVPacket, av_packet_free> packet(av_packet_alloc());
-        const int result = av_read_frame(mContainer.get(), packet.get());
+        const Owned<AVPacket, &VideoLibraries::av_packet_free> packet(Av().av_packet_alloc());
+        const int result = Av().av_read_frame(mContainer.get(), packet.get());
         if (result == AVERROR_EOF)
-            Checked(avcodec_send_packet(mCodec.get(), nullptr));
+            Checked(Av().avcodec_send_packet(mCodec.get(), nullptr));
         else if (Checked(result) == 0 && packet->stream_index == stream->index)
-            Checked(avcodec_send_packet(mCodec.get(), packet.get()));
+            Checked(Av().avcodec_send_packet(mCodec.get(), packet.get()));
     }
 
     MemoryFile mFile;
-    Owned<AVIOContext, FreeReader> mReader;
-    Owned<AVFormatContext, avformat_close_input> mContainer;
-    Owned<AVCodecContext, avcodec_free_context> mCodec;
+    std::unique_ptr<AVIOContext, ReaderFreer> mReader;
+    Owned<AVFormatContext, &VideoLibraries::avformat_close_input> mContainer;
+    Owned<AVCodecContext, &VideoLibraries::avcodec_free_context> mCodec;
 };
 
 VideoDecoder::VideoDecoder(std::string bytes)
@@ -180,14 +186,14 @@ double VideoDecoder::FrameRate() const
 std::vector<StereoFrame> VideoDecoder::DecodeSound() const
 {
     Track track(mBytes, AVMEDIA_TYPE_AUDIO);
-    const Owned<SwrContext, swr_free> resampler(swr_alloc());
+    const Owned<SwrContext, &VideoLibraries::swr_free> resampler(Av().swr_alloc());
     std::vector<StereoFrame> sound;
     while (track.stream && sound.size() < kLongestSoundSeconds * Sound::kSampleRate && track.DecodeNext()) {
-        const Frame converted(av_frame_alloc());
-        av_channel_layout_default(&converted->ch_layout, std::tuple_size_v<StereoFrame>);
+        const Frame converted(Av().av_frame_alloc());
+        Av().av_channel_layout_default(&converted->ch_layout, std::tuple_size_v<StereoFrame>);
         converted->sample_rate = Sound::kSampleRate;
         converted->format = AV_SAMPLE_FMT_S16;
-        Checked(swr_convert_frame(resampler.get(), converted.get(), track.frame.get()));
+        Checked(Av().swr_convert_frame(resampler.get(), converted.get(), track.frame.get()));
         const auto* first = reinterpret_cast<const StereoFrame*>(converted->data[0]);
         sound.insert(sound.end(), first, first + converted->nb_samples);
     }
@@ -198,7 +204,7 @@ std::optional<Bitmap> VideoDecoder::AdvanceTo(double seconds)
 {
     Frame due;
     while (mHasNext && mPictures->FrameSeconds() <= seconds) {
-        due = std::exchange(mPictures->frame, Frame(av_frame_alloc()));
+        due = std::exchange(mPictures->frame, Frame(Av().av_frame_alloc()));
         mHasNext = mPictures->DecodeNext();
     }
     return due ? std::optional(ToBitmap(*due, Width(), Height())) : std::nullopt;

@@ -218,8 +218,9 @@ void PurchaseManager::SendFailureReport(const Report& report)
 void PurchaseManager::OnZRPurchaseFailureConfirmation(const PlayerProductResponse& answer)
 {
     GameManager::Instance()->HandlePlayerProductResponse(answer);
+    // The reason's name is a string key, so that the player reads why the store refused and not its code.
     const PurchaseFailureReason reason = attempt.productFailureReason;
-    PurchaseFailure(reason == PurchaseFailureReason::UserCancelled ? "" : NameOf(reason));
+    PurchaseFailure(reason == PurchaseFailureReason::UserCancelled ? "" : StringUtils::UIString(NameOf(reason)));
 }
 
 } // namespace game
