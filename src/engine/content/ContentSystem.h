@@ -49,6 +49,8 @@ public:
     std::vector<std::string> KeysLabelled(std::string_view label) const;
     /// The whole key of an asset, downloaded or not; null when there is none.
     const std::string* ResolveKey(std::string_view name) const { return mKeys.Resolve(name); }
+    /// Of the built-in bundle and of every bundle in the index.
+    const std::set<std::string, std::less<>>& Keys() const { return mKeys.Keys(); }
 
     /// The bytes of those that the cache lacks.
     std::int64_t DownloadSize(const std::vector<std::string>& bundles) const;

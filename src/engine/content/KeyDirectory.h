@@ -17,6 +17,7 @@ public:
     const std::string* Resolve(std::string_view name) const;
     /// The keys whose last part this is.
     std::vector<std::string> EndingIn(std::string_view name) const;
+    const std::set<std::string, std::less<>>& Keys() const { return mKeys; }
 
 private:
     std::set<std::string, std::less<>> mKeys;

@@ -4,7 +4,7 @@
 
 namespace engine {
 
-/// One step of an audio event. It does each thing that it names.
+/// One step of an audio event. It does each thing that it names, and names at least one.
 struct AudioAction {
     SoundName play;
     /// Fades out every voice of this sound.

@@ -9,17 +9,22 @@ namespace game {
 /// text does not compile.
 class SoundManager {
 public:
+    static constexpr float OTHER_CLIENT_VOLUME_PERCENT = 0.25f;
+
+    // A bare text would escape the packer's look-up.
     template <class... Rest>
     static bool PlaySoundAndForget(const char*, Rest&&...) = delete;
     template <class... Rest>
     static bool PlaySoundAndForgetNetworked(const char*, Rest&&...) = delete;
     template <class... Rest>
+    static bool PlaySound3DFollowTransformAndForget(const char*, Rest&&...) = delete;
+    template <class... Rest>
+    static bool PlaySound3DAtTransformAndForget(const char*, Rest&&...) = delete;
+    template <class... Rest>
     static void FireCustomEvent(const char*, Rest&&...) = delete;
     static void StopAllOfSound(const char*) = delete;
     static void TriggerPlaylistClip(const char*) = delete;
     static bool IsSongPlaying(std::string_view, const char*) = delete;
-
-    static constexpr float OTHER_CLIENT_VOLUME_PERCENT = 0.25f;
 
     /// True when it played. A volume of 1 is full.
     static bool PlaySoundAndForget(std::string_view sType, float volumePercentage = 1);

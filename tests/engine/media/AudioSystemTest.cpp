@@ -3,6 +3,8 @@
 #include "engine/device/Application.h"
 #include "support/WorldTest.h"
 
+#include <gmock/gmock.h>
+
 namespace engine {
 namespace {
 
@@ -96,6 +98,23 @@ TEST_F(AudioSystemTest, AnEventDucksABusAndFiresOnceAFrame)
     RunFor(1);
     EXPECT_NEAR(FirstGain(), 0.1f, 0.001f);
     EXPECT_TRUE(audio.FireEvent("duck", nullptr));
+}
+
+TEST(MixerSetup, AnEventThatDoesNothingOrTurnsAnUnknownBusIsRefused)
+{
+    const struct {
+        const char* events;
+        const char* fault;
+    } cases[] = {
+        {"{hush: []}", "the event 'hush' does nothing"},
+        {"{hush: [{play: pop}, {volume: 0.5, seconds: 1}]}", "the event 'hush' has an action that does nothing"},
+        {"{hush: [{buses: [music, speech], volume: 0}]}", "the event 'hush' names the unknown bus 'speech'"},
+    };
+    for (const auto& c : cases) {
+        const Value setup = Value::ParseYaml(fmt::format("{{buses: {{music: 1}}, events: {}}}", c.events), "mixer");
+        EXPECT_THAT([&] { FromValue<MixerSetup>(setup); },
+                    testing::ThrowsMessage<DataError>(testing::HasSubstr(c.fault)));
+    }
 }
 
 TEST_F(AudioSystemTest, SongsNeverOverlapAndAPlaylistGoesRound)

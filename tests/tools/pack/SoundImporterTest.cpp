@@ -72,6 +72,7 @@ TEST_F(SoundImporterTest, MistakesAreRefusedWithTheirPlace)
         {"a.sound.yaml", "beep: {layers: [synth 1 triangle 400/200 fade 0.1]}", "flat line"},
         {"a.sound.yaml", "beep: {volume: 1}", "makes no sound"},
         {"a.abc", "X:1\nM:3/4\nL:1/4\nK:C\nC E G | c G | C3 | C3 |\n", "Bar"},
+        {"a.abc", "X:1\nM:3/4\nL:1/4\nK:C\nG | C E G | c G E |\n", "it loops after 2.33 bars"},
     };
     for (const auto& c : cases)
         EXPECT_THAT([&] { Import(c.file, c.text); }, ThrowsMessage<DataError>(HasSubstr(c.message))) << c.text;

@@ -14,6 +14,8 @@ constexpr const char* kSoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 constexpr std::string_view kPlayOnce = "% once";
 constexpr float kLoudness = 0.14f;
 constexpr float kPassageSeconds = 2;
+/// Further from a whole number of bars than this, a loop would come round off the beat.
+constexpr double kMostBarsOff = 0.01;
 
 /// abc2midi carries on past mistakes, and any of them puts a loop out of step.
 void RefuseComplaints(const std::string& report)
@@ -26,7 +28,7 @@ void RefuseComplaints(const std::string& report)
 
 /// Plays a tune in ABC notation on a General MIDI sound font.
 class AbcImporter final : public Importer {
-    int Version() const override { return 2; }
+    int Version() const override { return 3; }
 
     std::vector<ImportedAsset> Import(const SourceFile& source) const override
     {
@@ -36,13 +38,15 @@ class AbcImporter final : public Importer {
         const std::string raw = scratch.Path() / "tune.f32";
         WriteFileOrThrow(abc, source.bytes);
         RefuseComplaints(RunProgram({"abc2midi", abc, "-o", midi}));
-        const double seconds = MidiSeconds(ReadFile(midi).value_or(""));
+        const auto [seconds, bars] = MeasureMidi(ReadFile(midi).value_or(""));
         if (seconds <= 0)
             throw DataError("the tune has no notes");
+        const bool loop = std::ranges::count(Split(source.bytes, '\n'), kPlayOnce) == 0;
+        if (loop && std::abs(bars - std::round(bars)) > kMostBarsOff)
+            throw DataError(fmt::format("it loops after {:.2f} bars, and a loop is whole bars", bars));
         RunProgram({"fluidsynth", "-niq", "-r", std::to_string(Sound::kSampleRate), "-T", "raw", "-O", "float", "-F",
                     raw, kSoundFont, midi});
 
-        const bool loop = std::ranges::count(Split(source.bytes, '\n'), kPlayOnce) == 0;
         Samples samples = Samples::FromRaw(ReadFileOrThrow(raw), 2);
         if (loop)
             samples.WrapAround(std::size_t(std::llround(seconds * Sound::kSampleRate)));

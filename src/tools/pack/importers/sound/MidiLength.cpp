@@ -3,6 +3,7 @@
 #include "engine/core/Value.h"
 
 #include <map>
+#include <ranges>
 
 namespace tools {
 namespace {
@@ -10,10 +11,14 @@ namespace {
 constexpr unsigned kMetaEvent = 0xff;
 constexpr unsigned kSystemEvent = 0xf0;
 constexpr unsigned kSetTempo = 0x51;
+constexpr unsigned kTimeSignature = 0x58;
 constexpr std::int64_t kUsualTempo = 500'000;
+constexpr double kUsualBarQuarters = 4;
 
 /// Microseconds for a quarter note, by the tick from which they hold.
 using Tempos = std::map<std::int64_t, std::int64_t>;
+/// Quarter notes in a bar, by the tick from which they hold.
+using Meters = std::map<std::int64_t, double>;
 
 struct Reader {
     std::string_view rest;
@@ -51,7 +56,7 @@ struct Reader {
 };
 
 /// Gives the tick at which the track ends.
-std::int64_t ReadTrack(Reader track, Tempos& tempos)
+std::int64_t ReadTrack(Reader track, Tempos& tempos, Meters& meters)
 {
     std::int64_t tick = 0;
     std::size_t dataBytes = 2;
@@ -61,8 +66,12 @@ std::int64_t ReadTrack(Reader track, Tempos& tempos)
         if (status == kMetaEvent) {
             const std::uint32_t kind = track.Number(1);
             Reader data{track.Take(track.VariableNumber())};
-            if (kind == kSetTempo)
+            if (kind == kSetTempo) {
                 tempos[tick] = data.Number(3);
+            } else if (kind == kTimeSignature) {
+                const std::uint32_t beats = data.Number(1);
+                meters[tick] = beats * 4.0 / double(1u << std::min(data.Number(1), 8u));
+            }
         } else if (status >= kSystemEvent) {
             track.Take(track.VariableNumber());
         } else if (status >= 0x80) {
@@ -79,7 +88,7 @@ std::int64_t ReadTrack(Reader track, Tempos& tempos)
 
 } // namespace
 
-double MidiSeconds(std::string_view midi)
+MidiLength MeasureMidi(std::string_view midi)
 {
     Reader file{midi};
     Reader header = file.Chunk();
@@ -87,22 +96,28 @@ double MidiSeconds(std::string_view midi)
     const std::int64_t ticksPerQuarter = std::max(header.Number(2), 2u);
 
     Tempos tempos{{0, kUsualTempo}};
+    Meters meters{{0, kUsualBarQuarters}};
     std::int64_t end = 0;
     while (!file.rest.empty())
-        end = std::max(end, ReadTrack(file.Chunk(), tempos));
+        end = std::max(end, ReadTrack(file.Chunk(), tempos, meters));
     // abc2midi puts tempo changes and the end a few ticks after the beat.
     const auto onTheBeat = [eighth = ticksPerQuarter / 2](std::int64_t tick) {
         return (tick + eighth / 2) / eighth * eighth;
     };
     end = onTheBeat(end);
 
-    double seconds = 0;
+    MidiLength length;
+    for (std::int64_t until = end; const auto& [tick, barQuarters] : std::views::reverse(meters)) {
+        const std::int64_t start = std::min(onTheBeat(tick), until);
+        length.bars += double(until - start) / double(ticksPerQuarter) / barQuarters;
+        until = start;
+    }
     for (auto tempo = tempos.rbegin(); tempo != tempos.rend(); ++tempo) {
         const std::int64_t start = std::min(onTheBeat(tempo->first), end);
-        seconds += double((end - start) * tempo->second) / double(ticksPerQuarter) / 1e6;
+        length.seconds += double((end - start) * tempo->second) / double(ticksPerQuarter) / 1e6;
         end = start;
     }
-    return seconds;
+    return length;
 }
 
 } // namespace tools
