@@ -32,6 +32,7 @@ def journey(stage):
     match.play_round(player, 2)
 
     await_failure(player, backend, 1)
+    player.wait(1)  # the popup's opening
     player.shot("failed")
     player.wait(20)
     assert not player.sees("Awards"), "the awards opened without the report's answer"

@@ -1,4 +1,5 @@
 #include "game/app/CentralDispatch.h"
+#include "game/app/StringUtils.h"
 #include "game/ui/exciters/ExciterProperties.h"
 #include "game/ui/navigation/NavigationManager.h"
 #include "game/ui/popups/ModalManager.h"
@@ -12,8 +13,11 @@ namespace {
 using tools::Arguments;
 using tools::Driver;
 
-constexpr const char* kLongText = "The stall has run out of corks for the moment. Check that the fairground's lights "
-                                  "are still on, and then have another go.";
+/// The samples speak in the game's own words, so that each language can be looked at.
+std::string Worded(std::string_view key)
+{
+    return StringUtils::UIString(key);
+}
 
 Asset<Sprite> Icon(const std::string& name)
 {
@@ -23,22 +27,22 @@ Asset<Sprite> Icon(const std::string& name)
 void ShowInput()
 {
     TextInputButtonDetails input;
-    input.buttonTitle = "Change";
+    input.buttonTitle = Worded("ButtonConfirm");
     input.costImage = Icon("gem");
-    input.costTitle = "50";
+    input.costTitle = StringUtils::UIString("Cost", 50);
     input.startText = "Biscuit";
-    ModalManager::showInputDialog({.title = "Your name",
+    ModalManager::showInputDialog({.title = Worded("NicknameChangeTitle"),
                                    .prefabName = "TextEditPanel",
                                    .screenSpaceLocation = ScreenSpaceLocation::MIDDLE_CENTER,
-                                   .question = "What shall the others call you?",
-                                   .button2Details = EventButtonDetails{.buttonTitle = "Cancel"}},
+                                   .question = StringUtils::UIString("NicknameChangeMessage", 15),
+                                   .button2Details = EventButtonDetails{.buttonTitle = Worded("ButtonCancel")}},
                                   input);
 }
 
 void ShowHints()
 {
-    ModalManager::showToast("Mission complete", "Hit twenty targets in a row without a single miss");
-    ModalManager::ShowTimedInfo("Pudding has left the match");
+    ModalManager::showToast(Worded("TaskFinished"), Worded("Task5"));
+    ModalManager::ShowTimedInfo(Worded("WaitingOnHost"));
     CentralDispatch::OnProgressNeeded.Raise(nullptr);
     const Ref<UITouchHand> hand = World::Current().FindComponent<UITouchHand>();
     hand->PlayTouchHandAnimation({400, -100});
@@ -55,14 +59,20 @@ void ShowExciter()
 Value ShowSample(Driver&, Arguments& arguments)
 {
     const std::map<std::string, void (*)()> samples{
-        {"info", [] { ModalManager::ShowInfoPopup("Well done", "Your feedback has been sent."); }},
-        {"retry", [] { ModalManager::showRetryCancel("Communication error", kLongText, Icon("wifi_off"), {}, {}); }},
+        {"info", [] { ModalManager::ShowInfoPopup(Worded("Success"), Worded("AppRatingThankYou")); }},
+        {"retry",
+         [] {
+             ModalManager::showRetryCancel(Worded("CommError"), Worded("CommErrorRetry"), Icon("wifi_off"), {}, {});
+         }},
         {"warning",
-         [] { ModalManager::show2ButtonDialog("Leave", "For good?", "Delete", {}, true, "Stay", {}, false); }},
+         [] {
+             ModalManager::show2ButtonDialog(Worded("LeaveLobbyHeader"), Worded("LeaveLobbyBody"), Worded("ButtonYes"),
+                                             {}, true, Worded("ButtonNo"), {}, false);
+         }},
         {"dialog",
          [] {
              ModalManager::ShowDialogBox(
-                 kLongText, "Go on", [] {}, "Skip", [] {});
+                 Worded("ForfeitInfoBody"), Worded("ContinueButton"), [] {}, Worded("ButtonCancel"), [] {});
          }},
         {"input", &ShowInput},
         {"hints", &ShowHints},

@@ -20,8 +20,8 @@ void AssetBundleErrorController::ControlledStart()
 {
     closeList();
     const std::string& header = errorDisplay.customErrorHeader;
-    headerText->SetText(header.empty() ? StringUtils::UIString("ErrorDownloadTitle") : header);
-    detailText->SetText(errorDisplay.customErrorMessage);
+    headerText->SetText(header.empty() ? StringUtils::UIString("ErrorDownloadTitle") : Worded(header));
+    detailText->SetText(Worded(errorDisplay.customErrorMessage));
     for (const BF_BundleManifestItem& bundle : errorDisplay.requiredBundles) {
         displayRows.push_back(Instantiate(rowPrefab, bundleListContent.Get()));
         displayRows.back()->InitRow(int(displayRows.size()), bundle, spriteManager);

@@ -1,5 +1,7 @@
 #include "game/content/errors/ErrorPrefabBase.h"
 
+#include "engine/content/Localization.h"
+
 #include "game/app/BF_Logger.h"
 #include "game/app/GameManager.h"
 #include "game/app/StringUtils.h"
@@ -51,6 +53,15 @@ void ErrorPrefabBase::ShowPopup(std::string_view headerKey, const std::string& b
 {
     ModalManager::ShowInfoPopup(StringUtils::UIString(headerKey), body, StringUtils::UIString("ContinueButton"),
                                 std::move(action));
+}
+
+std::string ErrorPrefabBase::Worded(const std::string& text)
+{
+    static constexpr std::string_view kDownloading = "Error downloading ";
+    if (text.starts_with(kDownloading) && text.size() > kDownloading.size())
+        return StringUtils::UIString("ErrorDownloadingBundle", text.substr(kDownloading.size()));
+    const std::string* worded = World::Current().Get<Localization>().Find(text);
+    return worded ? *worded : text;
 }
 
 void ErrorPrefabBase::LeaveForHome()

@@ -62,7 +62,7 @@ Sequence StartUpDownloadScreen::RebootCountdown()
 void CoreDataErrorController::ControlledStart()
 {
     headerText->SetText(StringUtils::UIString("ErrorDownloadingText"));
-    detailText->SetText(errorDisplay.customErrorMessage);
+    detailText->SetText(Worded(errorDisplay.customErrorMessage));
     mDisplayRow->Show(0);
 }
 

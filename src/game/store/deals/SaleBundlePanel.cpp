@@ -43,7 +43,7 @@ void SaleBundlePanel::InitPanel(const SaleBundle& bundle, Callback<int> callback
     mSubHeaderText->SetText(TextOfUpperCaseKey(bundle.bundle_description));
     mBuyButton->Object().SetActive(true);
     mBuyButton->SetInteractable(true);
-    mBuyButtonPriceText->SetText(bundle.bundle_cost == 0 ? StringUtils::UIString("FREE")
+    mBuyButtonPriceText->SetText(bundle.bundle_cost == 0 ? StringUtils::UIString("StoreFree")
                                                          : StringUtils::doubleToCurrency(bundle.bundle_cost, true));
     mTimeLeft->SetActive(true);
     BeginCountdown();

@@ -45,7 +45,7 @@ void PurchaseOption::initPurchaseButton(const ProductPrice& price, PurchaseItemK
     if (_bonusText && _bonusBgImage) {
         _bonusBgImage->SetEnabled(price.bonus > 0);
         _bonusText->SetEnabled(price.bonus > 0);
-        _bonusText->SetText(Format("{0}% FREE", price.bonus));
+        _bonusText->SetText(StringUtils::UIString("StoreBonusFree", price.bonus));
     }
     if (_displayImage)
         _displayImage->SetSprite(SceneAssetManager::GetSprite(price.displayImageName));
