@@ -43,6 +43,7 @@ void Pipeline::Draw(const DrawList& list, const std::vector<RenderPass*>& passes
     // Widgets have soft edges of their own, so an overlay with no mesh on it is spared the cost of multisampling.
     if (!view.camera && std::ranges::none_of(list.Items(DrawStage::Surface), isMesh))
         Resolve();
+    UploadPictures();
     mDevice.UploadStream(list.Vertices(), list.Indices());
 
     const Target& output = view.target ? mDevice.TargetOf(*view.target) : *mScreen;
@@ -75,6 +76,20 @@ RenderStats Pipeline::EndFrame()
     Resolve();
     Enter(mWindow, Whole(mWindow));
     return mDevice.stats;
+}
+
+void Pipeline::UploadPictures()
+{
+    std::vector<const Texture*> pictures;
+    for (const DrawStage stage : {DrawStage::Opaque, DrawStage::Sky, DrawStage::Blended, DrawStage::Surface}) {
+        for (const DrawItem& item : mList->Items(stage)) {
+            // As `DrawFlat` and `SurfaceOptions` bind them.
+            const bool patterned = item.geometry && !item.texture && item.material->texture;
+            pictures.push_back(patterned ? item.material->texture->texture.get() : item.texture);
+        }
+    }
+    std::erase(pictures, nullptr);
+    mDevice.Upload(std::move(pictures));
 }
 
 void Pipeline::Enter(const Target& target, const Rect& pixels)
