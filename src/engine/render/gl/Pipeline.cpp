@@ -171,13 +171,14 @@ void Pipeline::Resolve()
 {
     if (std::exchange(mScreen, &mWindow) == &mWindow)
         return;
-    // Samples resolve only into their own format, which the window's need not be.
+    // Samples resolve only into their own format, which the window's need not be. The picture goes on to the window by
+    // the shader that covers a blurred scene, since a copy by the driver would compile a shader of its own first.
     const glm::ivec2 size = mWindow.size;
-    for (const auto& [from, to] : {std::pair(&mMultisampled, &mResolved), std::pair(&mResolved, &mWindow)}) {
-        Enter(*to, Whole(*to));
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, from->framebuffer);
-        glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    }
+    Enter(mResolved, Whole(mResolved));
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, mMultisampled.framebuffer);
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    Enter(mWindow, Whole(mWindow));
+    Cover(mResolved, 0);
 }
 
 } // namespace engine::gl
