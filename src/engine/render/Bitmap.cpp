@@ -1,6 +1,7 @@
 #include "engine/render/Bitmap.h"
 
 #include <SDL_image.h>
+#include <png.h>
 #include <zlib.h>
 
 namespace engine {
@@ -36,6 +37,21 @@ std::optional<glm::uvec2> ClaimedSize(std::string_view bytes)
     return std::nullopt;
 }
 
+/// Through libpng alone, which keeps no state between pictures, so that several can be read at once.
+Bitmap DecodePng(std::string_view bytes, std::string_view name)
+{
+    png_image image{.version = PNG_IMAGE_VERSION};
+    const std::unique_ptr<png_image, decltype(&png_image_free)> freed(&image, &png_image_free);
+    Bitmap bitmap;
+    if (png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) {
+        image.format = PNG_FORMAT_RGBA;
+        bitmap = Bitmap::Filled(int(image.width), int(image.height), {});
+        if (png_image_finish_read(&image, nullptr, bitmap.pixels.data(), 0, nullptr))
+            return bitmap;
+    }
+    throw DataError(fmt::format("{}: the picture is damaged ({})", name, image.message));
+}
+
 void AppendBigEndian(std::string& bytes, std::uint32_t number)
 {
     for (int shift = 24; shift >= 0; shift -= 8)
@@ -64,6 +80,8 @@ Bitmap Bitmap::Decode(std::string_view bytes, std::string_view name)
         throw DataError(fmt::format("{}: not a PNG or JPEG picture", name));
     if (std::max(size->x, size->y) > unsigned(kLargestSide))
         throw DataError(fmt::format("{}: the picture is larger than {} pixels", name, kLargestSide));
+    if (bytes.starts_with(kPngSignature))
+        return DecodePng(bytes, name);
 
     const Surface read(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1), SDL_FreeSurface);
     const Surface rgba(read ? SDL_ConvertSurfaceFormat(read.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr,

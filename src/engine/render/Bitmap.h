@@ -36,7 +36,8 @@ struct Bitmap {
     std::vector<Rgba8> pixels;
 
     static Bitmap Filled(int width, int height, Rgba8 color);
-    /// Reads PNG or JPEG bytes. Throws `DataError`, starting with `name`, when they are damaged or too large.
+    /// Reads PNG or JPEG bytes. Throws `DataError`, starting with `name`, when they are damaged or too large. Any
+    /// number of threads may read PNG at once.
     static Bitmap Decode(std::string_view bytes, std::string_view name);
     std::string EncodePng() const;
 

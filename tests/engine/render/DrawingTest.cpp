@@ -8,6 +8,8 @@
 #include "engine/scene/ComponentType.h"
 #include "support/WorldTest.h"
 
+#include <gmock/gmock.h>
+
 namespace engine {
 namespace {
 
@@ -162,6 +164,38 @@ TEST_F(Drawing, TexturesAreUprightWhetherPatchedOrDrawnInto)
     const auto studio = Spawn("{position: [100, 0, 0], Camera: {orthographic: true, depth: 9, background: [0, 0, 1]}}");
     screen->mSprite = Sprite::FromTexture(studio->GetComponent<Camera>()->mTarget = std::make_shared<Texture>(64, 64));
     EXPECT_EQ(ColorsAt({{0, 2, 0}, {0, -2, 0}}), "fff 00f");
+}
+
+TEST_F(Drawing, PicturesFirstDrawnTogetherEachShowTheirOwnAndADamagedOneNone)
+{
+    // More than are decoded in one batch, each a colour of its own: red rising and green falling.
+    constexpr int kPictures = 12;
+    constexpr int kDamaged = 5;
+    for (int i = 0; i < kPictures; ++i) {
+        const std::string png = Bitmap::Filled(4, 4, {std::uint8_t(i * 17), std::uint8_t(255 - i * 17), 0}).EncodePng();
+        const auto picture = std::make_shared<Texture>(4, 4, [png, i] {
+            return Bitmap::Decode(i == kDamaged ? png.substr(0, 60) : png, fmt::format("picture {}", i));
+        });
+        const auto renderer = Spawn(fmt::format("{{position: [{}, 0, 0], SpriteRenderer: {{size: 2}}}}", 2 * i - 11))
+                                  ->GetComponent<SpriteRenderer>();
+        renderer->mSprite = Sprite::FromTexture(picture);
+    }
+    EXPECT_EQ(ColorsAt({{-11, 0, 0},
+                        {-9, 0, 0},
+                        {-7, 0, 0},
+                        {-5, 0, 0},
+                        {-3, 0, 0},
+                        {-1, 0, 0},
+                        {1, 0, 0},
+                        {3, 0, 0},
+                        {5, 0, 0},
+                        {7, 0, 0},
+                        {9, 0, 0},
+                        {11, 0, 0}}),
+              "0f0 1e0 2d0 3c0 4b0 000 690 780 870 960 a50 b40");
+    const std::vector<std::string> errors = TakeErrors();
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_THAT(errors[0], testing::HasSubstr("Loading a picture: picture 5: the picture is damaged"));
 }
 
 TEST_F(Drawing, AWiderScreenIsDrawnToItsEdge)

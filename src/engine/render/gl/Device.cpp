@@ -2,6 +2,8 @@
 
 #include "engine/core/Log.h"
 
+#include <thread>
+
 #include <GLES3/gl3.h>
 
 namespace engine::gl {
@@ -70,39 +72,60 @@ Handle NewFramebuffer()
     return framebuffer;
 }
 
+/// A picture's first draw waits for all the pictures of its view, so they are decoded side by side, this many at most.
+constexpr unsigned kMostDecodingThreads = 8;
+
 /// Premultiplied, and from the bottom row up.
-Bitmap AsStored(const Bitmap& bitmap)
+Bitmap AsStored(Bitmap bitmap)
 {
-    Bitmap stored = bitmap;
-    for (int row = 0; row < bitmap.height; ++row) {
-        for (int column = 0; column < bitmap.width; ++column)
-            stored.At(column, bitmap.height - 1 - row) = bitmap.At(column, row).Premultiplied();
+    for (Rgba8& pixel : bitmap.pixels)
+        pixel = pixel.Premultiplied();
+    for (int row = 0; row < bitmap.height / 2; ++row) {
+        Rgba8* const top = &bitmap.At(0, row);
+        std::swap_ranges(top, top + bitmap.width, &bitmap.At(0, bitmap.height - 1 - row));
     }
-    return stored;
+    return bitmap;
 }
 
 /// The next mipmap level. Without a GPU, the driver takes several times as long to make it.
 Bitmap Halved(const Bitmap& whole)
 {
     Bitmap half = Bitmap::Filled(std::max(whole.width / 2, 1), std::max(whole.height / 2, 1), {});
+    const auto mean = [](std::uint8_t a, std::uint8_t b, std::uint8_t c, std::uint8_t d) {
+        return std::uint8_t((a + b + c + d + 2) / 4);
+    };
     for (int y = 0; y < half.height; ++y) {
         const int row = y * whole.height / half.height;
-        const int nextRow = std::min(row + 1, whole.height - 1);
+        const Rgba8* const upper = &whole.At(0, row);
+        const Rgba8* const lower = &whole.At(0, std::min(row + 1, whole.height - 1));
+        Rgba8* const out = &half.At(0, y);
         for (int x = 0; x < half.width; ++x) {
             const int column = x * whole.width / half.width;
-            const int nextColumn = std::min(column + 1, whole.width - 1);
-            const auto mean = [&](std::uint8_t Rgba8::*part) {
-                return std::uint8_t((whole.At(column, row).*part + whole.At(nextColumn, row).*part +
-                                     whole.At(column, nextRow).*part + whole.At(nextColumn, nextRow).*part + 2) /
-                                    4);
-            };
-            half.At(x, y) = {mean(&Rgba8::r), mean(&Rgba8::g), mean(&Rgba8::b), mean(&Rgba8::a)};
+            const int next = std::min(column + 1, whole.width - 1);
+            out[x] = {mean(upper[column].r, upper[next].r, lower[column].r, lower[next].r),
+                      mean(upper[column].g, upper[next].g, lower[column].g, lower[next].g),
+                      mean(upper[column].b, upper[next].b, lower[column].b, lower[next].b),
+                      mean(upper[column].a, upper[next].a, lower[column].a, lower[next].a)};
         }
     }
     return half;
 }
 
-void Upload(const Bitmap& stored, int level, int x = 0, int y = 0)
+/// Calls `work` with each number below `count`, on up to `threads` threads at once, this one among them.
+void RunSideBySide(std::size_t count, unsigned threads, const std::function<void(std::size_t)>& work)
+{
+    std::atomic<std::size_t> next = 0;
+    const auto takeTurns = [&] {
+        for (std::size_t index; (index = next++) < count;)
+            work(index);
+    };
+    std::vector<std::jthread> helpers(std::min<std::size_t>(threads, count) - 1);
+    for (std::jthread& helper : helpers)
+        helper = std::jthread(takeTurns);
+    takeTurns();
+}
+
+void UploadLevel(const Bitmap& stored, int level, int x = 0, int y = 0)
 {
     glTexSubImage2D(GL_TEXTURE_2D, level, x, y, stored.width, stored.height, GL_RGBA, GL_UNSIGNED_BYTE,
                     stored.pixels.data());
@@ -190,26 +213,63 @@ Device::Device()
     DescribeShared<FlatVertex>(mStream);
 }
 
-TextureStorage& Device::StorageOf(const Texture& texture)
+Device::Levels Device::LevelsOf(const Texture& texture)
 {
-    if (texture.mStorage)
-        return *texture.mStorage;
     const glm::ivec2 size(texture.mWidth, texture.mHeight);
     const std::function<Bitmap()> load = std::exchange(texture.mLoad, nullptr);
+    Levels levels;
+    if (!load) {
+        // Clear pixels read the same either way up, premultiplied or not.
+        levels.bitmaps.push_back(Bitmap::Filled(size.x, size.y, {0, 0, 0, 0}));
+        return levels;
+    }
     Bitmap bitmap;
-    if (load)
-        Guarded("Loading a picture", [&] { bitmap = load(); });
+    try {
+        bitmap = load();
+    } catch (...) {
+        levels.failure = std::current_exception();
+    }
     if (bitmap.width != size.x || bitmap.height != size.y)
         bitmap = Bitmap::Filled(size.x, size.y, {0, 0, 0, 0});
+    levels.bitmaps.push_back(AsStored(std::move(bitmap)));
+    while (levels.bitmaps.size() < std::size_t(std::bit_width(unsigned(std::max(size.x, size.y)))))
+        levels.bitmaps.push_back(Halved(levels.bitmaps.back()));
+    return levels;
+}
 
-    const int levels = load ? int(std::bit_width(unsigned(std::max(size.x, size.y)))) : 1;
+TextureStorage& Device::Store(const Texture& texture, Levels levels)
+{
+    if (levels.failure)
+        Guarded("Loading a picture", [&] { std::rethrow_exception(levels.failure); });
+    const glm::ivec2 size(texture.mWidth, texture.mHeight);
     texture.mStorage = std::make_unique<TextureStorage>();
-    texture.mStorage->target = {.size = size, .color = NewTexture(size, GL_RGBA8, GL_LINEAR, levels)};
-    for (int level = 0; level < levels; ++level) {
-        bitmap = level == 0 ? AsStored(bitmap) : Halved(bitmap);
-        Upload(bitmap, level);
-    }
+    texture.mStorage->target = {.size = size,
+                                .color = NewTexture(size, GL_RGBA8, GL_LINEAR, int(levels.bitmaps.size()))};
+    for (std::size_t level = 0; level < levels.bitmaps.size(); ++level)
+        UploadLevel(levels.bitmaps[level], int(level));
     return *texture.mStorage;
+}
+
+TextureStorage& Device::StorageOf(const Texture& texture)
+{
+    return texture.mStorage ? *texture.mStorage : Store(texture, LevelsOf(texture));
+}
+
+void Device::Upload(std::vector<const Texture*> textures)
+{
+    std::erase_if(textures, [](const Texture* texture) { return texture->mStorage || !texture->mLoad; });
+    std::ranges::sort(textures);
+    textures.erase(std::ranges::unique(textures).begin(), textures.end());
+    // In batches, so that the pixels of all of them need not be held at once.
+    const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, kMostDecodingThreads);
+    for (std::size_t first = 0; first < textures.size(); first += threads) {
+        const std::span batch =
+            std::span(textures).subspan(first, std::min<std::size_t>(threads, textures.size() - first));
+        std::vector<Levels> levels(batch.size());
+        RunSideBySide(batch.size(), threads, [&](std::size_t index) { levels[index] = LevelsOf(*batch[index]); });
+        for (std::size_t index = 0; index < batch.size(); ++index)
+            Store(*batch[index], std::move(levels[index]));
+    }
 }
 
 void Device::Bind(const Texture& texture, bool repeats)
@@ -217,7 +277,7 @@ void Device::Bind(const Texture& texture, bool repeats)
     TextureStorage& storage = StorageOf(texture);
     glBindTexture(GL_TEXTURE_2D, storage.target.color);
     for (const Texture::Patch& patch : std::exchange(texture.mPatches, {}))
-        Upload(AsStored(patch.bitmap), 0, patch.x, texture.mHeight - patch.y - patch.bitmap.height);
+        UploadLevel(AsStored(patch.bitmap), 0, patch.x, texture.mHeight - patch.y - patch.bitmap.height);
     if (std::exchange(storage.repeats, repeats) != repeats)
         SetWrap(repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
 }

@@ -59,6 +59,8 @@ public:
 
     Device();
 
+    /// Decodes those of the pictures that are not on the device yet side by side, and stores them.
+    void Upload(std::vector<const Texture*> textures);
     void Bind(const Texture& texture, bool repeats);
     const Target& TargetOf(const Texture& texture);
     const GeometryStorage& StorageOf(const Geometry& geometry);
@@ -72,6 +74,15 @@ public:
     void DrawCover();
 
 private:
+    /// The pixels of each level of a picture, as they are stored. What loading the picture threw leaves it clear.
+    struct Levels {
+        std::vector<Bitmap> bitmaps;
+        std::exception_ptr failure;
+    };
+
+    /// Takes the picture's pixels from it, and touches nothing else, so that pictures can be read side by side.
+    static Levels LevelsOf(const Texture& texture);
+    TextureStorage& Store(const Texture& texture, Levels levels);
     TextureStorage& StorageOf(const Texture& texture);
 
     GeometryStorage mStream;

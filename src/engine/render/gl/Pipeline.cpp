@@ -43,6 +43,7 @@ void Pipeline::Draw(const DrawList& list, const std::vector<RenderPass*>& passes
     // Widgets have soft edges of their own, so an overlay with no mesh on it is spared the cost of multisampling.
     if (!view.camera && std::ranges::none_of(list.Items(DrawStage::Surface), isMesh))
         Resolve();
+    UploadPictures();
     mDevice.UploadStream(list.Vertices(), list.Indices());
 
     const Target& output = view.target ? mDevice.TargetOf(*view.target) : *mScreen;
@@ -75,6 +76,20 @@ RenderStats Pipeline::EndFrame()
     Resolve();
     Enter(mWindow, Whole(mWindow));
     return mDevice.stats;
+}
+
+void Pipeline::UploadPictures()
+{
+    std::vector<const Texture*> pictures;
+    for (const DrawStage stage : {DrawStage::Opaque, DrawStage::Sky, DrawStage::Blended, DrawStage::Surface}) {
+        for (const DrawItem& item : mList->Items(stage)) {
+            // As `DrawFlat` and `SurfaceOptions` bind them.
+            const bool patterned = item.geometry && !item.texture && item.material->texture;
+            pictures.push_back(patterned ? item.material->texture->texture.get() : item.texture);
+        }
+    }
+    std::erase(pictures, nullptr);
+    mDevice.Upload(std::move(pictures));
 }
 
 void Pipeline::Enter(const Target& target, const Rect& pixels)
@@ -156,13 +171,14 @@ void Pipeline::Resolve()
 {
     if (std::exchange(mScreen, &mWindow) == &mWindow)
         return;
-    // Samples resolve only into their own format, which the window's need not be.
+    // Samples resolve only into their own format, which the window's need not be. The picture goes on to the window by
+    // the shader that covers a blurred scene, since a copy by the driver would compile a shader of its own first.
     const glm::ivec2 size = mWindow.size;
-    for (const auto& [from, to] : {std::pair(&mMultisampled, &mResolved), std::pair(&mResolved, &mWindow)}) {
-        Enter(*to, Whole(*to));
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, from->framebuffer);
-        glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    }
+    Enter(mResolved, Whole(mResolved));
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, mMultisampled.framebuffer);
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    Enter(mWindow, Whole(mWindow));
+    Cover(mResolved, 0);
 }
 
 } // namespace engine::gl

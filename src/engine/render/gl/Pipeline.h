@@ -31,6 +31,8 @@ private:
     void EnterTemporary(Temporary& temporary);
     const Temporary* HairShadowMask() const;
 
+    /// Those of the list, all at once, so that they can be decoded side by side.
+    void UploadPictures();
     void Enter(const Target& target, const Rect& pixels);
     void Clear(const std::optional<Color>& color);
     void DrawScene(const std::vector<RenderPass*>& passes);
