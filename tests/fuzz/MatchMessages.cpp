@@ -1,5 +1,6 @@
 #include "engine/net/shared/NetworkManager.h"
 #include "fuzz/FuzzTarget.h"
+#include "game/app/NoInputTimerManager.h"
 #include "game/match/PlayManager.h"
 #include "game/online/records/ShortVector3.h"
 #include "game/online/session/ZRNetworkSceneManager.h"
@@ -144,6 +145,9 @@ public:
     {
         guest->SendPacket(std::move(bytes));
         PlayManager::Instance->timeLeftCounter.Set(kSecondsLeft);
+        // The host's own player is never idle, or the game would take them home after some minutes.
+        if (const Ref<game::NoInputTimerManager> timers = game::NoInputTimerManager::Instance())
+            timers->ResetTimer();
         for (int frame = 0; frame < kFramesAnInput; ++frame) {
             Step();
             Pumped();
@@ -163,7 +167,7 @@ private:
     }
 };
 
-/// What the guest says may end the round in spite of its clock, and then the next input finds a new match.
+/// Should what the guest says end the match all the same, the next input finds a new one.
 HostedMatch& Match()
 {
     static std::unique_ptr<HostedMatch>& match = *new std::unique_ptr<HostedMatch>;
