@@ -52,11 +52,12 @@ def run_journey(name, options):
 
 
 def run_fuzzer(target, options):
-    """The corpus grows from run to run, and the input of a finding is saved beside it."""
+    """The corpus grows from run to run, and the input of a finding is saved beside it. In a minute, weighing the
+    rarity of what each input reaches costs more time than it saves: it took three quarters of some targets' time."""
     corpus = options.build / "fuzz" / target
     run = subprocess.run([options.build / "tumblewick-fuzz", target, corpus, f"-max_total_time={FUZZ_SECONDS}",
                           f"-timeout={FUZZ_SECONDS_PER_INPUT}", f"-artifact_prefix={corpus}-", "-verbosity=0",
-                          "-print_funcs=0", "-print_final_stats=1"],
+                          "-print_funcs=0", "-print_final_stats=1", "-entropic=0"],
                          stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True, errors="replace",
                          timeout=UNIT_TIMEOUT_SECONDS)
     if run.returncode:

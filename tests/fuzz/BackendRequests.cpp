@@ -110,7 +110,7 @@ void Read(std::string_view bytes)
     caller.Send(std::string(bytes));
 }
 
-const FuzzTarget kBackend("backend-requests", &Seeds, &Read);
+const FuzzTarget kBackend("backend-requests", &Seeds, &Read, true);
 
 } // namespace
 } // namespace fuzz

@@ -34,12 +34,14 @@ FuzzTarget::Seeds ArchiveSeeds()
     return {archive, ZREncryption::Unzip(archive)};
 }
 
-/// An input that is no gzip stream is made one, or its checksum would keep every change from the records.
+/// An input that is no gzip stream is made one, or its checksum would keep every change from the records. One folder
+/// serves every input, emptied before each.
 void ReadArchive(std::string_view bytes)
 {
-    const ScratchFolder folder;
+    static const ScratchFolder folder;
     const fs::path archive =
         Put(folder.path / "archive", bytes.starts_with("\x1f\x8b") ? std::string(bytes) : ZREncryption::Zip(bytes));
+    fs::remove_all(folder.path / "out");
     fs::create_directory(folder.path / "out");
     try {
         ZRCompression::DecompressToDirectory(archive, folder.path / "out");
@@ -93,11 +95,12 @@ FuzzTarget::Seeds PreferenceSeeds()
     return {R"({"texts":{"a":"Biscuit \u00e4\ud83e\uddf8"},"integers":{"b":-7},"floats":{"c":0.25}})"};
 }
 
-/// Whatever is made of the file, it can be saved and read again.
+/// Whatever is made of the file, it can be saved and read again. One folder serves every input, since making one takes
+/// longer than reading the file.
 void ReadPreferences(std::string_view bytes)
 {
     Log::Redirect([](Severity severity, std::string_view text) { Require(severity != Severity::Error, text); });
-    const ScratchFolder folder;
+    static const ScratchFolder folder;
     const fs::path file = Put(folder.path / "preferences.json", bytes);
     Preferences first(file);
     first.SetInt("launches", 7);
@@ -106,6 +109,8 @@ void ReadPreferences(std::string_view bytes)
     Require(second.GetInt("launches") == 7 && second.GetString("a") == first.GetString("a") &&
                 second.GetInt("b") == first.GetInt("b") && second.GetFloat("c") == first.GetFloat("c"),
             "saved preferences come back");
+    // A damaged file is set aside under the first free name, which takes longer with each one left there.
+    fs::remove(folder.path / "preferences.json.damaged");
 }
 
 const FuzzTarget kArchive("archive", &ArchiveSeeds, &ReadArchive);

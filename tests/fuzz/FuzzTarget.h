@@ -11,10 +11,13 @@ struct FuzzTarget {
     using Seeds = std::vector<std::string>;
 
     /// `seeds` gives sound inputs to start from. `read` catches the refusals that the reader documents, and no more.
-    FuzzTarget(std::string name, Seeds (*seeds)(), void (*read)(std::string_view bytes));
+    /// A reader that `keepsState` from one input to the next, such as a world that takes seconds to make, grows its
+    /// heap as it should, so the search for a leak after each input is left out.
+    FuzzTarget(std::string name, Seeds (*seeds)(), void (*read)(std::string_view bytes), bool keepsState = false);
 
     Seeds (*seeds)();
     void (*read)(std::string_view bytes);
+    bool keepsState;
 };
 
 /// Ends the run as a finding unless it holds.

@@ -37,7 +37,8 @@ int Read(const std::uint8_t* bytes, std::size_t size)
 
 } // namespace
 
-FuzzTarget::FuzzTarget(std::string name, Seeds (*seeds)(), void (*read)(std::string_view)) : seeds(seeds), read(read)
+FuzzTarget::FuzzTarget(std::string name, Seeds (*seeds)(), void (*read)(std::string_view), bool keepsState)
+    : seeds(seeds), read(read), keepsState(keepsState)
 {
     Targets()[std::move(name)] = this;
 }
@@ -80,8 +81,13 @@ int main(int argc, char** argv)
         for (int number = 0; const std::string& seed : fuzz::gChosen->seeds())
             engine::WriteFileOrThrow(corpus / fmt::format("seed{}", ++number), seed);
     }
-    argv[1] = argv[0];
-    --argc;
-    ++argv;
-    return LLVMFuzzerRunDriver(&argc, &argv, &fuzz::Read);
+    std::vector<char*> options{argv[0]};
+    options.insert(options.end(), argv + 2, argv + argc);
+    char noLeakSearch[] = "-detect_leaks=0";
+    if (fuzz::gChosen->keepsState)
+        options.push_back(noLeakSearch);
+    options.push_back(nullptr);
+    int count = int(options.size()) - 1;
+    char** given = options.data();
+    return LLVMFuzzerRunDriver(&count, &given, &fuzz::Read);
 }

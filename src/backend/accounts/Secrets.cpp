@@ -16,7 +16,10 @@ void RequireSodium()
 
 std::string ToHex(std::span<const unsigned char> bytes)
 {
-    return fmt::format("{:02x}", fmt::join(bytes, ""));
+    std::string hex(bytes.size() * 2 + 1, '\0');
+    sodium_bin2hex(hex.data(), hex.size(), bytes.data(), bytes.size());
+    hex.pop_back();
+    return hex;
 }
 
 /// A password hash takes 64 MB, so a crowd of sign-ins waits its turn.

@@ -1,3 +1,4 @@
+#include "game/app/GameManager.h"
 #include "game/content/scene/BundleConsumer.h"
 #include "game/content/scene/SceneAssetManager.h"
 #include "game/ui/menus/MenuPanelAnimationController.h"
@@ -74,6 +75,17 @@ TEST_F(SceneAssets, ASceneStartsAfterItsSlideAndLendsItsSprites)
     Step();
     EXPECT_TRUE(scene->IsContextAssetsLoaded());
     EXPECT_TRUE(SceneAssetManager::GetSprite(std::string_view("coin")));
+}
+
+/// A scene as the game has them, which sets itself up when it starts.
+class EagerScene final : public BundleConsumer {};
+
+TEST_F(SceneAssets, ASceneThatComesUpDuringARestartWaitsForTheStartScene)
+{
+    ASSERT_FALSE(GameManager::Instance());
+    Spawn("{}")->AddComponent<EagerScene>();
+    Step();
+    EXPECT_EQ(TakeErrors(), std::vector<std::string>{});
 }
 
 TEST_F(SceneAssets, TheLoadingPanelShowsASliverAndTellsDownloadsFromLoads)

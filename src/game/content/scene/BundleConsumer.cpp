@@ -29,7 +29,11 @@ void BundleConsumer::OnCreate()
 
 void BundleConsumer::OnStart()
 {
+    // A scene that was still loading when the game restarted comes up for a frame before the start scene replaces it,
+    // and finds no session then.
     const Ref<GameManager> game = GameManager::Instance();
+    if (!game)
+        return;
     game->OnLoadingStatusChanged.Add(this, &BundleConsumer::GameManager_OnLoadingStatusChanged);
     game->OnLoadingComplete.Add(this, &BundleConsumer::GameManager_OnLoadingComplete);
     game->OnLoadingOperationStart.Add(this, &BundleConsumer::GameManager_OnLoadingOperationStart);
