@@ -1,9 +1,14 @@
 import json
+import threading
 
 from .program import Program
 
 ANSWER_TIMEOUT_SECONDS = 300
 MOST_BACK_KEYS = 200
+# The smallest tap target that a picture may show in a window of 1280 by 720, or of the same shape.
+SMALLEST_TARGET = 44
+REFERENCE_SIZE = (1280, 720)
+_looks_lock = threading.Lock()
 
 
 class CommandError(AssertionError):
@@ -18,6 +23,7 @@ class Player:
         self.data = stage.folder / name
         self._stage = stage
         self._draws = draws
+        self._size = tuple(int(side) for side in arguments[arguments.index("--size") + 1].split("x"))
         self._command = [stage.build / program, "--data", self.data, "--keep-going", *arguments]
         if not draws:
             self._command.append("--headless")
@@ -96,9 +102,33 @@ class Player:
         return [error for error in self.do("errors") if not any(text in error for text in besides)]
 
     def shot(self, name):
-        """Saves a picture, when this run draws."""
-        if self._draws:
-            self.do("shot", self._stage.shots / f"{self._stage.name}-{name}.png")
+        """Saves a picture, when this run draws. A run that keeps pictures also lists, in looks.txt beside them,
+        the texts of the picture that are cut short and the controls that a finger can hardly hit."""
+        if not self._draws:
+            return
+        picture = f"{self._stage.name}-{name}"
+        self.do("shot", self._stage.shots / f"{picture}.png")
+        if self._stage.keeps_pictures:
+            self._note_looks(picture)
+
+    def _note_looks(self, picture):
+        width, height = self._size
+        # In other shapes the menus are laid out anew, and the rule does not speak of them.
+        measures_targets = width * REFERENCE_SIZE[1] == height * REFERENCE_SIZE[0]
+        reached = {control["path"] for control in self.do("tappable")} if measures_targets else set()
+        notes = []
+        for item in self.do("dump"):
+            if item.get("truncated"):
+                notes.append(f"{picture}: cut short: {item['path']} {item['text']!r}")
+            if item["path"] not in reached or not item.get("enabled"):
+                continue
+            smallest = min(item["rect"][2] * width, item["rect"][3] * height) * REFERENCE_SIZE[1] / height
+            # The script's rectangles are rounded to a thousandth of the window.
+            if round(smallest) < SMALLEST_TARGET:
+                notes.append(f"{picture}: {smallest:.0f} px to tap: {item['path']}")
+        if notes:
+            with _looks_lock, open(self._stage.shots / "looks.txt", "a") as looks:
+                print(*notes, sep="\n", file=looks)
 
     def quit(self):
         self.do("quit")

@@ -41,6 +41,7 @@ class Stage:
         self.build = options.build
         self.folder = options.build / "journeys" / name
         self.shots = options.shots or self.folder
+        self.keeps_pictures = bool(options.shots)
         self.environment = {"LC_ALL": options.language}
         self.backend = None
         self._options = options
