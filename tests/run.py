@@ -21,7 +21,8 @@ from harness import SANITIZER_REPORT, Stage  # noqa: E402
 
 UNIT_PROGRAMS = ["engine-tests", "game-tests", "backend-tests"]
 UNIT_TIMEOUT_SECONDS = 900
-FUZZ_TARGETS = ["match-messages", "relay-packets", "backend-requests", "archive", "bundle", "preferences"]
+FUZZ_TARGETS = ["match-messages", "match-messages-to-clients", "relay-packets", "backend-requests", "archive", "bundle",
+                "preferences"]
 FUZZ_SECONDS = 60
 FUZZ_SECONDS_PER_INPUT = 20
 
