@@ -3,6 +3,9 @@
 from harness import expect, together
 from steps import lobby, match, party, results
 
+# A magnet takes the whole part of 5 percent, so that it takes nothing from a score below this.
+LEAST_SCORE_TO_LOSE = 20
+
 
 def journey(stage):
     players = ann, bob, cat, dan = party.gather(stage, "ann", "bob", "cat", "dan")
@@ -18,7 +21,7 @@ def journey(stage):
     match.await_match(bob, lambda state: match.scores(state)[4] > 0)
 
     def score(player):
-        while match.own_seat(player.do("match"))["score"] == 0:
+        while (state := player.do("match"))["playing"] and match.own_seat(state)["score"] < LEAST_SCORE_TO_LOSE:
             match.shoot(player, 2)
 
     together(stayers, score)
