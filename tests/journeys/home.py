@@ -61,9 +61,14 @@ def journey(stage):
 
     player.tap("Rename")
     player.see(NAME_FIELD)
+    # The price stands on the button once there is a change to pay for, and goes with it.
+    assert not player.sees(f"{CONFIRM}/Cost"), "a button that only cancels shows a price"
+    player.type(NAME_FIELD, "Pipsqueaky")
     expect(player.text(f"{CONFIRM}/Cost"), "25")
     player.wait(1)
     player.shot("paid-nickname")
+    player.type(NAME_FIELD, "Pipsqueak")
+    player.gone(f"{CONFIRM}/Cost")
     player.tap(CONFIRM)
     player.gone("TextEditPanel")
     expect(len(launch.requests(backend, "setplayernickname")), 1)

@@ -99,13 +99,14 @@ Value ScrollTo(Driver& driver, Arguments& arguments)
     if (lists.empty())
         ThrowUntappable(list);
     Send(driver, {Kind::PointerMove, lists.front().rect.Center()});
+    // Far enough for a tap on its middle: a person does not stop while the edge of the list still cuts it.
     for (const float direction : {-1.0f, 1.0f}) {
-        for (int notch = 0; notch < kMostWheelNotches && wanted.Visible().empty(); ++notch) {
+        for (int notch = 0; notch < kMostWheelNotches && !wanted.Tappable(); ++notch) {
             Send(driver, {Kind::Wheel, {0, direction}});
             driver.RunFor(0.05);
         }
     }
-    if (wanted.Visible().empty())
+    if (!wanted.Tappable())
         ThrowUntappable(wanted);
     return {};
 }
@@ -134,7 +135,7 @@ const CommandSet kCommands{
     {"move", "X Y: moves the pointer", &Move},
     {"release", ": lifts the pointer", &Release},
     {"drag", "X Y X Y: a swipe", &Drag},
-    {"scroll", "LIST TARGET: turns the wheel over the list until the target shows", &ScrollTo},
+    {"scroll", "LIST TARGET: turns the wheel over the list until a tap reaches the target", &ScrollTo},
     {"type", "TEXT: types into the selected field", &Type},
     {"key", "escape|enter|backspace|selectall|paste|...: presses a key", &PressKey},
 };

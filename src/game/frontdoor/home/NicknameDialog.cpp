@@ -7,6 +7,7 @@
 #include "game/content/scene/SceneAssetManager.h"
 #include "game/server/screens/ServerCall.h"
 #include "game/ui/popups/ModalManager.h"
+#include "game/ui/widgets/Shown.h"
 
 namespace game {
 namespace {
@@ -92,6 +93,10 @@ void NicknameDialog::OnNameChange(std::string aNewName)
         return;
     const bool unchanged = aNewName == Profile().playerName;
     mPopup->button1Text->SetText(StringUtils::UIString(unchanged ? "ButtonCancel" : "ButtonConfirm"));
+    // The price belongs to the change: while the button only cancels, it shows none.
+    const bool priced = mNicknameChangePrice.has_value() && !unchanged;
+    SetShown(mPopup->button1CostImage, priced);
+    SetShown(mPopup->button1CostText, priced);
     if (mGreyWhileUnchanged)
         mPopup->button1->GetComponent<Image>()->SetColor(unchanged ? kUnchangedColor : kChangedColor);
 }
