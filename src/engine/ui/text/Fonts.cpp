@@ -263,4 +263,20 @@ GlyphPicture Fonts::Rasterize(GlyphId glyph, int pixelsPerEm, float growth)
     return picture;
 }
 
+std::string Fonts::Identity() const
+{
+    FT_Int major = 0;
+    FT_Int minor = 0;
+    FT_Int patch = 0;
+    FT_Library_Version(mLibrary->freeType.get(), &major, &minor, &patch);
+    std::string identity = fmt::format("FreeType {}.{}.{}\n", major, minor, patch);
+    for (const FontFile& file : kFontFiles) {
+        std::error_code error;
+        const auto size = std::filesystem::file_size(file.path, error);
+        const auto changed = std::filesystem::last_write_time(file.path, error).time_since_epoch().count();
+        identity += fmt::format("{} {} {} {}\n", file.path, file.faceIndex, error ? 0 : size, error ? 0 : changed);
+    }
+    return identity;
+}
+
 } // namespace engine

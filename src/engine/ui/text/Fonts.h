@@ -51,6 +51,8 @@ public:
     bool IsColored(GlyphId glyph) const;
     /// `growth` widens the shape on every side, in pixels.
     GlyphPicture Rasterize(GlyphId glyph, int pixelsPerEm, float growth);
+    /// Changes with the font files and the library that rasterizes them, and only then.
+    std::string Identity() const;
 
 private:
     struct Library;

@@ -1,5 +1,6 @@
 #include "engine/ui/text/GlyphAtlas.h"
 
+#include "engine/device/Application.h"
 #include "engine/scene/World.h"
 
 namespace engine {
@@ -13,12 +14,26 @@ constexpr float kSizesPerOctave = 4;
 constexpr float kSmallestEmPixels = 12;
 constexpr float kLargestEmPixels = 192;
 constexpr float kGrowthStepsPerPixel = 4;
+constexpr std::string_view kCacheFile = "glyphs";
+
+std::filesystem::path CacheFileOf(World& world)
+{
+    const std::filesystem::path& folder = world.Get<Application>().CacheFolder();
+    return folder.empty() ? folder : folder / kCacheFile;
+}
 
 } // namespace
 
 GlyphAtlas::GlyphAtlas(World& world)
-    : mFonts(world.Get<Fonts>()), mTexture(std::make_unique<Texture>(kFirstSide, kFirstSide))
+    : mFonts(world.Get<Fonts>()),
+      mCache(CacheFileOf(world), mFonts.Identity()),
+      mTexture(std::make_unique<Texture>(kFirstSide, kFirstSide))
 {}
+
+GlyphAtlas::~GlyphAtlas()
+{
+    mCache.Save();
+}
 
 GlyphAtlas::Entry GlyphAtlas::Find(GlyphId glyph, float pixelsPerEm, float growth)
 {
@@ -27,8 +42,13 @@ GlyphAtlas::Entry GlyphAtlas::Find(GlyphId glyph, float pixelsPerEm, float growt
     const auto steps = std::uint8_t(std::clamp(std::round(growth * size * kGrowthStepsPerPixel), 0.0f, 255.0f));
     const std::uint64_t key = std::uint64_t(glyph.index) << 32 | std::uint32_t(glyph.font) << 16 | size << 8 | steps;
     const auto [entry, isNew] = mEntries.try_emplace(key);
-    if (isNew)
-        entry->second = Add(mFonts.Rasterize(glyph, size, steps / kGrowthStepsPerPixel));
+    if (isNew) {
+        std::optional<GlyphPicture> picture = mCache.Find(key);
+        if (!picture)
+            picture = mFonts.Rasterize(glyph, size, steps / kGrowthStepsPerPixel);
+        mCache.Keep(key, *picture);
+        entry->second = Add(std::move(*picture));
+    }
     return entry->second;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/render/Texture.h"
-#include "engine/ui/text/Fonts.h"
+#include "engine/ui/text/GlyphCache.h"
 
 #include <unordered_map>
 
@@ -17,6 +17,7 @@ public:
     };
 
     explicit GlyphAtlas(World& world);
+    ~GlyphAtlas() override;
 
     /// The growth, in ems, widens the glyph on every side.
     Entry Find(GlyphId glyph, float pixelsPerEm, float growth);
@@ -31,6 +32,7 @@ private:
     Entry Add(GlyphPicture picture);
 
     Fonts& mFonts;
+    GlyphCache mCache;
     std::unique_ptr<Texture> mTexture;
     std::unordered_map<std::uint64_t, Entry> mEntries;
     glm::ivec2 mCursor{};
