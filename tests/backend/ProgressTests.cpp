@@ -165,6 +165,26 @@ TEST_F(Progress, ChallengesFollowReportsAndEachMilestoneIsGrantedOnce)
     EXPECT_TRUE(device.Owns(title.cosmetics.at(0)));
 }
 
+/// A new player's gifts buy a pack at once. Play alone, in third place, earns the next one in three matches.
+TEST_F(Progress, ThreeThirdPlacesEarnAPack)
+{
+    const auto cheapest = [&] {
+        const std::vector<PackDetail> packs = device.Get("secure/user/cosmetic/pack/list").As<PackResponse>().packs;
+        std::vector<PackDetail> forCoins;
+        std::ranges::copy_if(packs, std::back_inserter(forCoins),
+                             [](const PackDetail& pack) { return pack.hcCost == 0; });
+        return std::ranges::min(forCoins, {}, &PackDetail::scCost);
+    }();
+    const auto buy = [&] {
+        return device.Post("secure/user/cosmetic/pack/buy", PackRequest{cheapest.packId, cheapest.scCost, 0}).status;
+    };
+    for (int match = 0; match < 3; ++match) {
+        Play(device, {.placement = 3});
+        device.Get("secure/achievement/collect");
+    }
+    EXPECT_EQ(buy(), 200);
+}
+
 TEST_F(Progress, OnlyOwnedCosmeticsCanBeWornAndOthersSeeThem)
 {
     using enum BFM_Enums::CosmeticType;

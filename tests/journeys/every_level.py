@@ -6,12 +6,15 @@ import itertools
 from harness import expect, together
 from steps.match import await_match, await_play, level_ids
 
-# In 160 rounds, chance alone gives one of four equal boxes more than 40 % once in about 20,000 runs.
-MATCHES = 80
-LANES = 3
-LARGEST_SHARE_OF_WINS = 0.4
 # The strongest empty the gallery fastest.
 SKILLS = ("Good", "Terminator")
+# Of each skill on each level, two rounds each: 160 rounds a level. Chance alone gives one of four equal boxes more
+# than 40 % of them in one run of about 4,000, and more than 31 % of all 960 rounds in one of about 18,000. A box that
+# truly wins 45 % of a level's rounds passes one run in nine.
+MATCHES = 40
+LANES = 3
+LARGEST_SHARE_OF_A_LEVEL = 0.4
+LARGEST_SHARE_OF_ALL = 0.31
 LONGEST_EMPTY_SECONDS = 4
 # A score travels in 16 bits, and two rounds must stay well below that.
 LARGEST_GAIN = 20000
@@ -51,16 +54,24 @@ def look_at(stage, level):
     player.quit()
 
 
+def shares(wins):
+    return {box: round(count / wins.total(), 3) for box, count in sorted(wins.items())}
+
+
 def journey(stage):
     levels = level_ids()
     for level in levels:
         look_at(stage, level)
 
-    trials = list(zip(itertools.cycle(itertools.product(SKILLS, levels)), range(MATCHES)))
+    trials = list(itertools.product(levels, SKILLS, range(MATCHES)))
 
     def play_share(lane):
-        return [box for (skill, level), seed in trials[lane::LANES]
+        return [(level, box) for level, skill, seed in trials[lane::LANES]
                 for box in try_level(stage.player(f"bots{lane}", scene="LevelTrial", testbed=True), level, skill, seed)]
 
-    wins = collections.Counter(itertools.chain(*together(range(LANES), play_share)))
-    assert max(wins.values()) <= LARGEST_SHARE_OF_WINS * wins.total(), f"wins by box: {wins}"
+    won = list(itertools.chain(*together(range(LANES), play_share)))
+    by_level = {level: collections.Counter(box for played, box in won if played == level) for level in levels}
+    everywhere = collections.Counter(box for _, box in won)
+    for level, wins in by_level.items():
+        assert max(wins.values()) <= LARGEST_SHARE_OF_A_LEVEL * wins.total(), f"level {level}: {shares(wins)}"
+    assert max(everywhere.values()) <= LARGEST_SHARE_OF_ALL * everywhere.total(), f"all levels: {shares(everywhere)}"

@@ -74,10 +74,20 @@ Value WatchRound(tools::Driver& driver)
     if (!driver.RunUntil(IsPlayOn, kPatienceSeconds))
         throw std::runtime_error("the round did not begin");
     const PlayManager& match = *PlayManager::Instance;
-    const auto scoreInBox = [&](int box) { return match.GetPlayerByNumber(match.GetPlayerAtPos(box))->mScore; };
-    std::vector<int> before;
+    const auto seatInBox = [&](int box) { return match.GetPlayerByNumber(match.GetPlayerAtPos(box)); };
+    struct Tally {
+        int score = 0;
+        int shots = 0;
+        int hits = 0;
+    };
+    const auto tallyOf = [&](int box) {
+        const Ref<Player> seat = seatInBox(box);
+        return Tally{seat->mScore, seat->mShotsFired, seat->mShotsHit};
+    };
+    std::vector<Tally> before;
+    std::vector<int> longestStreaks(match.mPlayers.size());
     for (int box = 1; box <= std::ssize(match.mPlayers); ++box)
-        before.push_back(scoreInBox(box));
+        before.push_back(tallyOf(box));
 
     double lastSeen = Time::Real();
     double longestEmpty = 0;
@@ -87,13 +97,26 @@ Value WatchRound(tools::Driver& driver)
             lastSeen = Time::Real();
         longestEmpty = std::max(longestEmpty, Time::Real() - lastSeen);
         cleared = cleared || IsLastWaveCleared(match);
+        for (int box = 1; box <= std::ssize(before); ++box)
+            longestStreaks[box - 1] = std::max(longestStreaks[box - 1], seatInBox(box)->mBullsEyeSeq);
     }
 
     Value gains = Value::List();
-    for (int box = 1; box <= std::ssize(before); ++box)
-        gains.Append(scoreInBox(box) - before[box - 1]);
+    Value shots = Value::List();
+    Value hits = Value::List();
+    Value streaks = Value::List();
+    for (int box = 1; box <= std::ssize(before); ++box) {
+        const Tally after = tallyOf(box);
+        gains.Append(after.score - before[box - 1].score);
+        shots.Append(after.shots - before[box - 1].shots);
+        hits.Append(after.hits - before[box - 1].hits);
+        streaks.Append(longestStreaks[box - 1]);
+    }
     Value round = Value::Map();
     round.Set("gains", std::move(gains));
+    round.Set("shots", std::move(shots));
+    round.Set("hits", std::move(hits));
+    round.Set("longestStreaks", std::move(streaks));
     round.Set("waves", match.DynamicTargets.ActiveSeq);
     round.Set("longestEmpty", longestEmpty);
     round.Set("cleared", cleared);
@@ -158,8 +181,9 @@ const tools::CommandSet kCommands{
      &TimeFrames},
     {"bot-match", "LEVEL SKILL SEED: in the scene LevelTrial, starts two rounds of four equal bots", &StartBotMatch},
     {"try-level",
-     "LEVEL SKILL SEED: plays that match out, and gives for each round the gains by box, the waves released, the "
-     "longest time with no target in view, and whether the last wave was cleared",
+     "LEVEL SKILL SEED: plays that match out, and gives for each round the gains, shots, hits and longest streak (as "
+     "seen ten times a second) by box, the waves released, the longest time with no target in view, and whether the "
+     "last wave was cleared",
      &TryLevel},
 };
 

@@ -71,7 +71,8 @@ Task<> BF_AssetServer::Precache(PrecacheCompletion completion, PrecacheProgress 
     }
     if (self && result.Succeeded())
         result = co_await LoadBaseRig();
-    if (!self)
+    // A server that a restart has just let go of tells its session, which goes with it, nothing more.
+    if (!self || Object().IsBeingDestroyed())
         co_return;
 
     if (result.Succeeded()) {

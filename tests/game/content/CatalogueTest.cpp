@@ -161,15 +161,6 @@ TEST_F(Catalogues, EachTypeHasEightCosmeticsOfAllRaritiesEachWithAnIconAndAWayTo
     }
 }
 
-TEST(NewPlayer, AffordsAPackAfterThreeLastPlaces)
-{
-    const auto economy = backend::Economy::Load(ContentSystem::DefaultFolder());
-    const int coins = economy.rules.welcomeGift.sc + 3 * economy.rules.placementRewards.back().sc;
-    EXPECT_TRUE(std::ranges::any_of(economy.packs, [&](const backend::Pack& pack) {
-        return pack.hc == 0 && pack.sc <= coins && pack.schedule.lastsMinutes == 0;
-    }));
-}
-
 TEST(VersionManifest, RefusesAFolderThatLeavesTheContentRoot)
 {
     const std::pair<const char*, bool> cases[] = {

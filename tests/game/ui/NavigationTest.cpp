@@ -114,5 +114,23 @@ TEST_F(NavigationTest, ALoadDiesWithItsHostAndHoldsUpNoOther)
     EXPECT_EQ(world.ActiveScene().Name(), "Second");
 }
 
+TEST_F(NavigationTest, AHostThatGoesNeverLetsItsSceneWake)
+{
+    // Before the load is built, and after it was let through, as a restart that comes a moment later.
+    for (int frames = 0; frames < 4; ++frames) {
+        const Ref<SceneObject> other = world.CreateObject("Other");
+        world.KeepAcrossScenes(*other);
+        Navigation::RestartGame();
+        Navigation::Initialize(other->AddComponent<Component>());
+        Navigation::LoadScene("First");
+        Step(frames);
+        world.DestroyNow(*other);
+        RunFor(1);
+        EXPECT_NE(world.ActiveScene().Name(), "First") << "after " << frames << " frames";
+        Navigation::EndTransition();
+        RunFor(7);
+    }
+}
+
 } // namespace
 } // namespace game

@@ -132,7 +132,9 @@ class Player:
 
     def quit(self):
         self.do("quit")
-        assert self.program.process.wait(30) == 0, f"{self.name} did not exit cleanly"
+        status = self.program.process.wait(30)
+        self.program.close()
+        assert status == 0, f"{self.name} did not exit cleanly"
 
     def kill(self):
         self.program.kill()

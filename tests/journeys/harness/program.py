@@ -21,8 +21,11 @@ class Program:
 
     def read_line(self, seconds):
         deadline = time.monotonic() + seconds
+        # poll, since select refuses a descriptor above 1024, which a journey of many players reaches.
+        waiting = select.poll()
+        waiting.register(self.process.stdout, select.POLLIN)
         while b"\n" not in self._unread:
-            if not select.select([self.process.stdout], [], [], max(0, deadline - time.monotonic()))[0]:
+            if not waiting.poll(max(0, deadline - time.monotonic()) * 1000):
                 raise TimeoutError(f"{self.log.stem} said nothing for {seconds} s")
             chunk = os.read(self.process.stdout.fileno(), 1 << 16)
             if not chunk:
@@ -43,3 +46,9 @@ class Program:
     def kill(self):
         self.process.kill()
         self.process.wait()
+        self.close()
+
+    def close(self):
+        """Lets go of the pipes of a program that has ended."""
+        for pipe in (self.process.stdin, self.process.stdout):
+            pipe.close()

@@ -9,9 +9,10 @@
 namespace game {
 namespace {
 
-/// Gives a load up when the sequence that was to activate it is stopped.
+/// Gives a load up when the sequence that was to activate it is stopped, even once it was let through: a scene
+/// whose session has ended in the meantime, as on a restart, must not wake up without one.
 struct HeldLoad {
-    ~HeldLoad() { load->cancelled = !load->allowActivation; }
+    ~HeldLoad() { load->cancelled = !load->done; }
 
     std::shared_ptr<SceneLoad> load;
 };
