@@ -103,6 +103,7 @@ class Player:
     def quit(self):
         self.do("quit")
         assert self.program.process.wait(30) == 0, f"{self.name} did not exit cleanly"
+        self.program.close()
 
     def kill(self):
         self.program.kill()

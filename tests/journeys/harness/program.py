@@ -31,6 +31,11 @@ class Program:
         line, self._unread = self._unread.split(b"\n", 1)
         return line.decode(errors="replace")
 
+    def close(self):
+        """Lets go of the pipes of a program that has ended, so that a journey can start hundreds one after another."""
+        self.process.stdin.close()
+        self.process.stdout.close()
+
     def is_running(self):
         return self.process.poll() is None
 
