@@ -73,6 +73,12 @@ def journey(stage):
     player.gone("TextEditPanel")
     expect(len(launch.requests(backend, "setplayernickname")), 1)
 
+    # The home panel's counters open the store at its resources.
+    player.tap("Wallet/Gems")
+    player.see("StoreResources")
+    player.back_out_of("StoreResources")
+    player.see("OpenStore")
+
     player.back()
     player.see("@QuitGameText")
     player.tap("@ButtonNo")
