@@ -31,7 +31,7 @@ def journey(stage):
     expect(len(launch.requests(backend, "quickjoin")), searches + 2)
 
     together(players, lambda player: player.do("speed", party.SPEED))
-    together(players, lobby.await_game)
+    together(players, lobby.await_game_scene)
     together(players, match.play_round)
     together(players, lambda player: match.play_round(player, 2))
 

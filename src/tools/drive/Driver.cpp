@@ -12,11 +12,8 @@ namespace {
 
 constexpr int kLargestSide = 8192;
 constexpr std::size_t kMostErrorsKept = 100;
-/// The longest frame of a paced player, in seconds of its clock.
+/// A stall of the machine is not the game's: beyond this, it is not multiplied by the speed.
 constexpr double kLongestHurriedSeconds = 0.25;
-/// How much of a stall of the machine, in seconds of the wall clock, a paced player makes good afterwards. The peers'
-/// clocks went on meanwhile, and one that fell behind them would see a host's scene load cut its own sequences short.
-constexpr double kMostMadeGoodSeconds = 4;
 
 } // namespace
 
@@ -39,7 +36,6 @@ Driver::~Driver()
 void Driver::SetSpeed(double speed)
 {
     mSpeed = speed;
-    mOwedSeconds = 0;
     // Nobody could follow frames that hurry by off screen, so only those that are saved get drawn.
     Display::Get().SkipDrawing(speed != 1 && !Display::IsAvailable());
 }
@@ -67,7 +63,6 @@ void Driver::RunFrame()
     mClock.Advance(FrameSeconds());
     Application::Get().RunFrame();
     mLastFrame = WallClock::now();
-    mOwedSeconds = 0;
 }
 
 void Driver::RunIdleFrame()
@@ -77,16 +72,10 @@ void Driver::RunIdleFrame()
 
 void Driver::RunPacedFrame(double speed)
 {
-    // Behind, the frames run back to back, each as long as a frame may be, until the clock has caught up.
-    if (mOwedSeconds < FrameSeconds())
-        std::this_thread::sleep_until(mLastFrame + std::chrono::duration<double>(FrameSeconds() / speed));
+    std::this_thread::sleep_until(mLastFrame + std::chrono::duration<double>(FrameSeconds() / speed));
     const WallClock::time_point now = WallClock::now();
     const double elapsed = std::chrono::duration<double>(now - std::exchange(mLastFrame, now)).count();
-    // At least as much as the wall clock has moved.
-    const double owed = std::min(mOwedSeconds + elapsed * speed, std::max(elapsed, kMostMadeGoodSeconds * speed));
-    const double step = std::min(owed, kLongestHurriedSeconds);
-    mOwedSeconds = owed - step;
-    mClock.Advance(step);
+    mClock.Advance(std::min(elapsed * speed, std::max(elapsed, kLongestHurriedSeconds)));
     Application::Get().RunFrame();
 }
 

@@ -50,8 +50,6 @@ private:
     double mSpeed = 1;
     double mFrameRate = 0;
     WallClock::time_point mLastFrame = WallClock::now();
-    /// Game seconds that a paced player is behind the wall clock times its speed.
-    double mOwedSeconds = 0;
     std::mutex mErrorsMutex;
     std::vector<std::string> mErrors;
 };

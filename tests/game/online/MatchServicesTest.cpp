@@ -76,6 +76,18 @@ TEST_F(MatchServices, TheFirstRequestForAControlledSeatGetsTheKill)
     EXPECT_EQ(heard, Lines{"2 by 2"});
 }
 
+TEST_F(MatchServices, ATargetThatLeftUnwonOnTheHostIsWonByNobody)
+{
+    NetworkTargetSync left;
+    left.Init(0, NoteKillOf(0));
+    left.Withdraw();
+    // Another id, which the host has yet to make, may still be won.
+    ann->Call("NetworkTargetSyncController", 832493154, Word(0), Byte(2));
+    ann->Call("NetworkTargetSyncController", 832493154, Word(1), Byte(2));
+    EXPECT_EQ(TakeHeard(), Lines{});
+    EXPECT_EQ(ann->TakeCalls(1614480755), std::vector{ToWire(Word(1), Byte(2))});
+}
+
 TEST_F(MatchServices, EachAreaNumbersItsTargetsAfresh)
 {
     NetworkTargetSync old;

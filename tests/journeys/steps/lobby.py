@@ -3,6 +3,7 @@
 import contextlib
 
 from harness import CommandError, expect
+from steps import match
 
 GLANCE_SECONDS = 0.1
 
@@ -70,3 +71,9 @@ def await_game(player):
     levels = revealed_levels(player)
     player.gone("LevelPicker", 120)
     return levels
+
+
+def await_game_scene(player):
+    """Until the game scene loads. The host loads it when its own reveal ends, which cuts short the reveal of a guest
+    that a busy machine held up as the levels were drawn."""
+    match.await_match(player, lambda _: True)

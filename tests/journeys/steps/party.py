@@ -45,7 +45,7 @@ def meet(players):
 def ready_up(players):
     """Returns once the game scene loads for all."""
     together(players, lambda player: player.tap("ReadyUp"))
-    together(players, lobby.await_game)
+    together(players, lobby.await_game_scene)
 
 
 def start_match(players):

@@ -65,6 +65,8 @@ void PowerupSpawner::ClearOtherPowerups()
     for (const Ref<SceneObject>& box : std::exchange(mSpawnedPowerups, {})) {
         if (!box)
             continue;
+        if (const Ref<TargetMain> target = box->GetComponent<TargetMain>())
+            target->LeavePlay();
         if (const Ref<Animator> animator = box->GetComponentInChildren<Animator>()) {
             if (animator->IsActiveAndEnabled())
                 animator->SetTrigger("doExit");

@@ -17,6 +17,12 @@ void NetworkTargetSync::KillFromNetworkSyncRequest(std::uint8_t aPlayerNumberTha
     NetworkTargetSyncController::TargetKilled(*this, aPlayerNumberThatKilledIt);
 }
 
+void NetworkTargetSync::Withdraw()
+{
+    mIsAlive = false;
+    NetworkTargetSyncController::TargetWithdrawn(*this);
+}
+
 void NetworkTargetSync::KillFromNetworkSyncResponse(std::uint8_t aPlayerNumberThatKilledIt)
 {
     mIsAlive = false;

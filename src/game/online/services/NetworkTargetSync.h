@@ -15,6 +15,8 @@ public:
     /// The target stays alive until the answer.
     void KillFromNetworkSyncRequest(std::uint8_t aPlayerNumberThatKilledIt);
     void KillFromNetworkSyncResponse(std::uint8_t aPlayerNumberThatKilledIt);
+    /// Out of play with nobody's kill, as a box that was not taken in time: the host grants it to nobody after this.
+    void Withdraw();
     void AssignId(std::uint16_t id) { mId = id; }
 
     std::uint16_t GetId() const { return mId; }

@@ -32,6 +32,16 @@ void NetworkTargetSyncController::TargetKilled(const NetworkTargetSync& aTarget,
         self.TargetKilledServerRpc(aTarget.GetId(), aPlayerNumberThatKilledIt);
 }
 
+void NetworkTargetSyncController::TargetWithdrawn(const NetworkTargetSync& aTarget)
+{
+    if (!mInstance)
+        return;
+    NetworkTargetSyncController& self = *mInstance;
+    const auto syncer = self.mNetworkSyncers.find(aTarget.GetId());
+    if (syncer != self.mNetworkSyncers.end() && syncer->second.record == &aTarget)
+        self.mGrantedIds.insert(aTarget.GetId());
+}
+
 void NetworkTargetSyncController::Arbitrate(ClientId sender, std::uint16_t aTargetId,
                                             std::uint8_t aPlayerNumberThatKilledIt)
 {

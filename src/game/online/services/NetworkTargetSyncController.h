@@ -16,6 +16,8 @@ public:
     static void InitTargetAreaSyncers(const GameAreaController* aGameArea);
     static void AddTargetSyncer(NetworkTargetSync& aTarget);
     static void TargetKilled(const NetworkTargetSync& aTarget, std::uint8_t aPlayerNumberThatKilledIt);
+    /// A guest that runs behind may still shoot it, and get nothing.
+    static void TargetWithdrawn(const NetworkTargetSync& aTarget);
 
 private:
     struct Syncer {
@@ -39,7 +41,7 @@ private:
     std::map<std::uint16_t, Syncer> mNetworkSyncers;
     /// Kills, with their killers, of targets that this peer has yet to register.
     std::map<std::uint16_t, std::uint8_t> mKilledTargetsNotSpawned;
-    /// On the host: granted at once, whereas the answer runs with the next deliveries.
+    /// On the host: granted at once, whereas the answer runs with the next deliveries, or out of play unwon.
     std::set<std::uint16_t> mGrantedIds;
 };
 BOOST_DESCRIBE_STRUCT(NetworkTargetSyncController, (NetworkComponent), ())

@@ -133,7 +133,14 @@ void TargetMain::ChangeColor(Color color)
 void TargetMain::EndTarget()
 {
     mDestroyed = true;
+    LeavePlay();
     Object().SetActive(false);
+}
+
+void TargetMain::LeavePlay()
+{
+    if (mNetworkTargetSync)
+        mNetworkTargetSync->Withdraw();
 }
 
 void TargetMain::TurnTargetOff()

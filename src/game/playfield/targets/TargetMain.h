@@ -97,6 +97,8 @@ public:
     void InitTarget(bool endOnCycle);
     /// Without a kill, points or effects.
     void EndTarget();
+    /// Nobody can win it any more, although it may still show as it goes.
+    void LeavePlay();
     void TurnTargetOff();
 
     void TakeDamage(TargetHit hit);
