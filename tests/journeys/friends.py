@@ -54,7 +54,7 @@ def a_refused_request_can_be_sent_again(ann, backend):
     backend.admin("force", "sendfriendrequest", 500, "--times", 1)
     ann.tap("Hits/Add")
     ann.see("@FriendErrorHeader")
-    answer(ann, "@ServerGenError")
+    answer(ann, "@FriendErrorNoReason")
     ann.tap("Hits/Add")
     ann.see("@FriendSentBody")
     count_line_reads(ann, 1)

@@ -227,7 +227,8 @@ void GameResultsSceneController::OnFriendRequestSuccess(const FriendResponse& aR
 void GameResultsSceneController::OnFriendRequestFailure(const RestResponseError& aRestError)
 {
     CentralDispatch::OnProgressDone.Raise();
-    ModalManager::ShowInfoPopup(StringUtils::UIString("FriendErrorHeader"), aRestError.MessageOr("ServerGenError"));
+    ModalManager::ShowInfoPopup(StringUtils::UIString("FriendErrorHeader"),
+                                aRestError.MessageOr("FriendErrorNoReason"));
     SoundManager::PlaySoundAndForget(sounds::ui_error);
 }
 

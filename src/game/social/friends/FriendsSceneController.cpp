@@ -307,7 +307,7 @@ void FriendsSceneController::GenericFailureCallback(const RestResponseError& err
 
 void FriendsSceneController::ShowFriendError(const RestResponseError& error)
 {
-    ModalManager::ShowInfoPopup(StringUtils::UIString("FriendErrorHeader"), error.MessageOr("ServerGenError"));
+    ModalManager::ShowInfoPopup(StringUtils::UIString("FriendErrorHeader"), error.MessageOr("FriendErrorNoReason"));
     SoundManager::PlaySoundAndForget(sounds::ui_error);
 }
 
