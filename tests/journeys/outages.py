@@ -6,7 +6,7 @@ import shutil
 import socket
 import threading
 
-from harness import expect
+from harness import expect, until
 from steps.launch import at_intro, at_menu, start_as_guest
 
 CUT_AFTER_BYTES = 500_000
@@ -151,6 +151,28 @@ def version_without_content(backend, player):
     at_menu(player)
 
 
+def launch_without_prices(backend, player, content):
+    prices = content / "economy" / "prices.yaml"
+    whole = prices.read_text()
+    coins = player.number("Wallet/Coins")
+    name = player.text("Me/UI/Banner/Name")
+    backend.stop()
+    prices.write_text("version: 1\nproducts: []\n")
+    backend.start()
+    player.restart()
+    player.see("MainMenu")
+    player.wait(1)
+    player.see("@ErrorInitialData")
+    player.shot("launch-without-prices")
+    backend.stop()
+    prices.write_text(whole)
+    backend.start()
+    player.tap("Button1")
+    player.gone("@ErrorInitialData")
+    until(lambda: player.number("Wallet/Coins") == coins, 30)
+    expect(player.text("Me/UI/Banner/Name"), name)
+
+
 def refused_launch(backend, player):
     backend.admin("force", "secure/launch", 400, "--times", 1)
     player.restart()
@@ -174,11 +196,12 @@ def chosen_language_holds_before_the_download(stage, backend):
 def journey(stage):
     content = stage.folder / "content"
     shutil.copytree(stage.build / "content", content)
-    backend = stage.start_backend("--content", content)
+    backend = stage.start_backend("--content", content, "--assets", content)
 
     player = backend_down_at_launch(stage, backend)
     for outage in (maintenance, killed_version, refused_login, ban, version_without_content, refused_launch):
         outage(backend, player)
+    launch_without_prices(backend, player, content)
     player.quit()
 
     chosen_language_holds_before_the_download(stage, backend)
