@@ -224,6 +224,8 @@ def launch_without_prices(backend, player, content):
     player.gone("@ErrorInitialData")
     until(lambda: player.number("Wallet/Coins") == coins, 30)
     expect(player.text("Me/UI/Banner/Name"), name)
+    player.wait(1)
+    expect(player.do("count", "MainMenu"), 1)
 
 
 def panel_spoilt_in_the_cache(player):
