@@ -90,6 +90,7 @@ def failed_load_with_nothing_to_fetch_still_confirms(player):
     player.see("AssetBundleError")
     player.tap("Retry")
     player.see("@AssetBundleSuccess")
+    player.wait(1)
     player.shot("AssetBundleSuccess")
     player.tap("Button1")
     player.see("TestPanel")
