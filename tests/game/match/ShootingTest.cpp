@@ -2,6 +2,7 @@
 #include "engine/ui/Ui.h"
 #include "game/match/RangeTest.h"
 #include "game/match/hud/InGameUI.h"
+#include "game/online/services/NetworkTargetSyncController.h"
 #include "game/playfield/scenery/RandomObjectPickerVariableChance.h"
 #include "game/playfield/targets/TargetManager.h"
 #include "game/playfield/weapons/ShotBehavior.h"
@@ -172,6 +173,8 @@ children: {Path: {extends: levels/paths/spot}}
         return idAndShieldBySet;
     };
     const auto first = release(false);
+    // As in the next area, where the same sources hand out the same ids again.
+    NetworkTargetSyncController::InitTargetAreaSyncers(nullptr);
     EXPECT_EQ(release(true), first);
     const auto shields = std::ranges::count_if(first, [](const auto& entry) { return entry.second.second; });
     EXPECT_TRUE(shields > 0 && shields < kSets) << "each set has dice of its own";
