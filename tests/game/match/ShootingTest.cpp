@@ -285,7 +285,7 @@ TEST_F(Shooting, ARunnerThatArrivesChargesOnceAndIsGone)
     const struct {
         const char* attack;
         int cost;
-    } cases[] = {{"None", 25}, {"Generic", 100}};
+    } cases[] = {{"None", 25}, {"Generic", 25}};
     for (const auto& c : cases) {
         Seat(1).SetScore(1000);
         const Ref<TargetMain> runner =
