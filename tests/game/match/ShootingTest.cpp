@@ -60,6 +60,25 @@ TEST_F(Shooting, ASeventyFivePointTargetFallsToTheEighthHitAndSceneryEndsTheStre
     EXPECT_EQ(Count(Stat::Accuracy), 88);
 }
 
+TEST_F(Shooting, AHitOnATargetThatIsFallingLandsButItsKillCountsOnce)
+{
+    const Ref<TargetMain> target = Place(kMiddle, R"(
+layer: target
+TargetMain: {degreesPerSecond: 0, HitShakeStrength: 0, TotalHitPoints: 10, DeathDelay: 5}
+children:
+  Body: {BoxCollider: {size: [2, 2, 0.2]}, TargetSection: {KillBonus: 40}, MeshRenderer: {mesh: {shape: Quad}}}
+)")
+                                       ->GetComponent<TargetMain>();
+    ShootAt(kMiddle);
+    EXPECT_EQ(Seat(1).mScore, 50);
+    ShootAt(kMiddle);
+    EXPECT_EQ(Seat(1).mScore, 50 + 2 * 10) << "the kill bonus is paid once";
+    EXPECT_EQ(Seat(1).mBullsEyeSeq, 2);
+    EXPECT_EQ(Count(Stat::EnemiesDestroyed), 1);
+    EXPECT_FALSE(target->WasDestroyed());
+    ASSERT_TRUE(RunUntil([&] { return target->WasDestroyed(); }));
+}
+
 TEST_F(Shooting, AShieldOfTwoLevelsOfThreeTakesSixHits)
 {
     // Without a number of its own, a level is a third of the shield's nine points.
