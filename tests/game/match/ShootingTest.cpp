@@ -3,6 +3,7 @@
 #include "game/match/RangeTest.h"
 #include "game/match/hud/InGameUI.h"
 #include "game/online/services/NetworkTargetSyncController.h"
+#include "game/playfield/paths/WaypointMover.h"
 #include "game/playfield/scenery/RandomObjectPickerVariableChance.h"
 #include "game/playfield/targets/TargetManager.h"
 #include "game/playfield/weapons/ShotBehavior.h"
@@ -323,6 +324,20 @@ TEST_F(Shooting, AYoYoHopsFromWhereItIs)
     float highest = 0;
     RunUntil([&] { return (highest = std::max(highest, yoyo->Object().Position().y)) > 100; }, 3);
     EXPECT_NEAR(highest, kMiddle.y + 2, 0.6);
+}
+
+TEST_F(Shooting, AYoYoHitWhileItWaitsAtANodeComesBackToIt)
+{
+    const Vec3 below = kMiddle - kUp * 3.0f;
+    const Ref<TargetMain> yoyo = Release("Zombie_Bouncy", {below, kMiddle, below}, 8);
+    yoyo->Object().Parent()->GetComponent<WaypointMover>()->DelayAtWaypoint = 10;
+    ASSERT_TRUE(RunUntil([&] { return glm::distance(yoyo->Object().Position(), kMiddle) < 0.2f; }));
+    for (int hit = 1; hit <= 2; ++hit) {
+        const int before = yoyo->HitPoints();
+        ShootAt(kMiddle + kUp);
+        EXPECT_LT(yoyo->HitPoints(), before) << "hit " << hit;
+        EXPECT_NEAR(yoyo->Object().Position().y, kMiddle.y, 0.01f) << "hit " << hit;
+    }
 }
 
 TEST_F(Shooting, TheIonCannonPulsesSixTimesForItsSeat)
