@@ -156,11 +156,14 @@ void MatchmakingSceneController::GameStartCountdown()
         return;
     mReadyUpOver = true;
     mFriendsCountdown.Stop();
-    if (mPlayType != PlayType::PlayAlone)
+    // A friends' lobby that starts with bots stays private, and so keeps its own screen on every peer.
+    if (mPlayType == PlayType::HostAllFriendsReady)
         LobbyPublicUpdateClientRpc();
     mStartCountdown = StartSequence(WaitForOtherPlayersAndStart());
-    for (const Ref<MatchmakingPlayerListItem>& slot : mPlayerListItems)
-        slot->ShowPedestalEffects(slot->mPlayerNumber == 1);
+    if (mPlayType == PlayType::PlayAlone || mPlayType == PlayType::HostAllFriendsReady) {
+        for (const Ref<MatchmakingPlayerListItem>& slot : mPlayerListItems)
+            slot->ShowPedestalEffects(slot->mPlayerNumber == 1);
+    }
 }
 
 Sequence MatchmakingSceneController::WaitForOtherPlayersAndStart()
@@ -179,9 +182,11 @@ Sequence MatchmakingSceneController::WaitForOtherPlayersAndStart()
 
 void MatchmakingSceneController::OnStartTimerValueChange(std::uint8_t, std::uint8_t seconds)
 {
-    // The two clocks share a place.
+    // The two clocks share a place. Once the match is counted down, neither readying up nor starting is left to do.
     mAllFriendsReadyTimerSection->SetActive(false);
     mGameStartTimerSection->SetActive(true);
+    mPlayerReadyButton->SetActive(false);
+    mFriendOnlyStartButton->SetActive(false);
     mGameStartTimerText->SetText(std::to_string(seconds));
 }
 
