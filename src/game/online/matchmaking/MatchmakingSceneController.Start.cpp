@@ -77,11 +77,15 @@ void MatchmakingSceneController::MarkReady(ClientId sender, bool aReady)
     const bool wasReady = std::ranges::count(mPlayersReady, seat, &NetworkPlayerReady::mPlayerNumber) > 0;
     if (mReadyUpOver || seat == kNoSeat || aReady == wasReady)
         return;
-    if (!aReady)
+    if (!aReady) {
+        mAllReadyCalled = false;
         return RemoveReadyMark(seat);
+    }
     mPlayersReady.Add({seat, true});
-    if (mPlayersReady.Count() >= kFewestReadyFriends && mPlayersReady.Count() == Session().mPlayerInfos.Count())
+    if (mPlayersReady.Count() >= kFewestReadyFriends && mPlayersReady.Count() == Session().mPlayerInfos.Count()) {
+        mAllReadyCalled = true;
         StartAllFriendsReadyCountdownClientRpc();
+    }
 }
 
 void MatchmakingSceneController::RemoveReadyMark(std::uint8_t playerNumber)
@@ -125,8 +129,9 @@ void MatchmakingSceneController::ShowPlayerReady(const NetworkPlayerReady& mark)
 
 void MatchmakingSceneController::StartFriendsCountdown()
 {
-    // The host hears its own call a frame late, by when somebody may have cancelled.
-    if (IsOwner() && mPlayersReady.Count() < Session().mPlayerInfos.Count())
+    // The host hears its own call a frame late, by when somebody may have cancelled, which the others learn too. A
+    // friend who has arrived meanwhile is counted in with the others, as they are.
+    if (IsOwner() && !std::exchange(mAllReadyCalled, false))
         return;
     mFriendsCountdown.Stop();
     mFriendsCountdown = StartSequence(AllFriendsReadyCountdown());
