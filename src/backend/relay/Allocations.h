@@ -36,6 +36,9 @@ public:
     void OnDisconnected(Connection connection);
     void DropOverdue();
 
+    /// Whether the player has bound to the allocation of that join code, as its host or with its own ticket.
+    bool HasArrived(const std::string& joinCode, const std::string& playerId) const;
+
 private:
     struct Allocation {
         std::string creatorId;
@@ -48,6 +51,8 @@ private:
         std::optional<Connection> host;
         std::map<engine::RelayPeerId, Connection> clients;
         engine::RelayPeerId lastClientId = 0;
+        /// Everyone who has bound, whether still here or not.
+        std::set<std::string> arrived;
     };
 
     struct Member {
