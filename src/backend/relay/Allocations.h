@@ -4,6 +4,8 @@
 #include "engine/core/Clock.h"
 #include "engine/net/messages/RelayMessages.h"
 
+#include <set>
+
 namespace backend {
 
 /// The relay's rules, with no socket in them: who may enter which allocation, and what is passed on to whom. An
