@@ -158,7 +158,9 @@ void MatchmakingSceneController::GameStartCountdown()
     mFriendsCountdown.Stop();
     if (mPlayType != PlayType::PlayAlone)
         LobbyPublicUpdateClientRpc();
+    mLobbyShownFull = false;
     mStartCountdown = StartSequence(WaitForOtherPlayersAndStart());
+    ShowLobbyFullness();
     for (const Ref<MatchmakingPlayerListItem>& slot : mPlayerListItems)
         slot->ShowPedestalEffects(slot->mPlayerNumber == 1);
 }

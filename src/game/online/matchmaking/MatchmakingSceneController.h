@@ -96,6 +96,8 @@ private:
     MatchmakingPlayerListItem& Slot(std::uint8_t playerNumber) const;
     void OnPlayerListChange(const NetworkListEvent<NetworkPlayerInfo>& change);
     void ShowPlayerListItem(const NetworkPlayerInfo& player);
+    /// On the host of a lobby that counts down to its match: tells the lobby service whether any seat is free.
+    void ShowLobbyFullness();
     void RefreshDisplay(PlayType aOverrideDisplay);
     void ShowCopyHint();
     void CloseLobby();
@@ -153,6 +155,8 @@ private:
     /// On the host: the ready marks no longer decide anything.
     bool mReadyUpOver = false;
     bool mMatchStarting = false;
+    /// On the host: the lobby says that it is in progress because its seats are taken.
+    bool mLobbyShownFull = false;
     /// The player has left, though the panel stays until the next scene is loaded.
     bool mClosed = false;
 };
