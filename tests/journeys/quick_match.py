@@ -59,6 +59,7 @@ def no_seat_is_left_for_bots(stage):
     host.do("speed", 0.1)
     late.tap("QuickMatch")
     late.see("StartTimer")
+    assert int(late.text("StartTimer/Seconds")) > 6, "the late player is in the full lobby"
     expect(lobby.seat_name(late, 1), name)
     assert not late.sees("@DisconnectReasonUnknown")
     host.do("speed", SPEED)
