@@ -35,6 +35,7 @@ RelayTicket Allocations::Create(const std::string& playerId, int maxConnections)
     Allocation& allocation = mAllocations[ticket.allocationId];
     allocation.creatorId = playerId;
     allocation.joinCode = RandomHex(kSecretBytes);
+    mByJoinCode[allocation.joinCode] = ticket.allocationId;
     allocation.maxClients = maxConnections - 1;
     allocation.createdAt = mClock.RealSeconds();
     allocation.hostKeyHash = HashToken(ticket.key);
@@ -159,6 +160,7 @@ void Allocations::OnDisconnected(Connection connection)
 void Allocations::End(const std::string& allocationId)
 {
     const auto ended = mAllocations.extract(allocationId);
+    mByJoinCode.erase(ended.mapped().joinCode);
     for (const auto& [id, connection] : ended.mapped().clients) {
         mMembers.erase(connection);
         mNetwork.Close(connection);
@@ -167,9 +169,8 @@ void Allocations::End(const std::string& allocationId)
 
 bool Allocations::HasArrived(const std::string& joinCode, const std::string& playerId) const
 {
-    return std::ranges::any_of(mAllocations, [&](const auto& entry) {
-        return entry.second.joinCode == joinCode && entry.second.arrived.contains(playerId);
-    });
+    const auto id = mByJoinCode.find(joinCode);
+    return id != mByJoinCode.end() && mAllocations.at(id->second).arrived.contains(playerId);
 }
 
 void Allocations::DropOverdue()
