@@ -266,8 +266,9 @@ std::unique_lock<std::mutex> LobbyService::Lock()
 
 void LobbyService::ForgetAbsentees(double now)
 {
-    if (!mHasArrived)
+    if (!mHasArrived || now < mNextArrivalCheck)
         return;
+    mNextArrivalCheck = now + kArrivalCheckSeconds;
     std::vector<std::string> abandoned;
     for (LiveLobby& lobby : mLobbies) {
         const std::string relayCode = RelayCodeOf(lobby);

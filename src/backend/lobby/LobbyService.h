@@ -19,6 +19,8 @@ public:
     static constexpr double kExpirySeconds = 50;
     /// A game that has not reached the relay by now has also given up waiting for its seat.
     static constexpr double kArrivalSeconds = 8;
+    /// How often the relay is asked who has arrived.
+    static constexpr double kArrivalCheckSeconds = 0.25;
     static constexpr std::size_t kLobbiesPerPlayer = 3;
     static constexpr std::size_t kLobbiesPerAddress = 16;
     /// Seats taken in other players' lobbies and not yet used.
@@ -89,6 +91,7 @@ private:
     const engine::Clock& mClock;
     std::function<void(const std::string&)> mOnMatchStart;
     Arrival mHasArrived;
+    double mNextArrivalCheck = 0;
     std::map<std::string, Misses> mPlayerMisses;
     std::map<std::string, Misses> mAddressMisses;
     std::mutex mMutex;

@@ -143,6 +143,7 @@ TEST_F(ArrivedLobbies, EachPlayerAndEachAddressHoldsAFewUnusedSeatsOnly)
 
     // A seat that has been used counts no longer.
     Arrives(hoarded[0], "hoarder");
+    clock.Advance(LobbyService::kArrivalCheckSeconds);
     service.QuickJoin(As("hoarder", "10.3.0.1"), anyLobby);
 }
 
