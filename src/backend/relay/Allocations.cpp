@@ -35,7 +35,6 @@ RelayTicket Allocations::Create(const std::string& playerId, int maxConnections)
     Allocation& allocation = mAllocations[ticket.allocationId];
     allocation.creatorId = playerId;
     allocation.joinCode = RandomHex(kSecretBytes);
-    mByJoinCode[allocation.joinCode] = ticket.allocationId;
     allocation.maxClients = maxConnections - 1;
     allocation.createdAt = mClock.RealSeconds();
     allocation.hostKeyHash = HashToken(ticket.key);
@@ -160,7 +159,6 @@ void Allocations::OnDisconnected(Connection connection)
 void Allocations::End(const std::string& allocationId)
 {
     const auto ended = mAllocations.extract(allocationId);
-    mByJoinCode.erase(ended.mapped().joinCode);
     for (const auto& [id, connection] : ended.mapped().clients) {
         mMembers.erase(connection);
         mNetwork.Close(connection);
@@ -169,8 +167,9 @@ void Allocations::End(const std::string& allocationId)
 
 bool Allocations::HasArrived(const std::string& joinCode, const std::string& playerId) const
 {
-    const auto id = mByJoinCode.find(joinCode);
-    return id != mByJoinCode.end() && mAllocations.at(id->second).arrived.contains(playerId);
+    return std::ranges::any_of(mAllocations, [&](const auto& entry) {
+        return entry.second.joinCode == joinCode && entry.second.arrived.contains(playerId);
+    });
 }
 
 void Allocations::DropOverdue()

@@ -70,8 +70,6 @@ private:
     const engine::Clock& mClock;
     Network& mNetwork;
     std::map<std::string, Allocation> mAllocations;
-    /// The allocations' ids by their join codes.
-    std::map<std::string, std::string> mByJoinCode;
     std::map<Connection, Member> mMembers;
     /// When each came.
     std::map<Connection, double> mStrangers;
