@@ -8,6 +8,7 @@ from .wire.lobbies import WireFrom, create, new_secret
 TABLE = 4000
 # A lobby whose host never reaches its relay ends after a few seconds.
 ARRIVAL_SECONDS = 8
+SHARE = 16
 
 
 def journey(stage):
@@ -18,7 +19,8 @@ def journey(stage):
     seconds = time.monotonic() - started
     honest = create(WireFrom(url, "127.0.0.1"), new_secret())
     assert honest.ok, f"the stranger made {made} lobbies in {seconds:.1f} s, and an honest host got {honest}"
-    assert made <= 32, f"one address made {made} lobbies"
+    # A share for the address, and one more each time that those whose hosts never came have ended.
+    assert made <= SHARE * (1 + int(seconds / ARRIVAL_SECONDS)), f"one address made {made} lobbies in {seconds:.1f} s"
 
     greedy = new_secret()
     elsewhere = WireFrom(url, "127.0.0.3")
