@@ -154,6 +154,8 @@ private:
     Ref<ModalPanel> mQuitPopup;
     /// On the host: the ready marks no longer decide anything.
     bool mReadyUpOver = false;
+    /// On the host: everyone was ready, and nobody has cancelled since.
+    bool mAllReadyCalled = false;
     bool mMatchStarting = false;
     /// On the host: the lobby says that it is in progress because its seats are taken.
     bool mLobbyShownFull = false;
