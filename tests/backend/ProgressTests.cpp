@@ -88,6 +88,21 @@ TEST_F(Progress, AnAdPaysWhatTheProfilePromisedAndAMatchIsSharedOnce)
     EXPECT_EQ(watch(BFM_Enums::AD_TYPE::ShareMultiplier).scAwarded, 0);
 }
 
+TEST_F(Progress, AdsForCoinsStopAtTheDailyCapUntilTheNextDay)
+{
+    const auto watch = [&] {
+        return device.Post("secure/user/watchedad", WatchedAdRequest{BFM_Enums::AD_TYPE::RewardSC});
+    };
+    for (int ad = 0; ad < rules.adsPerDay; ++ad)
+        ASSERT_EQ(watch().status, 200);
+    const std::int32_t coins = device.Profile().sc;
+    EXPECT_EQ(watch().status, 422);
+    EXPECT_EQ(device.Profile().sc, coins);
+
+    Wait(kSecondsPerDay);
+    EXPECT_EQ(watch().As<AdAwardResponse>().scAwarded, rules.adAwards.front());
+}
+
 TEST_F(Progress, AReportPaysOncePerMatchStartOrWithoutALobbyOncePerMatchLength)
 {
     const int prize = rules.placementRewards[1].sc;

@@ -101,8 +101,8 @@ std::optional<Schedule::Window> Schedule::WindowAt(std::int64_t openedAt, std::i
 
 void Rules::Validate() const
 {
-    Require(idleFullMinutes > 0 && !adAwards.empty() && !emoteSlots.empty(),
-            "idleFullMinutes, adAwards and emoteSlots are required");
+    Require(idleFullMinutes > 0 && !adAwards.empty() && adsPerDay > 0 && !emoteSlots.empty(),
+            "idleFullMinutes, adAwards, adsPerDay and emoteSlots are required");
     Require(taskRewards.size() == engine::kEnumerators<protocol::TaskRewardCatagory>.size(),
             "all five task rewards are required");
     for (const std::string& key : profileStatistics)

@@ -61,6 +61,7 @@ struct Rules {
     std::int32_t idleFullMinutes = 0;
     /// Coins for the day's first ad, its second, and so on. The last holds for all further ones.
     std::vector<std::int32_t> adAwards;
+    std::int32_t adsPerDay = 0;
     std::array<Reward, 4> placementRewards;
     std::int32_t dailyStarLimit = 0;
     std::int32_t matchSeconds = 0;
@@ -76,9 +77,9 @@ struct Rules {
     void Validate() const;
 };
 BOOST_DESCRIBE_STRUCT(Rules, (),
-                      (welcomeGift, emoteSlots, idleFullSc, idleFullMinutes, adAwards, placementRewards, dailyStarLimit,
-                       matchSeconds, bracketWins, taskRewards, fullDaysForWeeklyReward, profileStatistics,
-                       blockedWords))
+                      (welcomeGift, emoteSlots, idleFullSc, idleFullMinutes, adAwards, adsPerDay, placementRewards,
+                       dailyStarLimit, matchSeconds, bracketWins, taskRewards, fullDaysForWeeklyReward,
+                       profileStatistics, blockedWords))
 
 struct PriceList {
     std::int32_t version = 0;
