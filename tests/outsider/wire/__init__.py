@@ -124,9 +124,9 @@ class Wire:
                 pass
         return None
 
-    def online(self, path, record, secret):
+    def online(self, path, record, secret, headers=None):
         """A call to the online services below "online/": plain JSON, with the caller's secret as a bearer."""
-        headers = {"Authorization": f"Bearer {secret}", "Content-Type": "application/json"}
+        headers = {"Authorization": f"Bearer {secret}", "Content-Type": "application/json", **(headers or {})}
         status, answer = self.request("POST", f"/online/{path}", json.dumps(record).encode(), headers)
         try:
             record = json.loads(answer) if answer.strip() else None
@@ -170,8 +170,11 @@ class Player:
         """The online services under this player's own secret, as its device would call them."""
         return self.wire.online(path, record, self.online_secret)
 
-    def online_id(self):
-        answer = self.online("auth/anonymous", {})
+    def online_id(self, with_account=False):
+        """Signs in to the online services. `with_account` sends the game server's token along, as the game does so
+        that the online id holds this account's seats."""
+        headers = {"Authentication": self.token} if with_account else {}
+        answer = self.wire.online("auth/anonymous", {}, self.online_secret, headers)
         assert answer.ok, answer
         return answer.record["playerId"]
 
