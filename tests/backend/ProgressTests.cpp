@@ -103,28 +103,68 @@ TEST_F(Progress, AdsForCoinsStopAtTheDailyCapUntilTheNextDay)
     EXPECT_EQ(watch().As<AdAwardResponse>().scAwarded, rules.adAwards.front());
 }
 
-TEST_F(Progress, AReportPaysOncePerMatchStartOrWithoutALobbyOncePerMatchLength)
+TEST_F(Progress, AReportPaysOnlyASeatOfTheStartOnceAndOnlyOnceTheMatchCouldHaveEnded)
 {
     const int prize = rules.placementRewards[1].sc;
-    const auto report = [&](const std::string& lobbyId) {
-        return device.Post("secure/play/report", ReportRequest{.placement = 2, .lobbyId = lobbyId});
+    const auto report = [](const Device& player, const std::string& lobbyId) {
+        return player.Post("secure/play/report", ReportRequest{.placement = 2, .lobbyId = lobbyId});
     };
-    StartMatch("friends");
-    Admin({"force", "secure/play/report", "503", "--times", "1", "--after-handling"});
-    EXPECT_EQ(report("friends").status, 503);
-    EXPECT_EQ(device.Profile().sc, prize);
+    const Device friend_ = Guest("Friend");
+    const Device stranger = Guest("Stranger");
+    const std::int32_t strangersCoins = stranger.Profile().sc;
+    const std::string lobby = StartMatch({device, friend_});
+    EXPECT_EQ(report(device, lobby).status, 422);
 
-    Wait(kSecondsPerHour);
-    const auto repeated = report("friends").As<ReportResponse>();
+    Wait(rules.shortestMatchSeconds);
+    Admin({"force", "secure/play/report", "503", "--times", "1", "--after-handling"});
+    EXPECT_EQ(report(device, lobby).status, 503);
+    EXPECT_EQ(device.Profile().sc, prize);
+    const auto repeated = report(device, lobby).As<ReportResponse>();
     EXPECT_EQ(repeated.scAwarded, prize);
     EXPECT_EQ(repeated.playerResponse.sc, prize);
+    EXPECT_EQ(report(friend_, lobby).status, 200);
 
-    StartMatch("friends");
-    EXPECT_EQ(report("friends").As<ReportResponse>().playerResponse.sc, 2 * prize);
+    for (const std::string& lobbyId : {lobby, std::string(), std::string("made-up")})
+        EXPECT_EQ(report(stranger, lobbyId).status, 422);
+    EXPECT_EQ(stranger.Profile().sc, strangersCoins);
 
-    Wait(rules.matchSeconds);
-    for (const char* lobbyId : {"", "", "made-up"})
-        EXPECT_EQ(report(lobbyId).As<ReportResponse>().playerResponse.sc, 3 * prize);
+    RestartMatch(device, lobby);
+    EXPECT_EQ(report(device, lobby).status, 422);
+    Wait(rules.shortestMatchSeconds);
+    EXPECT_EQ(report(device, lobby).As<ReportResponse>().playerResponse.sc, 2 * prize);
+}
+
+TEST_F(Progress, APlayerIsPaidForOneMatchAtATime)
+{
+    const auto report = [&](const std::string& lobbyId) {
+        return device.Post("secure/play/report", ReportRequest{.placement = 1, .lobbyId = lobbyId});
+    };
+    const std::string first = StartMatch({device});
+    const std::string second = StartMatch({device});
+    for (int toggle = 0; toggle < 30; ++toggle)
+        RestartMatch(device, first);
+    Wait(rules.shortestMatchSeconds);
+    EXPECT_EQ(report(first).status, 200);
+    EXPECT_EQ(report(first).status, 200);
+    EXPECT_EQ(report(second).status, 422);
+    EXPECT_EQ(device.Profile().sc, rules.placementRewards[0].sc);
+}
+
+TEST_F(Progress, AnOnlineIdHoldsASeatOnlyForTheAccountWhoseTokenCameWithItsSignIn)
+{
+    const Device cheat = Guest("Cheat");
+    Device withoutToken = cheat;
+    withoutToken.token.clear();
+    Device withMadeUpToken = cheat;
+    withMadeUpToken.token = "0123456789abcdef0123456789abcdef";
+    for (const Device& online : {withoutToken, withMadeUpToken}) {
+        const std::string lobby = StartMatch({online});
+        Wait(rules.shortestMatchSeconds);
+        EXPECT_EQ(cheat.Post("secure/play/report", ReportRequest{.placement = 1, .lobbyId = lobby}).status, 422);
+    }
+    const std::string lobby = StartMatch({cheat});
+    Wait(rules.shortestMatchSeconds);
+    EXPECT_EQ(cheat.Post("secure/play/report", ReportRequest{.placement = 1, .lobbyId = lobby}).status, 200);
 }
 
 TEST_F(Progress, ImpossibleReportsAreRefused)

@@ -64,7 +64,7 @@ struct Rules {
     std::int32_t adsPerDay = 0;
     std::array<Reward, 4> placementRewards;
     std::int32_t dailyStarLimit = 0;
-    std::int32_t matchSeconds = 0;
+    std::int32_t shortestMatchSeconds = 0;
     /// The wins with which each bracket above the first begins.
     std::vector<std::int32_t> bracketWins;
     std::map<protocol::TaskRewardCatagory, Reward> taskRewards;
@@ -78,7 +78,7 @@ struct Rules {
 };
 BOOST_DESCRIBE_STRUCT(Rules, (),
                       (welcomeGift, emoteSlots, idleFullSc, idleFullMinutes, adAwards, adsPerDay, placementRewards,
-                       dailyStarLimit, matchSeconds, bracketWins, taskRewards, fullDaysForWeeklyReward,
+                       dailyStarLimit, shortestMatchSeconds, bracketWins, taskRewards, fullDaysForWeeklyReward,
                        profileStatistics, blockedWords))
 
 struct PriceList {

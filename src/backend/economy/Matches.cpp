@@ -29,18 +29,29 @@ void DemandPlausible(const Rules& rules, const ReportRequest& report)
         Demand(report.*counter >= 0 && report.*counter <= kHighestCounter, "The match's counters are out of range.");
 }
 
-/// A report names no match. It is a repeat when its lobby's latest start was paid already or, for a lobby that never
-/// started here, when the last payment is younger than a match is long.
-std::optional<Payment> EarlierPayment(Call& call, std::optional<std::int64_t> start)
+/// A report names only its lobby: it stands for the latest start of that lobby at which the player held a seat.
+MatchSeat DemandSeat(Call& call, const ReportRequest& report)
 {
-    if (start)
-        return call.db.One<Payment>("SELECT * FROM results WHERE lifeId = ? AND startId = ?", call.player.lifeId,
-                                    *start);
-    return call.db.One<Payment>("SELECT * FROM results WHERE lifeId = ? AND at > ? ORDER BY id DESC LIMIT 1",
-                                call.player.lifeId, call.db.Now() - call.economy.rules.matchSeconds);
+    const std::optional<MatchSeat> seat = SeatInLobby(call.db, report.lobbyId, call.player.lifeId);
+    Demand(seat.has_value(), "You did not play in that match.", "lobbyId");
+    return *seat;
 }
 
-Payment Pay(Call& call, const ReportRequest& report, std::optional<std::int64_t> start)
+/// A match cannot end sooner than the shortest one, and nobody plays two at once: the starts of one player's paid
+/// matches lie at least that far apart.
+void DemandOver(Call& call, const MatchSeat& seat)
+{
+    const std::int64_t shortest = call.economy.rules.shortestMatchSeconds;
+    Demand(call.db.Now() - seat.at >= shortest, "That match has not ended yet.", "lobbyId");
+    const bool overlaps = call.db
+                              .One<std::int64_t>("SELECT 1 FROM results JOIN matchSeats USING (startId, lifeId) "
+                                                 "WHERE lifeId = ? AND abs(matchSeats.at - ?) < ? LIMIT 1",
+                                                 call.player.lifeId, seat.at, shortest)
+                              .has_value();
+    Demand(!overlaps, "You were paid for another match at that time.", "lobbyId");
+}
+
+Payment Pay(Call& call, const ReportRequest& report, std::int64_t start)
 {
     const Rules& rules = call.economy.rules;
     Player& player = call.player;
@@ -65,10 +76,16 @@ PlayerResponse StartPlaying(Call& call)
 ReportResponse ReportMatch(Call& call, const ReportRequest& report)
 {
     DemandPlausible(call.economy.rules, report);
-    const std::optional<std::int64_t> start = LatestMatchStart(call.db, report.lobbyId);
-    const std::optional<Payment> earlier = EarlierPayment(call, start);
-    const Payment payment = earlier ? *earlier : Pay(call, report, start);
-    return {payment.sc, payment.stars, payment.limitReached, ProfileOf(call, Deliver::RequestsAndNews)};
+    const MatchSeat seat = DemandSeat(call, report);
+    // A repeat, such as a retry after a lost answer, gets the first answer's payment again.
+    std::optional<Payment> payment =
+        call.db.One<Payment>("SELECT sc, stars, limitReached FROM results WHERE lifeId = ? AND startId = ?",
+                             call.player.lifeId, seat.startId);
+    if (!payment) {
+        DemandOver(call, seat);
+        payment = Pay(call, report, seat.startId);
+    }
+    return {payment->sc, payment->stars, payment->limitReached, ProfileOf(call, Deliver::RequestsAndNews)};
 }
 
 } // namespace

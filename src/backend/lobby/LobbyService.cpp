@@ -63,7 +63,7 @@ bool IsMatchRunning(const Lobby& lobby)
 
 } // namespace
 
-LobbyService::LobbyService(const Clock& clock, std::function<void(const std::string&)> onMatchStart)
+LobbyService::LobbyService(const Clock& clock, std::function<void(const Lobby&)> onMatchStart)
     : mClock(clock), mOnMatchStart(std::move(onMatchStart))
 {}
 
@@ -167,7 +167,7 @@ Lobby LobbyService::Update(const OnlineCaller& caller, const UpdateLobbyRequest&
     CheckData(updated.data);
     Touch(updated);
     if (IsMatchRunning(updated) && !IsMatchRunning(lobby))
-        mOnMatchStart(lobby.id);
+        mOnMatchStart(updated);
     return lobby = std::move(updated);
 }
 

@@ -14,8 +14,8 @@ public:
     /// Three missed heartbeats.
     static constexpr double kExpirySeconds = 50;
 
-    /// `onMatchStart` gets a lobby's id each time its state turns to "in progress".
-    LobbyService(const engine::Clock& clock, std::function<void(const std::string&)> onMatchStart);
+    /// `onMatchStart` gets a lobby each time its state turns to "in progress", with the members it has then.
+    LobbyService(const engine::Clock& clock, std::function<void(const engine::Lobby&)> onMatchStart);
 
     void AddRoutes(HttpServer& server);
 
@@ -45,7 +45,7 @@ private:
     void Touch(LiveLobby& lobby) const;
 
     const engine::Clock& mClock;
-    std::function<void(const std::string&)> mOnMatchStart;
+    std::function<void(const engine::Lobby&)> mOnMatchStart;
     std::mutex mMutex;
     /// Oldest first.
     std::vector<LiveLobby> mLobbies;

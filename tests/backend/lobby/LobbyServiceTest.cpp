@@ -29,7 +29,7 @@ protected:
 
     ManualClock clock;
     int matchStarts = 0;
-    LobbyService service{clock, [this](const std::string&) { ++matchStarts; }};
+    LobbyService service{clock, [this](const Lobby&) { ++matchStarts; }};
 };
 
 TEST_F(Lobbies, QuickJoinFillsAPublicLobbyThatMatchesEveryFilter)
