@@ -167,16 +167,38 @@ TEST_F(Progress, AnOnlineIdHoldsASeatOnlyForTheAccountWhoseTokenCameWithItsSignI
     EXPECT_EQ(cheat.Post("secure/play/report", ReportRequest{.placement = 1, .lobbyId = lobby}).status, 200);
 }
 
-TEST_F(Progress, ImpossibleReportsAreRefused)
+TEST_F(Progress, AReportThatNoMatchCouldHoldIsRefused)
 {
+    ReportRequest most{.score = 65'535, .accuracy = 1, .placement = 1};
+    engine::ForEachField<ReportRequest>([&]<class Field>(const char* name, Field ReportRequest::*counter) {
+        if constexpr (std::is_same_v<Field, std::int64_t>)
+            most.*counter = rules.reportLimits.at(name);
+    });
+    const auto above = [&](std::int64_t ReportRequest::*counter) {
+        ReportRequest report = most;
+        ++(report.*counter);
+        return report;
+    };
     const ReportRequest reports[] = {{.placement = 0},
                                      {.placement = 5},
                                      {.score = -1, .placement = 1},
+                                     {.accuracy = 1.01f, .placement = 1},
+                                     {.accuracy = -0.5f, .placement = 1},
                                      {.placement = 1, .ducksDestroyed = -3},
-                                     {.placement = 1, .bullseyesHit = INT64_MAX}};
-    for (const ReportRequest& report : reports)
-        EXPECT_EQ(device.Post("secure/play/report", report).status, 422);
+                                     {.placement = 1, .X10Multiplier = 1},
+                                     {.placement = 1, .X10Multiplier = 2, .X25Multiplier = 3, .X5Multiplier = 4},
+                                     above(&ReportRequest::bullseyesHit),
+                                     above(&ReportRequest::ducksDestroyed),
+                                     above(&ReportRequest::powerupsObtained),
+                                     above(&ReportRequest::emotesUsed)};
+    for (const ReportRequest& report : reports) {
+        ReportRequest seated = report;
+        seated.lobbyId = StartMatch({device});
+        Wait(rules.shortestMatchSeconds);
+        EXPECT_EQ(device.Post("secure/play/report", seated).status, 422) << engine::ToJson(report);
+    }
     EXPECT_EQ(device.Profile().sc, 0);
+    EXPECT_EQ(Play(device, most).scAwarded, rules.placementRewards[0].sc);
 }
 
 TEST_F(Progress, StarsStopAtTheDailyLimitAndWinsRaiseTheBracket)

@@ -65,6 +65,8 @@ struct Rules {
     std::array<Reward, 4> placementRewards;
     std::int32_t dailyStarLimit = 0;
     std::int32_t shortestMatchSeconds = 0;
+    /// The most of each of a match report's counters that one match can hold.
+    std::map<std::string, std::int64_t> reportLimits;
     /// The wins with which each bracket above the first begins.
     std::vector<std::int32_t> bracketWins;
     std::map<protocol::TaskRewardCatagory, Reward> taskRewards;
@@ -78,8 +80,8 @@ struct Rules {
 };
 BOOST_DESCRIBE_STRUCT(Rules, (),
                       (welcomeGift, emoteSlots, idleFullSc, idleFullMinutes, adAwards, adsPerDay, placementRewards,
-                       dailyStarLimit, shortestMatchSeconds, bracketWins, taskRewards, fullDaysForWeeklyReward,
-                       profileStatistics, blockedWords))
+                       dailyStarLimit, shortestMatchSeconds, reportLimits, bracketWins, taskRewards,
+                       fullDaysForWeeklyReward, profileStatistics, blockedWords))
 
 struct PriceList {
     std::int32_t version = 0;

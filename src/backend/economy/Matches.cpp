@@ -11,7 +11,7 @@ namespace {
 using namespace protocol;
 
 constexpr std::int32_t kHighestScore = 65'535;
-constexpr std::int64_t kHighestCounter = 100'000;
+const std::string kOutOfRange = "The match's counters are out of range.";
 
 struct Payment {
     std::int32_t sc = 0;
@@ -25,8 +25,15 @@ void DemandPlausible(const Rules& rules, const ReportRequest& report)
     Demand(report.placement >= 1 && report.placement <= std::ssize(rules.placementRewards),
            "There is no such placement.", "placement");
     Demand(report.score >= 0 && report.score <= kHighestScore, "There is no such score.", "score");
-    for (const auto counter : kReportCounters)
-        Demand(report.*counter >= 0 && report.*counter <= kHighestCounter, "The match's counters are out of range.");
+    // The shots that hit are a share of those fired.
+    Demand(report.accuracy >= 0 && report.accuracy <= 1, kOutOfRange, "accuracy");
+    engine::ForEachField<ReportRequest>([&]<class Field>(const char* name, Field ReportRequest::*counter) {
+        if constexpr (std::is_same_v<Field, std::int64_t>)
+            Demand(report.*counter >= 0 && report.*counter <= rules.reportLimits.at(name), kOutOfRange, name);
+    });
+    // A streak passes 5 and 10 hits on its way to 25.
+    Demand(report.X25Multiplier <= report.X10Multiplier && report.X10Multiplier <= report.X5Multiplier, kOutOfRange,
+           "X25Multiplier");
 }
 
 /// A report names only its lobby: it stands for the latest start of that lobby at which the player held a seat.
