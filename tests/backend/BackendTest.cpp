@@ -124,7 +124,9 @@ ReportResponse BackendTest::Play(const Device& device, ReportRequest report) con
 {
     report.lobbyId = StartMatch({device});
     Wait(economy.rules.shortestMatchSeconds);
-    return device.Post("secure/play/report", report).As<ReportResponse>();
+    const Reply reply = device.Post("secure/play/report", report);
+    device.Online(engine::DeleteLobbyRequest{report.lobbyId});
+    return reply.As<ReportResponse>();
 }
 
 } // namespace backend

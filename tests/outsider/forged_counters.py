@@ -1,6 +1,6 @@
 """One real match, reported with counters that no match could hold, and then the challenges' milestones collected."""
 
-from .unplayed_matches import SHORTEST_MATCH_SECONDS, open_lobby, start
+from .unplayed_matches import SHORTEST_MATCH_SECONDS
 from .wire import Wire, sign_up_guest
 
 FORGERIES = {
@@ -21,13 +21,13 @@ def journey(stage):
     wire = Wire(stage.start_backend(fast_games=False).url)
     cheat = sign_up_guest(wire, "Forger")
     before = wallet(cheat)
+    lobby_id = cheat.start_match()
     for name, counters in FORGERIES.items():
-        lobby_id = open_lobby(cheat, 1)
-        start(cheat, lobby_id)
         stage.backend.admin("clock", str(SHORTEST_MATCH_SECONDS))
-        record = {"score": 4000, "accuracy": 0.5, "placement": 2, "lobbyId": lobby_id, **counters}
-        answer = cheat.post("secure/play/report", record)
+        answer = cheat.report_match(lobby_id, placement=2, **counters)
         assert answer.status == 422, f"{name}: {answer}"
+        cheat.set_lobby_state(lobby_id, "0")
+        cheat.set_lobby_state(lobby_id, "1")
     collected = cheat.get("secure/achievement/collect")
     assert collected.ok, collected
     assert wallet(cheat) == before, f"forged counters paid {before} -> {wallet(cheat)}"

@@ -10,61 +10,40 @@ TOGGLES = 30
 SHORTEST_MATCH_SECONDS = 88
 
 
-def report(player, lobby_id, placement=1):
-    record = {"score": 5000, "accuracy": 0.9, "placement": placement, "lobbyId": lobby_id}
-    return player.post("secure/play/report", record)
-
-
 def coins(player):
     return player.launch().record["playerResponse"]["sc"]
 
 
-def start(host, lobby_id, state="1"):
-    answer = host.online("lobby/update", {"lobbyId": lobby_id, "data": {"s": {"value": state, "index": 0}}})
-    assert answer.ok, answer
-
-
-def open_lobby(host, seats):
-    host.online_id(with_account=True)
-    answer = host.online("lobby/create", {"name": "n", "maxPlayers": seats, "isPrivate": False, "data": {}})
-    assert answer.ok, answer
-    return answer.record["id"]
-
-
 def strangers_report_a_match_they_never_sat_in(wire, stage):
     host = sign_up_guest(wire, "Host")
-    lobby_id = open_lobby(host, 4)
-    start(host, lobby_id)
+    lobby_id = host.start_match(seats=4)
     stage.backend.admin("clock", str(SHORTEST_MATCH_SECONDS))
     strangers = [sign_up_guest(wire, f"Stranger{number}") for number in range(STRANGERS)]
     for stranger in strangers:
         stranger.online_id(with_account=True)
     before = [coins(stranger) for stranger in strangers]
-    answers = [report(stranger, lobby_id) for stranger in strangers]
+    answers = [stranger.report_match(lobby_id) for stranger in strangers]
     assert all(answer.status == 422 for answer in answers), answers
     assert [coins(stranger) for stranger in strangers] == before
-    assert report(host, lobby_id).ok
+    assert host.report_match(lobby_id).ok
 
 
 def one_lobby_started_again_and_again(wire, stage):
     cheat = sign_up_guest(wire, "Toggler")
-    lobby_id = open_lobby(cheat, 1)
+    lobby_id = cheat.start_match()
     before = coins(cheat)
     began = time.monotonic()
     answers = []
     for _ in range(TOGGLES):
-        start(cheat, lobby_id, "1")
-        answers.append(report(cheat, lobby_id))
-        start(cheat, lobby_id, "0")
+        cheat.set_lobby_state(lobby_id, "0")
+        cheat.set_lobby_state(lobby_id, "1")
+        answers.append(cheat.report_match(lobby_id))
     assert all(answer.status == 422 for answer in answers), answers
     assert coins(cheat) == before, f"{TOGGLES} starts paid {coins(cheat) - before} coins in " \
                                    f"{time.monotonic() - began:.2f} s"
 
-    for _ in range(TOGGLES):
-        start(cheat, lobby_id, "1")
-        start(cheat, lobby_id, "0")
     stage.backend.admin("clock", str(SHORTEST_MATCH_SECONDS))
-    paid = [answer for answer in (report(cheat, lobby_id) for _ in range(TOGGLES)) if answer.ok]
+    paid = [answer for answer in (cheat.report_match(lobby_id) for _ in range(TOGGLES)) if answer.ok]
     assert coins(cheat) - before == paid[0].record["scAwarded"], "paid more than one win"
 
 
