@@ -165,6 +165,19 @@ TEST_F(Progress, AnOnlineIdHoldsASeatOnlyForTheAccountWhoseTokenCameWithItsSignI
     const std::string lobby = StartMatch({cheat});
     Wait(rules.shortestMatchSeconds);
     EXPECT_EQ(cheat.Post("secure/play/report", ReportRequest{.placement = 1, .lobbyId = lobby}).status, 200);
+
+    // Only the latest few devices of an account hold its seats.
+    const std::string first = StartMatch({cheat});
+    for (int device = 0; device < 8; ++device) {
+        Device other = cheat;
+        other.playerId += std::to_string(device);
+        other.Online(engine::SignInRequest::kPath, "{}");
+    }
+    const engine::Lobby second = cheat.Online(engine::CreateLobbyRequest{"n", 1, false, {}});
+    cheat.Online(engine::UpdateLobbyRequest{second.id, {}, {{"s", {"1"}}}});
+    Wait(rules.shortestMatchSeconds);
+    EXPECT_EQ(cheat.Post("secure/play/report", ReportRequest{.placement = 1, .lobbyId = second.id}).status, 422);
+    EXPECT_EQ(cheat.Post("secure/play/report", ReportRequest{.placement = 1, .lobbyId = first}).status, 200);
 }
 
 TEST_F(Progress, AReportThatNoMatchCouldHoldIsRefused)

@@ -5,6 +5,12 @@
 #include "engine/net/messages/OnlineMessages.h"
 
 namespace backend {
+namespace {
+
+/// The devices on which one account may play at once.
+constexpr int kOnlineIdsPerAccount = 8;
+
+} // namespace
 
 void RecordMatchStart(Database& database, const std::string& lobbyId, const std::vector<std::string>& onlineIds)
 {
@@ -30,13 +36,19 @@ HttpServer::Filter OnlineAccountFilter(Database& database)
     const std::string signIn = "/online/" + std::string(engine::SignInRequest::kPath);
     return [&database, signIn](const HttpRequest& request, const HttpServer::Handler& next) {
         HttpResponse response = next(request);
-        if (request.path != signIn || response.status != 200)
-            return response;
         const std::string token = request.Header("Authentication");
+        if (request.path != signIn || response.status != 200 || token.empty())
+            return response;
         const auto identity = engine::TryFromJson<engine::OnlineIdentity>(response.body);
+        if (!identity)
+            return response;
         Transaction db(database);
-        if (const std::optional<std::int64_t> owner = OwnerOfToken(db, token); owner && identity && !token.empty()) {
+        if (const std::optional<std::int64_t> owner = OwnerOfToken(db, token)) {
             db.Run("REPLACE INTO onlinePlayers (playerId, lifeId) VALUES (?, ?)", identity->playerId, *owner);
+            // A device's id is tied anew at each of its sign-ins, so only the latest few need keeping.
+            db.Run("DELETE FROM onlinePlayers WHERE lifeId = ?1 AND rowid NOT IN "
+                   "(SELECT rowid FROM onlinePlayers WHERE lifeId = ?1 ORDER BY rowid DESC LIMIT ?2)",
+                   *owner, kOnlineIdsPerAccount);
             db.Commit();
         }
         return response;
