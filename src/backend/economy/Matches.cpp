@@ -50,11 +50,13 @@ void DemandOver(Call& call, const MatchSeat& seat)
 {
     const std::int64_t shortest = call.economy.rules.shortestMatchSeconds;
     Demand(call.db.Now() - seat.at >= shortest, "That match has not ended yet.", "lobbyId");
-    const bool overlaps = call.db
-                              .One<std::int64_t>("SELECT 1 FROM results JOIN matchSeats USING (startId, lifeId) "
-                                                 "WHERE lifeId = ? AND abs(matchSeats.at - ?) < ? LIMIT 1",
-                                                 call.player.lifeId, seat.at, shortest)
-                              .has_value();
+    const bool overlaps =
+        call.db
+            .One<std::int64_t>("SELECT 1 FROM matchSeats JOIN results USING (startId, lifeId) "
+                               "WHERE lifeId = ?1 AND matchSeats.at > ?2 - ?3 AND matchSeats.at < ?2 + ?3 "
+                               "LIMIT 1",
+                               call.player.lifeId, seat.at, shortest)
+            .has_value();
     Demand(!overlaps, "You were paid for another match at that time.", "lobbyId");
 }
 
