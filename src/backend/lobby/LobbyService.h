@@ -35,9 +35,9 @@ public:
     /// Whether a player has bound to the relay allocation of a join code, as its host or with a ticket of its own.
     using Arrival = std::function<bool(const std::string& joinCode, const std::string& playerId)>;
 
-    /// `onMatchStart` gets a lobby's id each time its state turns to "in progress". Without `hasArrived`, every host
-    /// and member counts as having reached the relay.
-    LobbyService(const engine::Clock& clock, std::function<void(const std::string&)> onMatchStart,
+    /// `onMatchStart` gets a lobby each time its state turns to "in progress", with the members it has then. Without
+    /// `hasArrived`, every host and member counts as having reached the relay.
+    LobbyService(const engine::Clock& clock, std::function<void(const engine::Lobby&)> onMatchStart,
                  Arrival hasArrived = {});
 
     void AddRoutes(HttpServer& server);
@@ -89,7 +89,7 @@ private:
     void Touch(LiveLobby& lobby) const;
 
     const engine::Clock& mClock;
-    std::function<void(const std::string&)> mOnMatchStart;
+    std::function<void(const engine::Lobby&)> mOnMatchStart;
     Arrival mHasArrived;
     double mNextArrivalCheck = 0;
     std::map<std::string, Misses> mPlayerMisses;
