@@ -161,10 +161,12 @@ TEST_F(Progress, AnOnlineIdHoldsASeatOnlyForTheAccountWhoseTokenCameWithItsSignI
         const std::string lobby = StartMatch({online});
         Wait(rules.shortestMatchSeconds);
         EXPECT_EQ(cheat.Post("secure/play/report", ReportRequest{.placement = 1, .lobbyId = lobby}).status, 422);
+        online.Online(engine::DeleteLobbyRequest{lobby});
     }
     const std::string lobby = StartMatch({cheat});
     Wait(rules.shortestMatchSeconds);
     EXPECT_EQ(cheat.Post("secure/play/report", ReportRequest{.placement = 1, .lobbyId = lobby}).status, 200);
+    cheat.Online(engine::DeleteLobbyRequest{lobby});
 
     // Only the latest few devices of an account hold its seats.
     const std::string first = StartMatch({cheat});
@@ -209,6 +211,7 @@ TEST_F(Progress, AReportThatNoMatchCouldHoldIsRefused)
         seated.lobbyId = StartMatch({device});
         Wait(rules.shortestMatchSeconds);
         EXPECT_EQ(device.Post("secure/play/report", seated).status, 422) << engine::ToJson(report);
+        device.Online(engine::DeleteLobbyRequest{seated.lobbyId});
     }
     EXPECT_EQ(device.Profile().sc, 0);
     EXPECT_EQ(Play(device, most).scAwarded, rules.placementRewards[0].sc);
