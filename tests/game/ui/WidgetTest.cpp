@@ -1,5 +1,6 @@
 #include "engine/render/RenderSystem.h"
 #include "game/app/CentralDispatch.h"
+#include "game/app/display/QualityManager.h"
 #include "game/ui/MenuUiTest.h"
 #include "game/ui/rendering/SetSDFShadowProperty.h"
 #include "game/ui/widgets/AppColors.h"
@@ -107,6 +108,23 @@ TEST_F(Widgets, WhatAQualitySwitchedOffAnotherSwitchesOn)
     EXPECT_FALSE(extra->IsActive());
     CentralDispatch::OnQualityChange.Raise(BFM_Enums::QualityType::High);
     EXPECT_TRUE(extra->IsActive());
+}
+
+TEST_F(Widgets, LowQualityDropsTheSparklesOfTheMenus)
+{
+    const Ref<SceneObject> card = Spawn("extends: social/widgets/player_card");
+    const Ref<SceneObject> glow = Spawn("extends: ui/sparkles/ItemSparkleBlue");
+    const Ref<SceneObject> row = Spawn("extends: match/results/row");
+    row->FindDescendant("Winner")->SetActive(true);
+    const auto extras = [&] {
+        return std::vector<bool>{bool(card->FindDescendant("Sparks", Search::ActiveOnly)), glow->IsActive(),
+                                 row->FindDescendant("Confetti")->IsActive()};
+    };
+    Step();
+    EXPECT_EQ(QualityManager::GetQuality(), BFM_Enums::QualityType::Low);
+    EXPECT_THAT(extras(), ElementsAre(false, false, false));
+    CentralDispatch::OnQualityChange.Raise(BFM_Enums::QualityType::High);
+    EXPECT_THAT(extras(), ElementsAre(true, true, true));
 }
 
 TEST_F(Widgets, StackedCamerasKeepTheirOrderAndTheirOwnFog)
