@@ -1,4 +1,5 @@
 #include "engine/ui/Ui.h"
+#include "engine/ui/UiDispatcher.h"
 #include "game/app/CentralDispatch.h"
 #include "game/app/GameManager.h"
 #include "game/app/PrefManager.h"
@@ -63,6 +64,12 @@ protected:
         ASSERT_TRUE(RunUntil([] { return Ui().mResultsScreen->Object().IsActive(); }));
     }
 };
+
+TEST_F(Hud, APressBecomesADragAfterATenthOfAnInch)
+{
+    // A screen that reports no density is taken for a phone's, of 300 dots an inch.
+    EXPECT_EQ(UiDispatcher::Current().mDragThreshold, 30);
+}
 
 TEST_F(Hud, AGainFloatsInTheSeatsColourAndAnythingElseInRed)
 {
