@@ -100,6 +100,26 @@ TEST_F(Widgets, ContentThatIsLeftEmptyDoesNoHarm)
     EXPECT_EQ(toy->GetComponent<Image>()->GetColor(), AppColors::buttonGreen);
 }
 
+TEST_F(Widgets, ARotatorSwingsAlongItsCurveFromWhereItStood)
+{
+    const Ref<SceneObject> sign =
+        Spawn("{rotation: [0, 0, 30], LocalRotator: {MaxAngle: 7, Curve: [[0, -1], [0.5, 1], [1, -1]], LoopLength: 5, "
+              "Offset: 1.25}}");
+    const auto yaw = [&] { return glm::degrees(glm::angle(sign->LocalRotation() * Euler({0, 0, -30}))); };
+    const struct {
+        double seconds;
+        float degrees;
+    } cases[] = {{0, 0}, {1.25, 7}, {2.5, 7}, {1.25, 0}};
+    for (const auto& c : cases) {
+        RunFor(c.seconds);
+        EXPECT_NEAR(yaw(), c.degrees, 0.3) << c.seconds;
+    }
+    sign->SetActive(false);
+    sign->SetActive(true);
+    Step();
+    EXPECT_NEAR(yaw(), 0, 0.3) << "enabling it again starts its loop at the offset";
+}
+
 TEST_F(Widgets, WhatAQualitySwitchedOffAnotherSwitchesOn)
 {
     const Ref<SceneObject> extra = Spawn("QualityEnabler: {enableOnQualities: [High]}");
