@@ -1,4 +1,7 @@
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/ui/Text.h"
 #include "game/app/CentralDispatch.h"
 #include "game/app/display/QualityManager.h"
 #include "game/ui/MenuUiTest.h"
@@ -8,6 +11,8 @@
 #include "game/ui/widgets/DragUIRotate.h"
 #include "game/ui/widgets/NotificationBubble.h"
 #include "game/ui/widgets/ObjectStreamEffect.h"
+#include "game/ui/widgets/ObjectSwitches.h"
+#include "game/ui/widgets/PaletteSetters.h"
 
 namespace game {
 namespace {
@@ -118,6 +123,51 @@ TEST_F(Widgets, ARotatorSwingsAlongItsCurveFromWhereItStood)
     sign->SetActive(true);
     Step();
     EXPECT_NEAR(yaw(), 0, 0.3) << "enabling it again starts its loop at the offset";
+}
+
+TEST_F(Widgets, ATextColourSetterLeavesItsTextUntilItsColourChanges)
+{
+    const Ref<SceneObject> label = Spawn("{Text: {color: [0, 0, 0]}, AppTextColorSetter: {}}");
+    auto& setter = *label->GetComponent<AppTextColorSetter>();
+    const struct {
+        AppTextColorSetter::eTextColors color;
+        Color shown;
+    } cases[] = {{AppTextColorSetter::eTextColors::Green, Color::Black()},
+                 {AppTextColorSetter::eTextColors::LightRed, AppColors::textLightRed},
+                 {AppTextColorSetter::eTextColors::Green, AppColors::buttonGreen},
+                 {AppTextColorSetter::eTextColors(12), Color::White()}};
+    for (const auto& c : cases) {
+        setter.mColor = c.color;
+        Step();
+        EXPECT_EQ(label->GetComponent<Text>()->GetColor(), c.shown) << int(c.color);
+    }
+}
+
+TEST_F(Widgets, SmallSwitchesActOnTheirOwnObjects)
+{
+    const Ref<SceneObject> stand = Spawn(R"(
+children:
+  Pair: {EnableDisableOther: {otherObject: Partner}}
+  Partner: {active: false}
+  Group: {EnableDisableOtherMulti: {otherObjects: [One, Two]}}
+  One: {active: false}
+  Two: {active: false}
+  Lamp: {scale: [3, 1, 1], Light: {range: 2}, SpotlightRangeScaler: {}}
+  Sign: {MeshRenderer: {}, MeshRendererOrder: {Order: 4}}
+  Face: {position: [0, 0, 10], LookatMainCamera: {}}
+  Eye: {tag: MainCamera, position: [10, 0, 10], Camera: {}}
+)");
+    Step();
+    EXPECT_TRUE(stand->FindChild("Partner")->IsActive());
+    EXPECT_TRUE(stand->FindChild("One")->IsActive() && stand->FindChild("Two")->IsActive());
+    EXPECT_EQ(stand->FindChild("Lamp")->GetComponent<Light>()->mRange, 6);
+    EXPECT_EQ(stand->FindChild("Sign")->GetComponent<MeshRenderer>()->mSortingOrder, 4);
+    EXPECT_LT(glm::distance(stand->FindChild("Face")->Forward(), kRight), 1e-5f);
+
+    stand->FindChild("Pair")->GetComponent<EnableDisableOther>()->SetEnabled(false);
+    stand->FindChild("Group")->SetActive(false);
+    EXPECT_FALSE(stand->FindChild("Partner")->IsActive());
+    EXPECT_FALSE(stand->FindChild("One")->IsActive() || stand->FindChild("Two")->IsActive());
 }
 
 TEST_F(Widgets, WhatAQualitySwitchedOffAnotherSwitchesOn)
