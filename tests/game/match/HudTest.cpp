@@ -1,3 +1,4 @@
+#include "engine/media/AudioSystem.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiDispatcher.h"
 #include "game/app/CentralDispatch.h"
@@ -69,6 +70,17 @@ TEST_F(Hud, APressBecomesADragAfterATenthOfAnInch)
 {
     // A screen that reports no density is taken for a phone's, of 300 dots an inch.
     EXPECT_EQ(UiDispatcher::Current().mDragThreshold, 30);
+}
+
+TEST_F(Hud, ALevelsCardWhooshesInAsItFlies)
+{
+    const auto whooshes = [] {
+        return std::ranges::count(AudioSystem::Get().Requests(), "ui_menu_forward_whoosh_in", &AudioRequest::name);
+    };
+    const auto before = whooshes();
+    Spawn("extends: match/intros/saloon");
+    Step();
+    EXPECT_EQ(whooshes(), before + 1);
 }
 
 TEST_F(Hud, AGainFloatsInTheSeatsColourAndAnythingElseInRed)
