@@ -37,7 +37,11 @@ struct Backend::Services {
           server(options.certificate, options.key),
           api(server, database, economy, options.data),
           pushes(server, database),
-          lobbies(wallClock, [this](const std::string& lobbyId) { RecordMatchStart(database, lobbyId); }),
+          lobbies(
+              wallClock, [this](const std::string& lobbyId) { RecordMatchStart(database, lobbyId); },
+              [this](const std::string& joinCode, const std::string& playerId) {
+                  return relay.HasArrived(joinCode, playerId);
+              }),
           relay(wallClock)
     {
         for (const auto addEndpoints :
