@@ -7,6 +7,7 @@ import json
 import os
 import pathlib
 import re
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -15,7 +16,8 @@ import traceback
 
 JOURNEYS = pathlib.Path(__file__).resolve().parent / "journeys"
 SOAK_RUNS = JOURNEYS.with_name("soak")
-sys.path[:0] = [str(JOURNEYS), str(SOAK_RUNS)]
+OUTSIDER = JOURNEYS.with_name("outsider")
+sys.path[:0] = [str(JOURNEYS), str(SOAK_RUNS), str(JOURNEYS.parent)]
 
 from harness import SANITIZER_REPORT, Stage  # noqa: E402
 
@@ -42,25 +44,36 @@ def run_units(program, options):
     return counts["tests"] - counts["failures"], failed, run.stdout if failed else ""
 
 
-def run_journey(name, options):
+def run_journey(name, options, package=""):
     stage = Stage(name, options)
     try:
         with stage:
-            importlib.import_module(name.replace("-", "_")).journey(stage)
+            importlib.import_module(package + name.replace("-", "_")).journey(stage)
         return 1, 0, ""
     except Exception:
         return 0, 1, traceback.format_exc() + stage.evidence()
+
+
+def run_outsider(name, options):
+    """A case of tests/outsider: a journey whose attack speaks only the wire, in a package of its own so that its
+    names cannot meet the journeys'."""
+    return run_journey(name, options, package="outsider.")
 
 
 def run_fuzzer(target, options):
     """The corpus grows from run to run, and the input of a finding is saved beside it. In a minute, weighing the
     rarity of what each input reaches costs more time than it saves: it took three quarters of some targets' time."""
     corpus = options.build / "fuzz" / target
+    # A target's worlds and fixtures make folders that its end may leave behind: they stay in the build folder, from
+    # one start to the next, and not in the system's temporary folder.
+    scratch = options.build / "fuzz" / "scratch" / target
+    shutil.rmtree(scratch, ignore_errors=True)
+    scratch.mkdir(parents=True)
     run = subprocess.run([options.build / "tumblewick-fuzz", target, corpus, f"-max_total_time={FUZZ_SECONDS}",
                           f"-timeout={FUZZ_SECONDS_PER_INPUT}", f"-artifact_prefix={corpus}-", "-verbosity=0",
                           "-print_funcs=0", "-print_final_stats=1", "-entropic=0"],
                          stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True, errors="replace",
-                         timeout=UNIT_TIMEOUT_SECONDS)
+                         timeout=UNIT_TIMEOUT_SECONDS, env={**os.environ, "TMPDIR": str(scratch)})
     if run.returncode:
         return 0, 1, run.stdout
     inputs = re.search(r"number_of_executed_units: (\d+)", run.stdout)[1]
@@ -79,6 +92,7 @@ def main():
     parser.add_argument("--build", type=lambda path: pathlib.Path(path).resolve(), required=True)
     parser.add_argument("--units", nargs="*", metavar="PROGRAM", help="the usual three when none is named")
     parser.add_argument("--journeys", nargs="*", metavar="NAME", help="all of them when none is named")
+    parser.add_argument("--outsider", nargs="*", metavar="NAME", help="the attacks on the wire, likewise")
     parser.add_argument("--soak", nargs="*", metavar="NAME", help="the long runs, likewise")
     parser.add_argument("--fuzz", nargs="*", metavar="NAME", help="the fuzzer's targets, likewise")
     parser.add_argument("--shots", type=lambda path: pathlib.Path(path).resolve(), help="draw, and save pictures here")
@@ -90,7 +104,8 @@ def main():
     jobs = []
     if options.units is not None:
         jobs += [(run_units, program) for program in options.units or UNIT_PROGRAMS]
-    for kind, job, known in (("journeys", run_journey, names_in(JOURNEYS)), ("soak", run_journey, names_in(SOAK_RUNS)),
+    for kind, job, known in (("journeys", run_journey, names_in(JOURNEYS)),
+                             ("outsider", run_outsider, names_in(OUTSIDER)), ("soak", run_journey, names_in(SOAK_RUNS)),
                              ("fuzz", run_fuzzer, FUZZ_TARGETS)):
         if (wanted := getattr(options, kind)) is None:
             continue

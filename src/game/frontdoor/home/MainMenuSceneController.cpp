@@ -268,8 +268,8 @@ void MainMenuSceneController::OnButtonChallenges()
 void MainMenuSceneController::OnButtonFriends()
 {
     CloseDialogsExcept(mFriendsPopup.Get());
+    // The panel plays the button's sound as it opens.
     mFriendsPopup->Show();
-    SoundManager::PlaySoundAndForget(sounds::ui_button);
 }
 
 void MainMenuSceneController::OnButtonLeaderboard()

@@ -130,6 +130,20 @@ void MatchmakingSceneController::OnPlayerListChange(const NetworkListEvent<Netwo
     if (change.kind == ListChange::Remove && IsOwner())
         RemoveReadyMark(change.value.mPlayerNumber);
     UpdatePlayersReady();
+    ShowLobbyFullness();
+}
+
+void MatchmakingSceneController::ShowLobbyFullness()
+{
+    // Bots are no members of the lobby, and the lobby service would go on offering the seats that they have taken to
+    // players whom this host can only turn away. Until the match starts, the lobby reopens when a seat is freed.
+    if (!IsOwner() || !mStartCountdown.IsRunning() || mMatchStarting)
+        return;
+    const bool full = ZRNetworkSceneManager::Instance()->mPlayerInfos.Count() >= kSeatCount;
+    if (full == std::exchange(mLobbyShownFull, full))
+        return;
+    LobbyManager::Instance()->UpdateLobbyState(full ? LobbyManager::LobbyState::InProgress
+                                                    : LobbyManager::LobbyState::Open);
 }
 
 void MatchmakingSceneController::ShowPlayerListItem(const NetworkPlayerInfo& player)
@@ -145,10 +159,11 @@ void MatchmakingSceneController::RefreshDisplay(PlayType aOverrideDisplay)
     const PlayType type = aOverrideDisplay == PlayType::NONE ? mPlayType : aOverrideDisplay;
     const bool withFriends = type != PlayType::PlayAlone && type != PlayType::HostAllFriendsReady;
     mFriendOnlyOptions->SetActive(withFriends);
-    mFriendOnlyStartButton->SetActive(IsOwner());
+    const bool countingDown = mGameStartTimerSection->IsActive();
+    mFriendOnlyStartButton->SetActive(IsOwner() && !countingDown);
     mFriendOnlyJoinCodeText->SetText(lobby.GetLobbyJoinCode());
     mStatusText->SetText(withFriends ? "" : StringUtils::UIString("GatheringPlayers"));
-    mPlayerReadyButton->SetActive(withFriends);
+    mPlayerReadyButton->SetActive(withFriends && !countingDown);
     SetThisPlayerReady(mThisPlayerReady);
     for (const Ref<MatchmakingPlayerListItem>& slot : mPlayerListItems) {
         slot->EnableReadySections(withFriends);
