@@ -4,7 +4,7 @@ import json
 import re
 import urllib.request
 
-from harness import expect
+from harness import expect, until
 from steps.launch import at_intro, at_menu, new_guest, requests, start_as_guest
 from steps.options import answer, close, open_account, open_debug_panel
 
@@ -92,8 +92,12 @@ def borrow(backend, visitor, member_id):
     open_debug_panel(visitor)
     visitor.tap("MainMenuDebugPanel/Page", "Tools/LogOut")
     answer(visitor, '"EXIT"')
+    until(lambda: visitor.text("Content/Player")[-10:] in guest_id)
+    # The options tray comes back as the menus that it opened close.
+    for menu in ("MainMenuDebugPanel", "OtherSettings"):
+        visitor.back()
+        visitor.gone(menu)
     visitor.see("OpenAccount/Badge")
-    assert visitor.text("Content/Player")[-10:] in guest_id
 
 
 def delete(backend, ann, life_id):

@@ -102,9 +102,10 @@ def journey(stage):
     backend.admin("maintenance", 600, "--in", 3000)
     backend.admin("newest-version", 99)
     restart_into_mailbox(player)
-    for notice in ("@ErrorMaintenanceRange", "@NewsAppVersionDetail", "@MailboxEmpty"):
+    for notice in ("@ErrorMaintenanceRange", "@NewsAppVersionDetail"):
         player.see(notice)
     player.wait(1)
+    assert not player.sees("@MailboxEmpty"), "the mailbox says it is empty beneath its notices"
     player.shot("notices")
     a_newer_version_leads_to_the_store(player, backend)
 

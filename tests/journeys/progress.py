@@ -5,7 +5,7 @@ from datetime import datetime, time, timedelta
 from harness import expect, until
 from steps import lobby, results
 from steps.launch import at_intro, requests, start_as_guest
-from steps.options import answer
+from steps.options import answer, dialogs_on_screen
 from steps.social import extras, open_own_profile, record, rename
 
 FIRST_LIFE_ID = 1
@@ -65,6 +65,23 @@ def nothing_is_won_yet(player):
     player.tap("Missions/Toggle")
     player.gone("@Task13")
 
+    # One dialog at a time: each that opens puts the others away, and a menu over the home panel stands alone.
+    player.tap("Missions/Toggle")
+    player.see("@Task13")
+    player.tap("OpenLeaderboards")
+    player.see("@LeaderboardEmpty")
+    player.gone("@Task13")
+    close(player, "Leaderboards/Close")
+    player.tap("Missions/Toggle")
+    player.see("@Task13")
+    player.tap("OpenChallenges")
+    player.gone("@Task13")
+    expect(dialogs_on_screen(player), ["ChallengesPanel/Box/Header"])
+    player.tap("Options")
+    player.gone("ChallengesPanel/Box/Header")
+    expect(dialogs_on_screen(player), ["OptionsTab/Tray/Header"])
+    close(player, "Tray/Close")
+
     player.tap("OpenChallenges")
     player.see('"0/32"')
     player.see("@CosmeticType5")
@@ -77,6 +94,11 @@ def win_a_match(player):
     results.win_an_empty_match(player)
     player.tap("Awards/Home")
     player.see("Missions/Medium/Tick")
+    # The challenges wait for the missions to count their rewards, and then take their place.
+    assert not player.sees("ChallengesPanel/Box/Header"), "the challenges opened over the missions"
+    player.see("ChallengesPanel/Box/Header")
+    player.gone("Missions/Heading/Title")
+    expect(dialogs_on_screen(player), ["ChallengesPanel/Box/Header"])
 
 
 def a_challenge_closed_in_mid_claim_is_granted_once(player, backend):

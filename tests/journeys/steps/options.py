@@ -3,10 +3,20 @@
 DEBUG_PASSWORD = "CandyFlos"
 
 
+# What the home panel can open over itself, of which one at most may be on screen.
+HOME_DIALOGS = ("OptionsTab/Tray/Header", "Missions/Heading/Title", "ChallengesPanel/Box/Header", "FriendsPanel/Box/Header")
+
+
+def dialogs_on_screen(player):
+    return [dialog for dialog in HOME_DIALOGS if player.sees(dialog)]
+
+
 def open_option(player, entry):
     if not player.sees("Tray"):
         player.tap("Options")
     player.tap(f"Tray/{entry}")
+    # The menu that it opens stands alone, and the tray waits for it to close.
+    player.gone("OptionsTab/Tray/Header")
 
 
 def open_account(player):

@@ -13,6 +13,28 @@ constexpr float kTolerance = 0.002f;
 /// The heading face's own space is so narrow that outlined words would run together.
 constexpr float kLeastSpaceEms = 0.27f;
 
+bool IsHiragana(char32_t character)
+{
+    return character >= U'\u3041' && character <= U'\u3096';
+}
+
+/// The dictionary behind the phrase rules splits many words that are written in kana ("くだ|さい", "お客|さん",
+/// "使|おう"). A phrase that begins with hiragana follows a particle or punctuation, and the honorific prefixes belong
+/// to the word after them.
+bool SplitsJapaneseWord(char32_t before, char32_t after)
+{
+    static constexpr std::u32string_view kParticles = U"はがをにでともへやてかよねの";
+    static constexpr std::u32string_view kPrefixes = U"おご御";
+    static constexpr std::u32string_view kPunctuation = U"!),.?…";
+    if (kPrefixes.find(before) != std::u32string_view::npos)
+        return IsHiragana(after) || after >= U'\u4e00';
+    if (!IsHiragana(after))
+        return false;
+    const bool afterPunctuation = before <= U' ' || kPunctuation.find(before) != std::u32string_view::npos ||
+                                  (before >= U'\u3000' && before <= U'\u303f') || before >= U'\uff00';
+    return !afterPunctuation && kParticles.find(before) == std::u32string_view::npos;
+}
+
 /// For each character, whether a line may begin with it.
 std::vector<bool> FindBreaks(std::u32string_view text)
 {
@@ -31,7 +53,7 @@ std::vector<bool> FindBreaks(std::u32string_view text)
     for (int from = breaker->first(), to = breaker->next(); to != icu::BreakIterator::DONE;
          from = std::exchange(to, breaker->next())) {
         character += utf16.countChar32(from, to - from);
-        breaks[character] = true;
+        breaks[character] = character == int(text.size()) || !SplitsJapaneseWord(text[character - 1], text[character]);
     }
     return breaks;
 }

@@ -18,8 +18,10 @@
 #include "game/server/player/PlayerProfile.h"
 #include "game/social/challenges/ChallengesSceneController.h"
 #include "game/social/friends/FriendsSceneController.h"
+#include "game/social/missions/MissionsSceneController.h"
 #include "game/social/widgets/PlayerUIController.h"
 #include "game/ui/menus/MenuPanelAnimationController.h"
+#include "game/ui/menus/ModalMenuManager.h"
 #include "game/ui/menus/ModalMenuNavData.h"
 #include "game/ui/navigation/LoadingScreenManager.h"
 #include "game/ui/navigation/NavigationManager.h"
@@ -90,6 +92,7 @@ void MainMenuSceneController::OnEnable()
 {
     CentralDispatch::OnNotificationsChanged.Add(this, &MainMenuSceneController::UpdateNotificationBadges);
     CentralDispatch::OnMenuButtonClicked.Add(this, &MainMenuSceneController::OnMenuButtonClicked);
+    CentralDispatch::OnModalMenuButtonClicked.Add(this, &MainMenuSceneController::OnModalMenuOpening);
     GameManager::Instance()->PlayerProfileUpdated.Add(this, &MainMenuSceneController::RefreshDisplay);
     World::Current().Get<Localization>().OnLocaleChanged.Add(this, [this](const Locale&) { RefreshDisplay(); });
     CentralDispatch::OnEnableMenu3DBG.Raise(true, false);
@@ -99,6 +102,7 @@ void MainMenuSceneController::OnDisable()
 {
     CentralDispatch::OnNotificationsChanged.RemoveAll(this);
     CentralDispatch::OnMenuButtonClicked.RemoveAll(this);
+    CentralDispatch::OnModalMenuButtonClicked.RemoveAll(this);
     if (const Ref<GameManager> session = GameManager::Instance())
         session->PlayerProfileUpdated.RemoveAll(this);
     World::Current().Get<Localization>().OnLocaleChanged.RemoveAll(this);
@@ -173,6 +177,50 @@ void MainMenuSceneController::OnMenuButtonClicked(const NavigationNode& node)
         mLoadingMenu = true;
 }
 
+void MainMenuSceneController::OnModalMenuOpening(const NavigationNode&)
+{
+    // A menu opened from the side tab or over the drop-down would leave them standing beside it. The tab comes back
+    // once the menus are closed, as the player left it. A side panel stays, since the menus that it opens cover it.
+    if (mOptionsSideTab->IsShowing() && !mTabReturn.IsRunning()) {
+        mOptionsSideTab->Object().SetActive(false);
+        mTabReturn = StartSequence(ReturnToTheSideTab());
+    }
+    if (const auto missions = Object().GetComponentInChildren<MissionsSceneController>();
+        missions && missions->IsShowing())
+        missions->Show(false, true, false);
+}
+
+Sequence MainMenuSceneController::ReturnToTheSideTab()
+{
+    co_await NextFrame();
+    // It slides back in as the last menu shrinks away.
+    co_await Until([] {
+        const Ref<ModalMenuManager> menus = ModalMenuManager::Instance();
+        const int count = menus ? menus->GetMenuStackCount() : 0;
+        return count == 0 || (count == 1 && menus->GetCurrentMenuController()->IsClosing());
+    });
+    mOptionsSideTab->Show();
+}
+
+void MainMenuSceneController::CloseDialogsExcept(const Component* opening)
+{
+    if (opening != mOptionsSideTab.Get() && mOptionsSideTab->IsShowing())
+        mOptionsSideTab->Hide();
+    if (opening != mFriendsPopup.Get() && mFriendsPopup->IsShowing())
+        mFriendsPopup->Hide();
+    if (opening != mChallengesPopup.Get() && mChallengesPopup->IsShowing())
+        mChallengesPopup->Hide();
+    const auto missions = Object().GetComponentInChildren<MissionsSceneController>();
+    if (missions && opening != missions.Get() && missions->IsShowing())
+        missions->Show(false, true, false);
+}
+
+bool MainMenuSceneController::IsCelebratingMissions() const
+{
+    const auto missions = Object().GetComponentInChildren<MissionsSceneController>();
+    return missions && missions->IsClaiming();
+}
+
 void MainMenuSceneController::OnButtonLoadMenu(std::string aMenuName)
 {
     if (mLoadingMenu || NavigationManager::IsInTransition(false))
@@ -204,6 +252,7 @@ void MainMenuSceneController::OnButtonBuyStars()
 
 void MainMenuSceneController::OnButtonOptions()
 {
+    CloseDialogsExcept(mOptionsSideTab.Get());
     mOptionsSideTab->Show();
     SoundManager::PlaySoundAndForget(sounds::ui_button);
 }
@@ -211,12 +260,14 @@ void MainMenuSceneController::OnButtonOptions()
 void MainMenuSceneController::OnButtonChallenges()
 {
     playerRotator->SetActive(false);
+    CloseDialogsExcept(mChallengesPopup.Get());
     mChallengesPopup->Show();
     SoundManager::PlaySoundAndForget(sounds::ui_button);
 }
 
 void MainMenuSceneController::OnButtonFriends()
 {
+    CloseDialogsExcept(mFriendsPopup.Get());
     // The panel plays the button's sound as it opens.
     mFriendsPopup->Show();
 }

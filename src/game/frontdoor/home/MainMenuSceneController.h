@@ -16,6 +16,7 @@ namespace game {
 
 class ChallengesSceneController;
 class FriendsSceneController;
+class MissionsSceneController;
 class NicknameDialog;
 class NotificationBubble;
 class OptionsSceneController;
@@ -67,6 +68,12 @@ public:
 
     bool handleBackButton() override;
 
+    /// Closes the side tab, the side panels and the missions drop-down, all but the one that opens, so that only one
+    /// of them is on screen at a time.
+    void CloseDialogsExcept(const Component* opening);
+    /// The missions drop-down is counting its rewards into the wallet, and the challenges should wait their turn.
+    bool IsCelebratingMissions() const;
+
 private:
     void OnEnable() override;
     void OnDisable() override;
@@ -77,6 +84,8 @@ private:
     void ShowPlayer();
     void UpdateNotificationBadges();
     void OnMenuButtonClicked(const NavigationNode& node);
+    void OnModalMenuOpening(const NavigationNode& node);
+    Sequence ReturnToTheSideTab();
 
     void UpdateIdle();
     void ShowIdleProgress();
@@ -89,6 +98,7 @@ private:
     bool mLoadingMenu = false;
     Ref<SceneObject> mPlayerParent;
     SequenceHandle mIdleCountdown;
+    SequenceHandle mTabReturn;
 };
 BOOST_DESCRIBE_STRUCT(MainMenuSceneController, (Component),
                       (mPlayer, mOptionsSideTab, mChallengesPopup, mFriendsPopup, mNicknameDialog,

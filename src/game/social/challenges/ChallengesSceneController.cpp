@@ -58,7 +58,20 @@ void ChallengesSceneController::ChallengeSuccess(ChallengesResponse answer)
     answer.pendingComplete = totalPendingChallenges;
     GameManager::Instance()->HandleChallenges(std::move(answer));
     if (totalPendingChallenges > 0)
-        Show();
+        StartSequence(OpenAfterTheMissions());
+}
+
+Sequence ChallengesSceneController::OpenAfterTheMissions()
+{
+    // The missions open by themselves after a match as well; the challenges take their turn once those are counted.
+    if (mainMenu) {
+        co_await Until([this] { return !mainMenu || !mainMenu->IsCelebratingMissions(); });
+        if (mainMenu) {
+            mainMenu->playerRotator->SetActive(false);
+            mainMenu->CloseDialogsExcept(this);
+        }
+    }
+    Show();
 }
 
 void ChallengesSceneController::ShowChallenges(const std::vector<Challenge>& challenges)

@@ -40,6 +40,7 @@ private:
     void ShowChallenges(const std::vector<Challenge>& challenges);
     void SetScrollable(bool scrollable) { scrollRectBlocker->SetActive(!scrollable); }
     Sequence UnlockOneByOne();
+    Sequence OpenAfterTheMissions();
     void ReportClaims();
     void ChallengeReportSuccess(const ChallengesResponse& answer);
     void ChallengeFailure(const RestResponseError& error, Callback<> retry);

@@ -67,7 +67,8 @@ void MailboxSceneController::InitWithSummary(const NotificationResponse& answer)
         messages = NoticesOf(*game->FolderContainer, answer.storePage);
     for (const NotificationNews& news : answer.newsList)
         messages.emplace_back(news);
-    mNoMailSection->SetActive(answer.newsList.empty());
+    // The client's own notices count as post too.
+    mNoMailSection->SetActive(messages.empty());
     mMailboxList->SetData(messages);
 
     game->playerProfile.notificationIndicator = 0;

@@ -4,6 +4,7 @@
 #include "engine/ui/UiTweens.h"
 #include "game/app/GameManager.h"
 #include "game/app/SoundManager.h"
+#include "game/frontdoor/home/MainMenuSceneController.h"
 #include "game/server/tasks/TaskManager.h"
 #include "game/store/wallet/CurrencyCounts.h"
 #include "game/ui/widgets/Countdown.h"
@@ -48,6 +49,10 @@ void MissionsSceneController::OnButtonToggleShow()
 
 void MissionsSceneController::Show(bool aShow, bool aAnimate, bool aRefresh)
 {
+    if (aShow && !mShowing) {
+        if (const auto home = Object().GetComponentInParent<MainMenuSceneController>())
+            home->CloseDialogsExcept(this);
+    }
     mShowing = aShow;
     mArrow->SetLocalScale({1, aShow ? -1 : 1, 1});
     const float y = aShow ? 0 : mMoverPanel->Height();
@@ -102,7 +107,7 @@ void MissionsSceneController::RefreshData()
         CurrencyCounts::TickupNow();
     StartSequence(CountDownToReset(now->nextDailyTime));
     if (wasReset || now->HasCompletedChange(*mLastTaskResponse))
-        StartSequence(Claim());
+        mClaim = StartSequence(Claim());
     else
         UpdateLastResponse();
 }

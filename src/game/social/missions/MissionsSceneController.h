@@ -22,6 +22,9 @@ public:
 
     void Show(bool aShow = true, bool aAnimate = false, bool aRefresh = true);
     void OnButtonToggleShow();
+    bool IsShowing() const { return mShowing; }
+    /// Rewards are still being counted into the wallet.
+    bool IsClaiming() const { return mClaim.IsRunning(); }
 
 private:
     /// One step of the claim sequence.
@@ -52,6 +55,7 @@ private:
     static inline std::int64_t mLastTaskResponseLifeId = 0;
 
     bool mShowing = false;
+    SequenceHandle mClaim;
     /// The wallet shows less than the profile has, until the rewards have been celebrated.
     bool mCountersHeldBack = false;
 };

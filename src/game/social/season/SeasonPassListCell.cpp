@@ -31,6 +31,14 @@ void SeasonPassListItem::SetData(const std::optional<SeasonPassDisplaySection>& 
     mBannerImage->Object().SetActive(false);
     Image& image = aData->type == SeasonPassAwardType::Banner ? *mBannerImage : *mImage;
     ShowAwardPicture(aData->type, aData->bitPosition, image, *mTitleText);
+    if (mTitlePicture)
+        mTitlePicture->SetActive(aData->type == SeasonPassAwardType::Title);
+    if (mAmountText) {
+        const bool counted =
+            aData->type == SeasonPassAwardType::SoftCurrency || aData->type == SeasonPassAwardType::HardCurrency;
+        mAmountText->Object().SetActive(counted && aData->qty > 0);
+        mAmountText->SetText(fmt::format("{}", aData->qty));
+    }
 }
 
 void SeasonPassListCell::SetData(const SeasonPassAwardDisplayCell& aData, OnTierPressed aItemPressCallback)

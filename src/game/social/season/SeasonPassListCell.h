@@ -18,10 +18,15 @@ public:
     Ref<Image> mImage;
     Ref<Image> mBannerImage;
     Ref<Text> mTitleText;
+    /// Stands above the word of a title award, which has no picture of its own.
+    OptionalRef<SceneObject> mTitlePicture;
+    /// How many coins or gems the award gives.
+    OptionalRef<Text> mAmountText;
 
     void SetData(const std::optional<SeasonPassDisplaySection>& aData);
 };
-BOOST_DESCRIBE_STRUCT(SeasonPassListItem, (Component), (mMainPanel, mImage, mBannerImage, mTitleText))
+BOOST_DESCRIBE_STRUCT(SeasonPassListItem, (Component),
+                      (mMainPanel, mImage, mBannerImage, mTitleText, mTitlePicture, mAmountText))
 
 /// A tier on the map. It shakes while it is open and untouched, and pulses while one side is left to claim.
 class SeasonPassListCell final : public Component {
