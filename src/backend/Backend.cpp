@@ -30,9 +30,22 @@
 
 namespace backend {
 
+namespace {
+
+/// Also closes a folder that an earlier version left open to every local user.
+const BackendOptions& WithPrivateData(const BackendOptions& options)
+{
+    std::filesystem::create_directories(options.data);
+    std::filesystem::permissions(options.data, std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::replace);
+    return options;
+}
+
+} // namespace
+
 struct Backend::Services {
     explicit Services(const BackendOptions& options)
-        : economy(Economy::Load(options.assets)),
+        : economy(Economy::Load(WithPrivateData(options).assets)),
           database(options.DatabaseFile()),
           server(options.certificate, options.key),
           api(server, database, economy, options.data),

@@ -5,6 +5,7 @@
 
 #include <CLI/CLI.hpp>
 #include <csignal>
+#include <sys/stat.h>
 
 namespace backend {
 namespace {
@@ -61,6 +62,8 @@ int Run(std::vector<std::string> arguments, std::ostream& out)
 
 int RunCommandLine(std::vector<std::string> arguments, std::ostream& out, std::ostream& errors)
 {
+    // The database, the logs and the outbox's live links are for the backend's user alone.
+    umask(S_IRWXG | S_IRWXO);
     try {
         return Run(std::move(arguments), out);
     } catch (const std::exception& error) {
