@@ -47,7 +47,7 @@ struct Backend::Services {
     explicit Services(const BackendOptions& options)
         : economy(Economy::Load(WithPrivateData(options).assets)),
           database(options.DatabaseFile()),
-          server(options.certificate, options.key),
+          server(options.certificate, options.key, {.perAddress = options.connectionsPerAddress}),
           api(server, database, economy, options.data),
           pushes(server, database),
           lobbies(wallClock, [this](const std::string& lobbyId) { RecordMatchStart(database, lobbyId); }),

@@ -16,6 +16,8 @@ struct BackendOptions {
     int port = 0;
     std::filesystem::path certificate;
     std::filesystem::path key;
+    /// Open connections from one address; several games on one machine share theirs.
+    std::size_t connectionsPerAddress = 128;
 
     std::filesystem::path DatabaseFile() const { return data / "tumblewick.sqlite"; }
     std::filesystem::path UploadsFolder() const { return data / "uploads"; }
