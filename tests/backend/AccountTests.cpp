@@ -237,7 +237,7 @@ TEST_F(Accounts, PasswordGuessesAreLimitedPerAccountAndPerAddress)
             Stranger().Post("base/user/login", PlayerLoginRequest{.email = kLogin.email, .password = "wrong"}).status,
             422);
     EXPECT_EQ(Stranger().SignIn("login", kLogin).lifeId, device.lifeId) << "a right password starts the count anew";
-    for (int i = 0; i < 39; ++i) {
+    for (int i = 0; i < 41; ++i) {
         const PlayerLoginRequest guess{.email = fmt::format("guess{}@fair.example", i), .password = "wrong"};
         ASSERT_EQ(Stranger().Post("base/user/login", guess).status, 422);
     }

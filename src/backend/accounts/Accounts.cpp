@@ -83,10 +83,19 @@ void DemandEmailAccount(const Call& call)
 }
 
 /// Counted before the password is checked, so that guesses sent all at once are limited as those sent in turn.
-void CountGuess(Call& call, const std::string& account)
+/// Returns the address's attempt, which a right password takes back.
+std::int64_t CountGuess(Call& call, const std::string& account)
 {
-    if (!Attempt(call.db, kGuessesPerAddress, call.request.address) || !Attempt(call.db, kGuessesPerAccount, account))
+    const std::optional<std::int64_t> fromAddress = Attempt(call.db, kGuessesPerAddress, call.request.address);
+    if (!fromAddress || !Attempt(call.db, kGuessesPerAccount, account))
         throw Refusal(RestResponse::HTTP_BUSY);
+    return *fromAddress;
+}
+
+void ForgetRightGuess(Call& call, const std::string& account, std::int64_t fromAddress)
+{
+    ForgetAttempts(call.db, kGuessesPerAccount, account);
+    ForgetAttempt(call.db, fromAddress);
 }
 
 /// Password work outside the transaction, in a turn of the caller's address.
@@ -115,14 +124,14 @@ PlayerLoginResponse LogIn(Call& call, const PlayerLoginRequest& request)
     const std::string email = request.email.value_or("");
     const std::optional<Player> known = FindPlayerByEmail(call.db, email);
     const std::string guessed = known ? std::to_string(known->lifeId) : email;
-    CountGuess(call, guessed);
+    const std::int64_t guess = CountGuess(call, guessed);
     const std::string hash = known.value_or(Player{}).passwordHash;
     const bool matches = WithPasswordTurn(call, [&] { return PasswordMatches(request.password.value_or(""), hash); });
 
     const std::optional<Player> account = FindPlayerByEmail(call.db, email);
     Demand(matches && account && account->passwordHash == hash, "The e-mail address or the password is wrong.",
            "password");
-    ForgetAttempts(call.db, kGuessesPerAccount, guessed);
+    ForgetRightGuess(call, guessed, guess);
     if (account->banned)
         throw Refusal(RestResponse::API_BANNED);
     return SignInAs(call, *account, request);
@@ -165,13 +174,13 @@ PlayerChangePasswordResponse ChangePassword(Call& call, const PlayerChangePasswo
     DemandEmailAccount(call);
     DemandValidPassword(request.newPassword);
     const std::string oldHash = call.player.passwordHash;
-    CountGuess(call, std::to_string(call.player.lifeId));
+    const std::int64_t guess = CountGuess(call, std::to_string(call.player.lifeId));
     const std::string newHash = WithPasswordTurn(call, [&] {
         return PasswordMatches(request.currentPassword, oldHash) ? HashPassword(request.newPassword) : std::string();
     });
     Demand(!newHash.empty() && call.player.passwordHash == oldHash, "The current password is wrong.",
            "currentPassword");
-    ForgetAttempts(call.db, kGuessesPerAccount, std::to_string(call.player.lifeId));
+    ForgetRightGuess(call, std::to_string(call.player.lifeId), guess);
 
     call.player.passwordHash = newHash;
     return {RenewToken(call.db, call.Token())};

@@ -2,6 +2,7 @@
 
 #include "backend/storage/Database.h"
 
+#include <optional>
 #include <string_view>
 
 namespace backend {
@@ -22,10 +23,14 @@ inline constexpr Limit kResetRequestsPerAddress{"reset-address", 10, 60 * 60};
 /// Reset links from one address that lead nowhere.
 inline constexpr Limit kDeadResetLinksPerAddress{"dead-reset-address", 20, 15 * 60};
 
-/// Counts one more attempt, and false when the key has used up its window already; that one is not counted.
-bool Attempt(Transaction& db, const Limit& limit, const std::string& key);
+/// Counts one more attempt and returns its number, or nothing when the key has used up its window already; that
+/// one is not counted.
+std::optional<std::int64_t> Attempt(Transaction& db, const Limit& limit, const std::string& key);
 
 /// Starts the key's count anew, as a right password does for its account.
 void ForgetAttempts(Transaction& db, const Limit& limit, const std::string& key);
+
+/// Takes back one attempt that turned out right.
+void ForgetAttempt(Transaction& db, std::int64_t attempt);
 
 } // namespace backend

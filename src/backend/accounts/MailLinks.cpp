@@ -69,7 +69,7 @@ HttpResponse TooManyTriesPage()
 HttpResponse DeadLinkPage(Database& database, const HttpRequest& request)
 {
     Transaction db(database);
-    const bool allowed = Attempt(db, kDeadResetLinksPerAddress, request.address);
+    const bool allowed = Attempt(db, kDeadResetLinksPerAddress, request.address).has_value();
     db.Commit();
     return allowed ? DeadLinkPage() : TooManyTriesPage();
 }
