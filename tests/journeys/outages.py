@@ -4,9 +4,11 @@ import contextlib
 import re
 import shutil
 import socket
+import subprocess
 import threading
 
 from harness import expect
+from harness.backend import Backend
 from steps.launch import at_intro, at_menu, start_as_guest
 
 CUT_AFTER_BYTES = 500_000
@@ -75,6 +77,22 @@ def backend_down_at_launch(stage, backend):
     player.tap("Button1")
     start_as_guest(player)
     return player
+
+
+def untrusted_certificate(stage):
+    """A backend whose certificate this machine does not trust fails as a lost network does, and the log says why."""
+    key, certificate = stage.folder / "key.pem", stage.folder / "certificate.pem"
+    subprocess.run(["openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-subj", "/CN=127.0.0.1", "-days", "1",
+                    "-keyout", key, "-out", certificate], check=True, capture_output=True, timeout=60)
+    secure = Backend(stage, ["--certificate", certificate, "--key", key], name="secure-backend")
+    assert secure.url.startswith("https://"), secure.url
+    player = stage.player("doubter", proxy=secure)
+    player.tap("Button1")
+    player.wait(1)
+    player.see("Button1")
+    assert "No secure connection to 127.0.0.1: SSL certificate problem" in (stage.folder / "doubter.log").read_text()
+    player.quit()
+    secure.stop()
 
 
 def backend_stops_in_mid_download(stage, backend):
@@ -182,6 +200,7 @@ def journey(stage):
     player.quit()
 
     chosen_language_holds_before_the_download(stage, backend)
+    untrusted_certificate(stage)
     backend_stops_in_mid_download(stage, backend)
     damaged_bundle(stage, content / "remote" / "Art.bundle", "PrecacheAssetBundleError")
     damaged_bundle(stage, content / "remote" / "CoreData.bundle", "CoreDataError")
