@@ -22,9 +22,11 @@ using Clock = std::chrono::steady_clock;
 /// A client socket that sends what it is told, from a loopback address of its choice.
 class RawClient {
 public:
-    RawClient(int port, const char* from = "127.0.0.1")
+    RawClient(int port, const char* from = "127.0.0.1", int receiveBuffer = 0)
     {
         mSocket = socket(AF_INET, SOCK_STREAM, 0);
+        if (receiveBuffer > 0)
+            setsockopt(mSocket, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
         sockaddr_in source{.sin_family = AF_INET};
         inet_pton(AF_INET, from, &source.sin_addr);
         bind(mSocket, reinterpret_cast<const sockaddr*>(&source), sizeof source);
@@ -35,6 +37,22 @@ public:
     ~RawClient() { close(mSocket); }
 
     bool Send(std::string_view bytes) { return send(mSocket, bytes.data(), bytes.size(), MSG_NOSIGNAL) > 0; }
+
+    /// A few bytes at a time, with pauses, until the server closes or the time is up.
+    std::string ReadSlowly(std::chrono::milliseconds within)
+    {
+        std::string received;
+        const auto deadline = Clock::now() + within;
+        while (Clock::now() < deadline) {
+            char bytes[64 * 1024];
+            const ssize_t count = recv(mSocket, bytes, sizeof bytes, 0);
+            if (count <= 0)
+                break;
+            received.append(bytes, std::size_t(count));
+            std::this_thread::sleep_for(10ms);
+        }
+        return received;
+    }
 
     /// What arrives until the server closes, `enough` says so, or the time is up.
     std::string Read(
@@ -95,22 +113,26 @@ struct Connections : testing::Test {
     {
         server.Get("/echo*", [](const HttpRequest& request) { return HttpResponse{.body = request.path + ";"}; });
         server.Post("/echo", [](const HttpRequest& request) { return HttpResponse{.body = request.body}; });
-        server.Get("/later", [this](const HttpRequest&) {
+        server.Get("/large", [](const HttpRequest&) {
+            return HttpResponse{.body = std::string(kLargeBytes, 'x') + "end", .contentType = "text/plain"};
+        });
+        server.Get("/later/*", [this](const HttpRequest& request) {
             auto later = std::make_shared<LaterAnswer>();
             const std::lock_guard lock(mutex);
-            waiting.push_back(later);
+            waiting[std::stoi(request.path.substr(std::string("/later/").size()))] = later;
             return HttpResponse{.later = later};
         });
         port = std::stoi(server.Start("127.0.0.1", 0).substr(std::string("http://127.0.0.1:").size()));
     }
 
+    static constexpr std::size_t kLargeBytes = 8 * 1024 * 1024;
     static constexpr ConnectionLimits kLimits{
         .perAddress = 4, .headers = 400ms, .body = 400ms, .idle = 300ms, .writing = 300ms, .workers = 2};
 
     HttpServer server{{}, {}, kLimits};
     int port = 0;
     std::mutex mutex;
-    std::vector<std::shared_ptr<LaterAnswer>> waiting;
+    std::map<int, std::shared_ptr<LaterAnswer>> waiting;
 };
 
 TEST_F(Connections, RequestsSentTogetherAreAllAnsweredInOrder)
@@ -161,6 +183,16 @@ TEST_F(Connections, SlowAndIdleClientsAreCutOffAsAWhole)
     EXPECT_TRUE(kept.IsClosedWithin(1s)) << "idle after an answer";
 }
 
+TEST_F(Connections, AClientThatReadsSlowlyGetsAllOfALargeAnswer)
+{
+    RawClient client(port, "127.0.0.1", 64 * 1024);
+    client.Send("GET /large HTTP/1.1\r\nHost: here\r\nConnection: close\r\n\r\n");
+    const auto start = Clock::now();
+    const std::string answer = client.ReadSlowly(30s);
+    EXPECT_GT(Clock::now() - start, kLimits.writing + kLimits.idle) << "the reading was not slow enough to show";
+    EXPECT_TRUE(answer.ends_with("end")) << answer.size() << " bytes";
+}
+
 TEST_F(Connections, OneAddressHoldsOnlyItsShareOfConnections)
 {
     std::vector<std::unique_ptr<RawClient>> held;
@@ -192,7 +224,7 @@ TEST_F(Connections, AnswersThatComeLaterHoldNoWorker)
     std::vector<std::unique_ptr<RawClient>> polls;
     for (int i = 0; i < 3; ++i) {
         polls.push_back(std::make_unique<RawClient>(port, fmt::format("127.0.0.{}", 10 + i).c_str()));
-        polls.back()->Send(Get("/later"));
+        polls.back()->Send(Get(fmt::format("/later/{}", i)));
     }
     while (true) {
         const std::lock_guard lock(mutex);
@@ -206,8 +238,8 @@ TEST_F(Connections, AnswersThatComeLaterHoldNoWorker)
               std::string::npos)
         << "two workers, three waiting";
 
-    for (std::size_t i = 0; i < polls.size(); ++i)
-        waiting[i]->Give({.body = fmt::format("given {}", i)});
+    for (int i = int(polls.size()) - 1; i >= 0; --i)
+        waiting.at(i)->Give({.body = fmt::format("given {}", i)});
     for (std::size_t i = 0; i < polls.size(); ++i) {
         const std::string answer =
             polls[i]->Read(1s, [i](const std::string& bytes) { return Ends(bytes, fmt::format("given {}", i)); });

@@ -5,9 +5,11 @@
 
 #include <arpa/inet.h>
 #include <fcntl.h>
+#include <linux/sockios.h>
 #include <netinet/in.h>
 #include <sys/epoll.h>
 #include <sys/eventfd.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -163,6 +165,11 @@ struct Connections::Connection {
     std::size_t requestBytes = 0;
     Framing framing;
     Clock::time_point deadline;
+    /// Of `output`, which is what is still to send.
+    std::size_t written = 0;
+    /// When the answer last made progress, and what the system still had to send then.
+    Clock::time_point wroteAt;
+    int unsent = 0;
 };
 
 void LaterAnswer::Give(HttpResponse response)
@@ -382,7 +389,7 @@ void Connections::Read(Connection& connection)
     }
     // A request that has not arrived whole by the end never will.
     if (connection.peerIsDone && connection.state == Connection::State::Reading)
-        return Close(connection.socket);
+        return EndAfterWriting(connection);
     Watch(connection);
 }
 
@@ -412,8 +419,10 @@ void Connections::StartRequests(Connection& connection)
         connection.headersAreIn = true;
         connection.requestBytes = headerBytes + connection.framing.bodyBytes;
         connection.deadline = Clock::now() + mLimits.body;
-        if (connection.framing.expectsContinue && connection.input.size() < connection.requestBytes)
+        if (connection.framing.expectsContinue && connection.input.size() < connection.requestBytes) {
+            connection.wroteAt = Clock::now();
             connection.output += kContinue;
+        }
     }
     if (connection.input.size() >= connection.requestBytes)
         Dispatch(connection);
@@ -452,6 +461,8 @@ void Connections::Dispatch(Connection& connection)
 
 void Connections::Finish(Connection& connection, std::string answer, bool close)
 {
+    if (connection.output.empty())
+        connection.wroteAt = Clock::now();
     connection.output += answer;
     connection.state = close ? Connection::State::Closing : Connection::State::Reading;
     connection.deadline = Clock::now() + (close ? mLimits.writing : mLimits.idle);
@@ -466,18 +477,35 @@ void Connections::Finish(Connection& connection, std::string answer, bool close)
         if (!mConnections.contains(connection.socket))
             return;
         if (connection.peerIsDone && connection.state == Connection::State::Reading)
-            return Close(connection.socket);
+            return EndAfterWriting(connection);
     }
     Watch(connection);
+}
+
+void Connections::EndAfterWriting(Connection& connection)
+{
+    connection.state = Connection::State::Closing;
+    connection.deadline = Clock::now() + mLimits.writing;
+    connection.input.clear();
+    Flush(connection);
 }
 
 void Connections::Flush(Connection& connection)
 {
     while (!connection.output.empty()) {
-        const ssize_t sent =
-            send(connection.socket, connection.output.data(), connection.output.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+        const ssize_t sent = send(connection.socket, connection.output.data() + connection.written,
+                                  connection.output.size() - connection.written, MSG_NOSIGNAL | MSG_DONTWAIT);
         if (sent > 0) {
-            connection.output.erase(0, static_cast<std::size_t>(sent));
+            connection.written += static_cast<std::size_t>(sent);
+            if (connection.written == connection.output.size()) {
+                connection.output.clear();
+                connection.written = 0;
+            }
+            connection.wroteAt = Clock::now();
+            // Idleness counts from the end of the answer.
+            if (connection.output.empty() && connection.state == Connection::State::Reading &&
+                !connection.requestHasBegun)
+                connection.deadline = connection.wroteAt + mLimits.idle;
             continue;
         }
         if (sent < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
@@ -536,7 +564,17 @@ void Connections::Sweep()
     const auto now = Clock::now();
     std::vector<int> late;
     for (const auto& [socket, connection] : mConnections) {
-        if (connection->state != Connection::State::Answering && connection->deadline <= now)
+        // A client that reads its answer slowly may, as long as it reads. The system tells that it is writing only
+        // once half its buffer is free, so what it has yet to send tells of progress sooner.
+        if (int unsent = 0;
+            !connection->output.empty() && ioctl(socket, SIOCOUTQ, &unsent) == 0 && unsent != connection->unsent) {
+            connection->unsent = unsent;
+            connection->wroteAt = now;
+        }
+        const bool isStuck = !connection->output.empty() && now - connection->wroteAt > mLimits.writing;
+        const bool isLate = connection->output.empty() && connection->state != Connection::State::Answering &&
+                            connection->deadline <= now;
+        if (isStuck || isLate)
             late.push_back(socket);
     }
     for (const int socket : late)

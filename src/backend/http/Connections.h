@@ -81,6 +81,7 @@ private:
     void StartRequests(Connection& connection);
     void Dispatch(Connection& connection);
     void Finish(Connection& connection, std::string answer, bool close);
+    void EndAfterWriting(Connection& connection);
     void Flush(Connection& connection);
     void Watch(Connection& connection);
     void Close(int socket);
