@@ -1,5 +1,6 @@
 #include "backend/http/HttpServer.h"
 #include "engine/core/Strings.h"
+#include "protocol/ScratchFolder.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -9,6 +10,7 @@
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <httplib.h>
 
 #include <chrono>
 #include <thread>
@@ -246,6 +248,41 @@ TEST_F(Connections, AnswersThatComeLaterHoldNoWorker)
         EXPECT_TRUE(answer.starts_with("HTTP/1.1 200")) << answer;
         EXPECT_TRUE(answer.ends_with(fmt::format("given {}", i))) << answer;
     }
+}
+
+TEST(SecureConnections, AreReadTheSameWay)
+{
+    const ScratchFolder folder;
+    const auto key = folder.path / "key.pem";
+    const auto certificate = folder.path / "certificate.pem";
+    const std::string made = fmt::format("openssl req -x509 -newkey rsa:2048 -nodes -subj /CN=127.0.0.1 -days 1 "
+                                         "-keyout '{}' -out '{}' >/dev/null 2>&1",
+                                         key.string(), certificate.string());
+    ASSERT_EQ(std::system(made.c_str()), 0);
+
+    HttpServer server(certificate, key, Connections::kLimits);
+    server.Get("/echo*", [](const HttpRequest& request) { return HttpResponse{.body = request.path + ";"}; });
+    const std::string url = server.Start("127.0.0.1", 0);
+    const int port = std::stoi(url.substr(url.rfind(':') + 1));
+
+    httplib::SSLClient client("127.0.0.1", port);
+    client.enable_server_certificate_verification(false);
+    client.set_keep_alive(true);
+    for (const char* path : {"/echo/one", "/echo/two"}) {
+        const auto answer = client.Get(path);
+        ASSERT_TRUE(answer) << httplib::to_string(answer.error());
+        EXPECT_EQ(answer->body, std::string(path) + ";");
+    }
+    for (int i = 0; i < 8; ++i) {
+        const auto answer = client.Post("/echo/big", std::string(300 * 1024, 'x'), "text/plain");
+        ASSERT_TRUE(answer);
+        EXPECT_EQ(answer->status, 405);
+    }
+
+    RawClient silent(port);
+    const auto start = Clock::now();
+    EXPECT_TRUE(silent.IsClosedWithin(2s)) << "a client that never says hello";
+    EXPECT_LT(Clock::now() - start, 1s);
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 #include <fcntl.h>
 #include <linux/sockios.h>
 #include <netinet/in.h>
+#include <openssl/err.h>
+#include <openssl/ssl.h>
 #include <sys/epoll.h>
 #include <sys/eventfd.h>
 #include <sys/ioctl.h>
@@ -149,6 +151,10 @@ struct Connections::Connection {
 
     std::uint64_t id = 0;
     int socket = -1;
+    SSL* tls = nullptr;
+    bool isHandshaken = false;
+    /// TLS may need to write before it can read.
+    bool tlsWantsToWrite = false;
     Peer peer;
     State state = State::Reading;
     std::string input;
@@ -203,7 +209,8 @@ void LaterAnswer::OnGiven(std::function<void(HttpResponse)> deliver)
     deliver(std::move(*answer));
 }
 
-Connections::Connections(ConnectionLimits limits, Answer answer) : mLimits(limits), mAnswer(std::move(answer))
+Connections::Connections(ConnectionLimits limits, Answer answer, ssl_ctx_st* tls)
+    : mLimits(limits), mAnswer(std::move(answer)), mTls(tls)
 {
     mPoll = epoll_create1(EPOLL_CLOEXEC);
     mWakeUp = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
@@ -250,9 +257,11 @@ void Connections::Stop()
     mReactor.join();
     for (std::thread& worker : mWorkers)
         worker.join();
+    std::vector<int> sockets;
     for (const auto& [socket, connection] : mConnections)
-        close(socket);
-    mConnections.clear();
+        sockets.push_back(socket);
+    for (const int socket : sockets)
+        Close(socket);
     for (const int socket : mAdopted)
         close(socket);
 }
@@ -292,6 +301,10 @@ void Connections::React()
             }
             if (events[i].events & (EPOLLIN | EPOLLRDHUP))
                 Read(connection);
+            if (mConnections.contains(socket) && (events[i].events & EPOLLOUT) && connection.tlsWantsToWrite) {
+                connection.tlsWantsToWrite = false;
+                Read(connection);
+            }
             if (mConnections.contains(socket) && (events[i].events & EPOLLOUT))
                 Flush(connection);
         }
@@ -327,6 +340,11 @@ void Connections::TakeAdopted()
         connection->socket = socket;
         connection->peer = std::move(peer);
         connection->deadline = Clock::now() + mLimits.headers;
+        if (mTls) {
+            connection->tls = SSL_new(mTls);
+            SSL_set_fd(connection->tls, socket);
+            SSL_set_accept_state(connection->tls);
+        }
         mSockets[connection->id] = socket;
         Connection& added = *mConnections.emplace(socket, std::move(connection)).first->second;
         Watch(added);
@@ -367,15 +385,12 @@ void Connections::Read(Connection& connection)
     while (!connection.peerIsDone && connection.input.size() < mostBuffered) {
         const std::size_t start = connection.input.size();
         connection.input.resize(start + kReadBytes);
-        const ssize_t received = recv(connection.socket, connection.input.data() + start, kReadBytes, 0);
-        connection.input.resize(start + std::max<ssize_t>(received, 0));
-        if (received > 0)
-            continue;
-        if (received < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+        const std::optional<std::size_t> received = Receive(connection, connection.input.data() + start, kReadBytes);
+        connection.input.resize(start + received.value_or(0));
+        if (!received)
+            connection.peerIsDone = true;
+        else if (*received == 0)
             break;
-        if (received < 0 && errno == EINTR)
-            continue;
-        connection.peerIsDone = true;
     }
     if (connection.state == Connection::State::Closing) {
         // What comes after the last answer is dropped.
@@ -479,6 +494,9 @@ void Connections::Finish(Connection& connection, std::string answer, bool close)
         if (connection.peerIsDone && connection.state == Connection::State::Reading)
             return EndAfterWriting(connection);
     }
+    // What TLS has decrypted already is no longer told of by the socket.
+    if (connection.tls && SSL_pending(connection.tls) > 0 && !connection.peerIsDone)
+        return Read(connection);
     Watch(connection);
 }
 
@@ -493,10 +511,12 @@ void Connections::EndAfterWriting(Connection& connection)
 void Connections::Flush(Connection& connection)
 {
     while (!connection.output.empty()) {
-        const ssize_t sent = send(connection.socket, connection.output.data() + connection.written,
-                                  connection.output.size() - connection.written, MSG_NOSIGNAL | MSG_DONTWAIT);
-        if (sent > 0) {
-            connection.written += static_cast<std::size_t>(sent);
+        const std::optional<std::size_t> sent = Send(connection, connection.output.data() + connection.written,
+                                                     connection.output.size() - connection.written);
+        if (!sent)
+            return Close(connection.socket);
+        if (*sent > 0) {
+            connection.written += *sent;
             if (connection.written == connection.output.size()) {
                 connection.output.clear();
                 connection.written = 0;
@@ -508,16 +528,14 @@ void Connections::Flush(Connection& connection)
                 connection.deadline = connection.wroteAt + mLimits.idle;
             continue;
         }
-        if (sent < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
-            return Watch(connection);
-        if (sent < 0 && errno == EINTR)
-            continue;
-        return Close(connection.socket);
+        return Watch(connection);
     }
     if (connection.state == Connection::State::Closing && !connection.wroteAll) {
         // Closing at once with unread bytes would reset the connection and could lose the answer, so the client
         // gets a moment to read it and end the connection itself.
         connection.wroteAll = true;
+        if (connection.tls)
+            SSL_shutdown(connection.tls);
         shutdown(connection.socket, SHUT_WR);
         connection.deadline = Clock::now() + mLimits.writing;
         if (connection.peerIsDone)
@@ -534,7 +552,7 @@ void Connections::Watch(Connection& connection)
         wanted |= EPOLLIN;
     if (connection.peerIsDone)
         wanted &= ~std::uint32_t(EPOLLRDHUP);
-    if (!connection.output.empty())
+    if (!connection.output.empty() || connection.tlsWantsToWrite)
         wanted |= EPOLLOUT;
     if (connection.isWatched && wanted == connection.watched)
         return;
@@ -551,12 +569,70 @@ void Connections::Close(int socket)
         return;
     const Connection& connection = *found->second;
     epoll_ctl(mPoll, EPOLL_CTL_DEL, socket, nullptr);
+    if (connection.tls)
+        SSL_free(connection.tls);
     close(socket);
     mSockets.erase(connection.id);
     if (const auto count = mPerAddress.find(connection.peer.address);
         count != mPerAddress.end() && --count->second == 0)
         mPerAddress.erase(count);
     mConnections.erase(found);
+}
+
+std::optional<std::size_t> Connections::Receive(Connection& connection, char* bytes, std::size_t size)
+{
+    if (!connection.tls) {
+        while (true) {
+            const ssize_t received = recv(connection.socket, bytes, size, 0);
+            if (received > 0)
+                return static_cast<std::size_t>(received);
+            if (received < 0 && errno == EINTR)
+                continue;
+            if (received < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+                return 0;
+            return std::nullopt;
+        }
+    }
+    ERR_clear_error();
+    if (!connection.isHandshaken) {
+        if (const int done = SSL_do_handshake(connection.tls); done != 1)
+            return WaitForTls(connection, done);
+        connection.isHandshaken = true;
+    }
+    const int received = SSL_read(connection.tls, bytes, static_cast<int>(size));
+    return received > 0 ? std::optional<std::size_t>(received) : WaitForTls(connection, received);
+}
+
+std::optional<std::size_t> Connections::Send(Connection& connection, const char* bytes, std::size_t size)
+{
+    if (!connection.tls) {
+        while (true) {
+            const ssize_t sent = send(connection.socket, bytes, size, MSG_NOSIGNAL | MSG_DONTWAIT);
+            if (sent > 0)
+                return static_cast<std::size_t>(sent);
+            if (sent < 0 && errno == EINTR)
+                continue;
+            if (sent < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+                return 0;
+            return std::nullopt;
+        }
+    }
+    ERR_clear_error();
+    const int sent = SSL_write(connection.tls, bytes, static_cast<int>(size));
+    return sent > 0 ? std::optional<std::size_t>(sent) : WaitForTls(connection, sent);
+}
+
+std::optional<std::size_t> Connections::WaitForTls(Connection& connection, int result)
+{
+    switch (SSL_get_error(connection.tls, result)) {
+    case SSL_ERROR_WANT_READ:
+        return 0;
+    case SSL_ERROR_WANT_WRITE:
+        connection.tlsWantsToWrite = true;
+        return 0;
+    default:
+        return std::nullopt;
+    }
 }
 
 void Connections::Sweep()

@@ -8,9 +8,12 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
+
+struct ssl_ctx_st;
 
 namespace backend {
 
@@ -60,7 +63,8 @@ public:
     /// Answers one request, given as its bytes. `last` asks that the answer close the connection.
     using Answer = std::function<Exchange(const std::string& request, const Peer& peer, bool last)>;
 
-    Connections(ConnectionLimits limits, Answer answer);
+    /// Speaks TLS when given a context for it.
+    Connections(ConnectionLimits limits, Answer answer, ssl_ctx_st* tls = nullptr);
     ~Connections();
 
     /// Takes over an accepted socket, from any thread.
@@ -88,8 +92,14 @@ private:
     void Sweep();
     void Work();
 
+    /// How many bytes, 0 when none can move now, and nothing once the connection has ended or failed.
+    std::optional<std::size_t> Receive(Connection& connection, char* bytes, std::size_t size);
+    std::optional<std::size_t> Send(Connection& connection, const char* bytes, std::size_t size);
+    std::optional<std::size_t> WaitForTls(Connection& connection, int result);
+
     const ConnectionLimits mLimits;
     const Answer mAnswer;
+    ssl_ctx_st* const mTls;
     int mPoll = -1;
     int mWakeUp = -1;
     std::thread mReactor;

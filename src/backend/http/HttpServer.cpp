@@ -1,11 +1,9 @@
 #include "backend/http/HttpServer.h"
 
-#include "backend/http/ConnectionThreads.h"
 #include "engine/core/Log.h"
 
 #include <httplib.h>
-
-#include <future>
+#include <openssl/ssl.h>
 
 namespace backend {
 namespace {
@@ -25,15 +23,6 @@ std::string ValueOrEmpty(const std::map<std::string, std::string>& values, const
     const auto found = values.find(name);
     return found == values.end() ? std::string() : found->second;
 }
-
-class GrowingQueue final : public httplib::TaskQueue {
-public:
-    void enqueue(std::function<void()> job) override { mThreads.Run(std::move(job)); }
-    void shutdown() override { mThreads.Drain(); }
-
-private:
-    ConnectionThreads mThreads;
-};
 
 /// Set by a handler on the worker that runs it, when its answer comes later.
 thread_local std::shared_ptr<LaterAnswer> tLater;
@@ -113,6 +102,20 @@ public:
     void shutdown() override {}
 };
 
+using TlsContext = std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)>;
+
+TlsContext MakeTlsContext(const std::filesystem::path& certificate, const std::filesystem::path& key)
+{
+    TlsContext context(SSL_CTX_new(TLS_server_method()), &SSL_CTX_free);
+    if (!context || SSL_CTX_set_min_proto_version(context.get(), TLS1_2_VERSION) != 1 ||
+        SSL_CTX_use_certificate_chain_file(context.get(), certificate.c_str()) != 1 ||
+        SSL_CTX_use_PrivateKey_file(context.get(), key.c_str(), SSL_FILETYPE_PEM) != 1 ||
+        SSL_CTX_check_private_key(context.get()) != 1)
+        throw std::runtime_error("cannot use the certificate " + certificate.string() + " with that key");
+    SSL_CTX_set_mode(context.get(), SSL_MODE_ENABLE_PARTIAL_WRITE | SSL_MODE_ACCEPT_MOVING_WRITE_BUFFER);
+    return context;
+}
+
 struct Route {
     std::string method;
     std::string path;
@@ -149,23 +152,19 @@ public:
     Implementation(const std::filesystem::path& certificate, const std::filesystem::path& key,
                    const ConnectionLimits& limits)
         : mScheme(certificate.empty() ? "http" : "https"),
+          mTls(certificate.empty() ? TlsContext(nullptr, &SSL_CTX_free) : MakeTlsContext(certificate, key)),
           mChain([this](const HttpRequest& request) { return Dispatch(request); })
     {
-        if (certificate.empty()) {
-            auto server = std::make_unique<WholeRequestServer>();
-            mConnections = std::make_unique<Connections>(
-                limits, [server = server.get()](const std::string& request, const Peer& peer, bool last) {
-                    return server->Answer(request, peer, last);
-                });
-            server->adopt = [connections = mConnections.get()](socket_t socket) { connections->Adopt(socket); };
-            server->new_task_queue = [] { return std::make_unique<HandingOn>().release(); };
-            mServer = std::move(server);
-        } else {
-            mServer = std::make_unique<httplib::SSLServer>(certificate.c_str(), key.c_str());
-            mServer->new_task_queue = [] { return std::make_unique<GrowingQueue>().release(); };
-        }
-        if (!mServer->is_valid())
-            throw std::runtime_error("cannot use the certificate " + certificate.string() + " with that key");
+        auto server = std::make_unique<WholeRequestServer>();
+        mConnections = std::make_unique<Connections>(
+            limits,
+            [server = server.get()](const std::string& request, const Peer& peer, bool last) {
+                return server->Answer(request, peer, last);
+            },
+            mTls.get());
+        server->adopt = [connections = mConnections.get()](socket_t socket) { connections->Adopt(socket); };
+        server->new_task_queue = [] { return std::make_unique<HandingOn>().release(); };
+        mServer = std::move(server);
 
         mServer->set_tcp_nodelay(true);
         mServer->set_keep_alive_max_count(kRequestsPerConnection);
@@ -214,8 +213,7 @@ public:
             return;
         mServer->stop();
         mListener.join();
-        if (mConnections)
-            mConnections->Stop();
+        mConnections->Stop();
     }
 
 private:
@@ -251,15 +249,9 @@ private:
 
         HttpResponse response{500};
         engine::Guarded(request.path, [&] { response = mChain(request); });
-        if (response.later && mConnections) {
+        if (response.later) {
             tLater = std::move(response.later);
             return;
-        }
-        if (response.later) {
-            // Over TLS the library's own thread for the connection waits.
-            std::promise<HttpResponse> given;
-            response.later->OnGiven([&given](HttpResponse answer) { given.set_value(std::move(answer)); });
-            response = given.get_future().get();
         }
         // Left unset, the status becomes 206 for a request that asked for a range.
         if (response.status != 200)
@@ -282,6 +274,7 @@ private:
     }
 
     const std::string mScheme;
+    TlsContext mTls;
     std::unique_ptr<httplib::Server> mServer;
     socket_t mSocket = INVALID_SOCKET;
     std::vector<Route> mRoutes;

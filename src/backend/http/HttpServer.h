@@ -66,7 +66,7 @@ std::map<std::string, std::string> ParseForm(const std::string& body);
 
 /// Routes HTTP(S) requests to the services. Handlers run side by side on a few workers, so they must guard their own
 /// state, and one that would wait long answers later instead. An exception that escapes one is logged and answered
-/// with 500. Over plain HTTP, a request reaches a worker only once it has arrived whole (see Connections).
+/// with 500. A request reaches a worker only once it has arrived whole (see Connections).
 class HttpServer {
 public:
     using Handler = std::function<HttpResponse(const HttpRequest&)>;
