@@ -132,6 +132,7 @@ HttpResponse PushService::Poll(const HttpRequest& request)
         return {400};
 
     const std::uint64_t looked = gPushChanges;
+    const std::int64_t lookedElsewhere = mDatabase.ChangesElsewhere();
     Transaction db(mDatabase);
     const PushPollResponse answer{WaitingMessages(db, *poll)};
     db.Commit();
@@ -139,32 +140,30 @@ HttpResponse PushService::Poll(const HttpRequest& request)
     if (!answer.messages.empty() || mClosed)
         return {.body = engine::ToJson(answer)};
     auto later = std::make_shared<LaterAnswer>();
-    mWaiters.push_back({std::move(*poll), later, std::chrono::steady_clock::now() + kLongestPoll, looked});
+    mWaiters.push_back(
+        {std::move(*poll), later, std::chrono::steady_clock::now() + kLongestPoll, looked, lookedElsewhere});
     return {.later = std::move(later)};
 }
 
 void PushService::Watch()
 {
-    std::optional<std::int64_t> elsewhere;
     std::unique_lock lock(mMutex);
     while (!mClosed) {
         mWake.wait_for(lock, kLookInterval);
         const std::uint64_t changes = gPushChanges;
-        bool changedElsewhere = false;
-        if (!mWaiters.empty() && !mClosed) {
-            const std::int64_t version = mDatabase.ChangesElsewhere();
-            changedElsewhere = elsewhere && *elsewhere != version;
-            elsewhere = version;
-        }
-        const bool anyToLook = std::ranges::any_of(
-            mWaiters, [&](const Waiter& waiter) { return changedElsewhere || waiter.looked != changes; });
+        const std::int64_t elsewhere = mWaiters.empty() || mClosed ? 0 : mDatabase.ChangesElsewhere();
+        const auto hasChanged = [&](const Waiter& waiter) {
+            return waiter.looked != changes || waiter.lookedElsewhere != elsewhere;
+        };
+        const bool anyToLook = std::ranges::any_of(mWaiters, hasChanged);
         std::vector<std::pair<std::shared_ptr<LaterAnswer>, PushPollResponse>> answers;
         if (anyToLook && !mClosed) {
             Transaction db(mDatabase);
             for (Waiter& waiter : mWaiters) {
-                if (!changedElsewhere && waiter.looked == changes)
+                if (!hasChanged(waiter))
                     continue;
                 waiter.looked = changes;
+                waiter.lookedElsewhere = elsewhere;
                 if (PushPollResponse found{WaitingMessages(db, waiter.poll)}; !found.messages.empty()) {
                     answers.emplace_back(waiter.answer, std::move(found));
                     waiter.answer.reset();

@@ -35,8 +35,9 @@ private:
         protocol::PushPollRequest poll;
         std::shared_ptr<LaterAnswer> answer;
         std::chrono::steady_clock::time_point deadline;
-        /// The count of this process's changes when the poll last looked.
+        /// The count of this process's changes, and the database's of others, when the poll last looked.
         std::uint64_t looked = 0;
+        std::int64_t lookedElsewhere = 0;
     };
 
     HttpResponse Poll(const HttpRequest& request);
