@@ -41,16 +41,28 @@ const BackendOptions& WithPrivateData(const BackendOptions& options)
     return options;
 }
 
+Economy LoadEconomy(const BackendOptions& options)
+{
+    Economy economy = Economy::Load(options.assets);
+    if (options.fastGames)
+        economy.rules.shortestMatchSeconds = 0;
+    return economy;
+}
+
 } // namespace
 
 struct Backend::Services {
     explicit Services(const BackendOptions& options)
-        : economy(Economy::Load(WithPrivateData(options).assets)),
+        : economy(LoadEconomy(WithPrivateData(options))),
           database(options.DatabaseFile()),
           server(options.certificate, options.key, {.perAddress = options.connectionsPerAddress}),
           api(server, database, economy, options.data),
           pushes(server, database),
-          lobbies(wallClock, [this](const std::string& lobbyId) { RecordMatchStart(database, lobbyId); }),
+          lobbies(
+              wallClock, [this](const engine::Lobby& lobby) { RecordMatchStart(database, lobby.id, lobby.playerIds); },
+              [this](const std::string& joinCode, const std::string& playerId) {
+                  return relay.HasArrived(joinCode, playerId);
+              }),
           relay(wallClock)
     {
         for (const auto addEndpoints :
@@ -66,6 +78,7 @@ struct Backend::Services {
         relay.AddRoutes(server);
         relay.Start(options.host, std::uint16_t(options.port));
 
+        server.AddFilter(OnlineAccountFilter(database));
         server.AddFilter(ForcedAnswerFilter(database));
         server.AddFilter(AccessLogFilter(options.data / "access.log"));
         PublishOpeningNews(database, economy);

@@ -18,6 +18,9 @@ struct BackendOptions {
     std::filesystem::path key;
     /// Open connections from one address; several games on one machine share theirs.
     std::size_t connectionsPerAddress = 128;
+    /// The games that report here run faster than real time, as scripted players do, so that a match may end as soon
+    /// as it starts.
+    bool fastGames = false;
 
     std::filesystem::path DatabaseFile() const { return data / "tumblewick.sqlite"; }
     std::filesystem::path UploadsFolder() const { return data / "uploads"; }

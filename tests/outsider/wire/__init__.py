@@ -129,9 +129,9 @@ class Wire:
                 pass
         return None
 
-    def online(self, path, record, secret):
+    def online(self, path, record, secret, headers=None):
         """A call to the online services below "online/": plain JSON, with the caller's secret as a bearer."""
-        headers = {"Authorization": f"Bearer {secret}", "Content-Type": "application/json"}
+        headers = {"Authorization": f"Bearer {secret}", "Content-Type": "application/json", **(headers or {})}
         status, answer = self.request("POST", f"/online/{path}", json.dumps(record).encode(), headers)
         try:
             record = json.loads(answer) if answer.strip() else None
@@ -175,10 +175,33 @@ class Player:
         """The online services under this player's own secret, as its device would call them."""
         return self.wire.online(path, record, self.online_secret)
 
-    def online_id(self):
-        answer = self.online("auth/anonymous", {})
+    def online_id(self, with_account=False):
+        """Signs in to the online services. `with_account` sends the game server's token along, as the game does so
+        that the online id holds this account's seats."""
+        headers = {"Authentication": self.token} if with_account else {}
+        answer = self.wire.online("auth/anonymous", {}, self.online_secret, headers)
         assert answer.ok, answer
         return answer.record["playerId"]
+
+
+    def start_match(self, seats=1):
+        """Opens a lobby as its host and starts its match, as a host's game does. Returns the lobby's id, which the
+        match's report names."""
+        self.online_id(with_account=True)
+        lobby = self.online("lobby/create", {"name": "n", "maxPlayers": seats, "isPrivate": False, "data": {}})
+        assert lobby.ok, lobby
+        self.set_lobby_state(lobby.record["id"], "1")
+        return lobby.record["id"]
+
+    def set_lobby_state(self, lobby_id, state):
+        """"1" starts a hosted lobby's match, and "0" opens it again."""
+        answer = self.online("lobby/update", {"lobbyId": lobby_id, "data": {"s": {"value": state, "index": 0}}})
+        assert answer.ok, answer
+
+    def report_match(self, lobby_id, placement=1, **counters):
+        """A match report, with the counters given and none of the others."""
+        record = {"score": 4000, "accuracy": 0.5, "placement": placement, "lobbyId": lobby_id, **counters}
+        return self.post("secure/play/report", record)
 
 
 def sign_up_guest(wire, nickname=""):
