@@ -32,6 +32,15 @@ namespace backend {
 
 namespace {
 
+/// Also closes a folder that an earlier version left open to every local user.
+const BackendOptions& WithPrivateData(const BackendOptions& options)
+{
+    std::filesystem::create_directories(options.data);
+    std::filesystem::permissions(options.data, std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::replace);
+    return options;
+}
+
 Economy LoadEconomy(const BackendOptions& options)
 {
     Economy economy = Economy::Load(options.assets);
@@ -44,9 +53,9 @@ Economy LoadEconomy(const BackendOptions& options)
 
 struct Backend::Services {
     explicit Services(const BackendOptions& options)
-        : economy(LoadEconomy(options)),
+        : economy(LoadEconomy(WithPrivateData(options))),
           database(options.DatabaseFile()),
-          server(options.certificate, options.key),
+          server(options.certificate, options.key, {.perAddress = options.connectionsPerAddress}),
           api(server, database, economy, options.data),
           pushes(server, database),
           lobbies(

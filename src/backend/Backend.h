@@ -16,6 +16,8 @@ struct BackendOptions {
     int port = 0;
     std::filesystem::path certificate;
     std::filesystem::path key;
+    /// Open connections from one address; several games on one machine share theirs.
+    std::size_t connectionsPerAddress = 128;
     /// The games that report here run faster than real time, as scripted players do, so that a match may end as soon
     /// as it starts.
     bool fastGames = false;

@@ -5,6 +5,7 @@
 
 #include <CLI/CLI.hpp>
 #include <csignal>
+#include <sys/stat.h>
 
 namespace backend {
 namespace {
@@ -36,6 +37,10 @@ int Run(std::vector<std::string> arguments, std::ostream& out)
     program.add_option("--assets", options.assets, "The folder that holds economy, catalogues and web")
         ->check(CLI::ExistingDirectory);
     program.add_option("--content", options.content, "The packer's output");
+    program
+        .add_option("--connections-per-address", options.connectionsPerAddress,
+                    "How many connections one address may hold open at once")
+        ->check(CLI::PositiveNumber);
     CLI::Option* key =
         program.add_option("--key", options.key, "The certificate's private key (PEM)")->check(CLI::ExistingFile);
     program.add_option("--certificate", options.certificate, "Serve TLS with this certificate (PEM)")
@@ -64,6 +69,8 @@ int Run(std::vector<std::string> arguments, std::ostream& out)
 
 int RunCommandLine(std::vector<std::string> arguments, std::ostream& out, std::ostream& errors)
 {
+    // The database, the logs and the outbox's live links are for the backend's user alone.
+    umask(S_IRWXG | S_IRWXO);
     try {
         return Run(std::move(arguments), out);
     } catch (const std::exception& error) {

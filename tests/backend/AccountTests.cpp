@@ -193,6 +193,70 @@ TEST_F(Accounts, AResetLinkSetsThePasswordOnceAndExpires)
     EXPECT_EQ(Stranger().SignIn("login", {.email = kLogin.email, .password = "new & shiny"}).lifeId, device.lifeId);
 }
 
+TEST_F(Accounts, ResetMailIsLimitedAndOnlyTheNewestLinkWorks)
+{
+    Member();
+    const auto ask = [&](const std::string& email) {
+        return Stranger().Post("base/user/passwordreset", PlayerForgotPasswordRequest{email}).status;
+    };
+    const auto mails = [&] { return std::distance(std::filesystem::directory_iterator(options.data / "outbox"), {}); };
+    const std::size_t before = mails();
+    EXPECT_EQ(ask(*kLogin.email), 200);
+    const std::string first = MailedLink();
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(ask(*kLogin.email), 200) << "answered alike beyond the account's limit";
+    EXPECT_EQ(mails() - before, 3);
+    EXPECT_EQ(Stranger().Send("GET", first).status, 404);
+    EXPECT_EQ(Stranger().Send("GET", MailedLink()).status, 200);
+
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(ask(fmt::format("nobody{}@fair.example", i)), 200);
+    EXPECT_EQ(ask("nobody@fair.example"), 503) << "the sender's limit";
+
+    Wait(kSecondsPerHour + 1);
+    EXPECT_EQ(ask(*kLogin.email), 200);
+    EXPECT_EQ(mails() - before, 4);
+}
+
+TEST_F(Accounts, PasswordGuessesAreLimitedPerAccountAndPerAddress)
+{
+    const Device device = Member();
+    for (int i = 0; i < 10; ++i)
+        ASSERT_EQ(
+            Stranger().Post("base/user/login", PlayerLoginRequest{.email = kLogin.email, .password = "wrong"}).status,
+            422);
+    EXPECT_EQ(Stranger().Post("base/user/login", kLogin).status, 503);
+    EXPECT_EQ(
+        device.Post("secure/user/changepassword", PlayerChangePasswordRequest{*kLogin.password, "new-one"}).status,
+        503);
+    Wait(15 * kSecondsPerMinute + 1);
+    EXPECT_EQ(Stranger().SignIn("login", kLogin).lifeId, device.lifeId);
+
+    for (int i = 0; i < 9; ++i)
+        ASSERT_EQ(
+            Stranger().Post("base/user/login", PlayerLoginRequest{.email = kLogin.email, .password = "wrong"}).status,
+            422);
+    EXPECT_EQ(Stranger().SignIn("login", kLogin).lifeId, device.lifeId) << "a right password starts the count anew";
+    for (int i = 0; i < 41; ++i) {
+        const PlayerLoginRequest guess{.email = fmt::format("guess{}@fair.example", i), .password = "wrong"};
+        ASSERT_EQ(Stranger().Post("base/user/login", guess).status, 422);
+    }
+    EXPECT_EQ(Stranger().Post("base/user/login", kLogin).status, 503) << "the address's limit";
+}
+
+TEST_F(Accounts, MadeUpResetCodesAreLimitedPerAddressAndALiveOneStillWorks)
+{
+    const Device device = Member();
+    EXPECT_EQ(Stranger().Post("base/user/passwordreset", PlayerForgotPasswordRequest{*kLogin.email}).status, 200);
+    const std::string link = MailedLink();
+    for (int i = 0; i < 20; ++i)
+        ASSERT_EQ(Stranger().Send("POST", fmt::format("/tw/account/reset?code={:048}", i), "password=guessed").status,
+                  404);
+    EXPECT_EQ(Stranger().Send("POST", "/tw/account/reset?code=made-up", "password=guessed").status, 503);
+    EXPECT_EQ(Stranger().Send("POST", link, "password=new+%26+shiny").status, 200);
+    EXPECT_EQ(Stranger().SignIn("login", {.email = kLogin.email, .password = "new & shiny"}).lifeId, device.lifeId);
+}
+
 TEST_F(Accounts, RemovingTheEmailLeavesAGuestAndKillsItsLinks)
 {
     const Device device = Member();

@@ -94,6 +94,28 @@ TEST_F(Social, OnlyTheRecipientAcceptsAndTheGraphStaysSymmetric)
     EXPECT_EQ(Lists(anna), "");
 }
 
+TEST_F(Social, RequestsNobodyAnsweredLeaveRoomForFriends)
+{
+    std::vector<Device> strangers;
+    for (int i = 0; i < 100; ++i) {
+        strangers.push_back(Guest(fmt::format("Stranger{}", i)));
+        ASSERT_EQ(Tell(strangers.back(), "sendfriendrequest", anna).status, 200);
+    }
+    EXPECT_EQ(Tell(Guest("Cara"), "sendfriendrequest", anna).status, 422);
+
+    ASSERT_EQ(Tell(anna, "sendfriendrequest", bella).status, 200);
+    ASSERT_EQ(Tell(bella, "respondfriendrequest", anna, Status::ACCEPTED).status, 200);
+    EXPECT_TRUE(Lists(bella).starts_with("ACCEPTED Anna"));
+
+    for (int i = 0; i < 99; ++i)
+        ASSERT_EQ(Tell(anna, "respondfriendrequest", strangers[i], Status::ACCEPTED).status, 200);
+    EXPECT_EQ(Tell(anna, "respondfriendrequest", strangers[99], Status::ACCEPTED).status, 422);
+    EXPECT_EQ(Tell(anna, "sendfriendrequest", strangers[99]).status, 422);
+    const auto lists = anna.Get("secure/user/getfriendslist").As<FriendResponse>();
+    EXPECT_EQ(lists.friends->size(), 100);
+    EXPECT_EQ(lists.pending->size(), 1);
+}
+
 TEST_F(Social, AnInvitationNeedsFriendshipAndReachesTheWaitingDeviceOnce)
 {
     const auto invite = [&] {

@@ -1,5 +1,6 @@
 #include "backend/accounts/Accounts.h"
 
+#include "backend/accounts/Attempts.h"
 #include "backend/accounts/ClientConfiguration.h"
 #include "backend/accounts/Credentials.h"
 #include "backend/accounts/MailLinks.h"
@@ -81,6 +82,33 @@ void DemandEmailAccount(const Call& call)
     Demand(!call.player.IsGuest(), "This account has no e-mail address.", "email");
 }
 
+/// Counted before the password is checked, so that guesses sent all at once are limited as those sent in turn.
+/// Returns the address's attempt, which a right password takes back.
+std::int64_t CountGuess(Call& call, const std::string& account)
+{
+    const std::optional<std::int64_t> fromAddress = Attempt(call.db, kGuessesPerAddress, call.request.address);
+    if (!fromAddress || !Attempt(call.db, kGuessesPerAccount, account))
+        throw Refusal(RestResponse::HTTP_BUSY);
+    return *fromAddress;
+}
+
+void ForgetRightGuess(Call& call, const std::string& account, std::int64_t fromAddress)
+{
+    ForgetAttempts(call.db, kGuessesPerAccount, account);
+    ForgetAttempt(call.db, fromAddress);
+}
+
+/// Password work outside the transaction, in a turn of the caller's address.
+template <class Work>
+auto WithPasswordTurn(Call& call, Work work)
+{
+    decltype(work()) result{};
+    const bool hadTurn = call.Aside([&] { return TakePasswordTurn(call.request.address, [&] { result = work(); }); });
+    if (!hadTurn)
+        throw Refusal(RestResponse::HTTP_BUSY);
+    return result;
+}
+
 PlayerLoginResponse Launch(Call& call, const DeviceInfo& device)
 {
     return LoginAnswer(call, call.Token(), device, Deliver::RequestsAndNews);
@@ -94,12 +122,16 @@ PlayerLoginResponse PlayAsGuest(Call& call, const PlayerLoginRequest& request)
 PlayerLoginResponse LogIn(Call& call, const PlayerLoginRequest& request)
 {
     const std::string email = request.email.value_or("");
-    const std::string hash = FindPlayerByEmail(call.db, email).value_or(Player{}).passwordHash;
-    const bool matches = call.Aside([&] { return PasswordMatches(request.password.value_or(""), hash); });
+    const std::optional<Player> known = FindPlayerByEmail(call.db, email);
+    const std::string guessed = known ? std::to_string(known->lifeId) : email;
+    const std::int64_t guess = CountGuess(call, guessed);
+    const std::string hash = known.value_or(Player{}).passwordHash;
+    const bool matches = WithPasswordTurn(call, [&] { return PasswordMatches(request.password.value_or(""), hash); });
 
     const std::optional<Player> account = FindPlayerByEmail(call.db, email);
     Demand(matches && account && account->passwordHash == hash, "The e-mail address or the password is wrong.",
            "password");
+    ForgetRightGuess(call, guessed, guess);
     if (account->banned)
         throw Refusal(RestResponse::API_BANNED);
     return SignInAs(call, *account, request);
@@ -110,7 +142,7 @@ PlayerLoginResponse Register(Call& call, const PlayerLoginRequest& request)
 {
     DemandValidEmail(request.email.value_or(""));
     DemandValidPassword(request.password.value_or(""));
-    const std::string hash = call.Aside([&] { return HashPassword(*request.password); });
+    const std::string hash = WithPasswordTurn(call, [&] { return HashPassword(*request.password); });
 
     const bool upgrades = call.IsSignedIn() && call.player.IsGuest();
     Player account = upgrades ? call.player : InsertPlayer(call.db);
@@ -130,7 +162,10 @@ PlayerLoginResponse Register(Call& call, const PlayerLoginRequest& request)
 void RequestPasswordReset(Call& call, const PlayerForgotPasswordRequest& request)
 {
     DemandValidEmail(request.email);
-    if (const std::optional<Player> account = FindPlayerByEmail(call.db, request.email))
+    if (!Attempt(call.db, kResetRequestsPerAddress, call.request.address))
+        throw Refusal(RestResponse::HTTP_BUSY);
+    const std::optional<Player> account = FindPlayerByEmail(call.db, request.email);
+    if (account && Attempt(call.db, kResetMailsPerAccount, std::to_string(account->lifeId)))
         SendPasswordResetMail(call, *account);
 }
 
@@ -139,11 +174,13 @@ PlayerChangePasswordResponse ChangePassword(Call& call, const PlayerChangePasswo
     DemandEmailAccount(call);
     DemandValidPassword(request.newPassword);
     const std::string oldHash = call.player.passwordHash;
-    const std::string newHash = call.Aside([&] {
+    const std::int64_t guess = CountGuess(call, std::to_string(call.player.lifeId));
+    const std::string newHash = WithPasswordTurn(call, [&] {
         return PasswordMatches(request.currentPassword, oldHash) ? HashPassword(request.newPassword) : std::string();
     });
     Demand(!newHash.empty() && call.player.passwordHash == oldHash, "The current password is wrong.",
            "currentPassword");
+    ForgetRightGuess(call, std::to_string(call.player.lifeId), guess);
 
     call.player.passwordHash = newHash;
     return {RenewToken(call.db, call.Token())};

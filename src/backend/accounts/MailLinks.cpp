@@ -1,5 +1,6 @@
 #include "backend/accounts/MailLinks.h"
 
+#include "backend/accounts/Attempts.h"
 #include "backend/accounts/Credentials.h"
 #include "backend/accounts/Secrets.h"
 #include "backend/accounts/Tokens.h"
@@ -19,9 +20,11 @@ constexpr std::int64_t kLinkLifetimeSeconds = kSecondsPerDay;
 const std::string kVerifyPath = "tw/account/verify";
 const std::string kResetPath = "tw/account/reset";
 
+/// Only the newest link of each purpose works.
 std::string NewLink(Call& call, const Player& player, Purpose purpose)
 {
     const std::string code = RandomHex(kCodeBytes);
+    call.db.Run("DELETE FROM mailLinks WHERE lifeId = ? AND purpose = ?", player.lifeId, purpose);
     call.db.Run("INSERT INTO mailLinks VALUES (?, ?, ?, ?)", HashToken(code), player.lifeId, purpose,
                 call.db.Now() + kLinkLifetimeSeconds);
     return call.request.ownRoot + (purpose == Purpose::Verification ? kVerifyPath : kResetPath) + "?code=" + code;
@@ -57,6 +60,26 @@ HttpResponse DeadLinkPage()
                    "<p>It was used already, or it is too old. Ask for a new one in the game.</p>", 404);
 }
 
+HttpResponse TooManyTriesPage()
+{
+    return WebPage("Too many tries", "<p>Wait a while, then try again.</p>", 503);
+}
+
+/// A code that leads nowhere counts against the address that sent it.
+HttpResponse DeadLinkPage(Database& database, const HttpRequest& request)
+{
+    Transaction db(database);
+    const bool allowed = Attempt(db, kDeadResetLinksPerAddress, request.address).has_value();
+    db.Commit();
+    return allowed ? DeadLinkPage() : TooManyTriesPage();
+}
+
+bool IsLiveResetCode(Database& database, const std::string& code)
+{
+    Transaction db(database);
+    return AddresseeOf(db, code, Purpose::PasswordReset).has_value();
+}
+
 HttpResponse ResetForm(std::string_view problem, int status)
 {
     return WebPage(
@@ -82,19 +105,23 @@ HttpResponse Verify(Database& database, const HttpRequest& request)
 
 HttpResponse OfferReset(Database& database, const HttpRequest& request)
 {
-    Transaction db(database);
-    return AddresseeOf(db, request.Parameter("code"), Purpose::PasswordReset) ? ResetForm("", 200) : DeadLinkPage();
+    return IsLiveResetCode(database, request.Parameter("code")) ? ResetForm("", 200) : DeadLinkPage(database, request);
 }
 
+/// The code is looked up before the password is hashed, so that made-up codes cost next to nothing.
 HttpResponse Reset(Database& database, const HttpRequest& request)
 {
+    if (!IsLiveResetCode(database, request.Parameter("code")))
+        return DeadLinkPage(database, request);
     const std::string password = ParseForm(request.body)["password"];
     try {
         DemandValidPassword(password);
     } catch (const Refusal& refusal) {
         return ResetForm(refusal.what(), static_cast<int>(refusal.status));
     }
-    const std::string hash = HashPassword(password);
+    std::string hash;
+    if (!TakePasswordTurn(request.address, [&] { hash = HashPassword(password); }))
+        return TooManyTriesPage();
 
     Transaction db(database);
     std::optional<Player> player = AddresseeOf(db, request.Parameter("code"), Purpose::PasswordReset);

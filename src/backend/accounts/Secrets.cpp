@@ -3,6 +3,7 @@
 #include <sodium.h>
 
 #include <mutex>
+#include <set>
 
 namespace backend {
 namespace {
@@ -24,6 +25,10 @@ std::string ToHex(std::span<const unsigned char> bytes)
 
 /// A password hash takes 64 MB, so a crowd of sign-ins waits its turn.
 std::mutex gPasswordWork;
+
+constexpr std::size_t kMostWaitingForPasswords = 8;
+std::mutex gPasswordQueue;
+std::set<std::string> gWaitingForPasswords;
 
 } // namespace
 
@@ -66,6 +71,29 @@ bool PasswordMatches(const std::string& password, const std::string& hash)
     RequireSodium();
     const std::lock_guard turn(gPasswordWork);
     return crypto_pwhash_str_verify(hash.c_str(), password.data(), password.size()) == 0;
+}
+
+} // namespace backend
+
+namespace backend {
+
+bool TakePasswordTurn(const std::string& caller, const std::function<void()>& work)
+{
+    {
+        const std::lock_guard lock(gPasswordQueue);
+        if (gWaitingForPasswords.size() >= kMostWaitingForPasswords || !gWaitingForPasswords.insert(caller).second)
+            return false;
+    }
+    struct Leave {
+        const std::string& caller;
+        ~Leave()
+        {
+            const std::lock_guard lock(gPasswordQueue);
+            gWaitingForPasswords.erase(caller);
+        }
+    } leave{caller};
+    work();
+    return true;
 }
 
 } // namespace backend

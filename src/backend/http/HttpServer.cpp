@@ -1,9 +1,9 @@
 #include "backend/http/HttpServer.h"
 
-#include "backend/http/ConnectionThreads.h"
 #include "engine/core/Log.h"
 
 #include <httplib.h>
+#include <openssl/ssl.h>
 
 namespace backend {
 namespace {
@@ -24,14 +24,97 @@ std::string ValueOrEmpty(const std::map<std::string, std::string>& values, const
     return found == values.end() ? std::string() : found->second;
 }
 
-class GrowingQueue final : public httplib::TaskQueue {
+/// Set by a handler on the worker that runs it, when its answer comes later.
+thread_local std::shared_ptr<LaterAnswer> tLater;
+
+/// One request that has arrived whole, and the answer written to it.
+class RequestStream final : public httplib::Stream {
 public:
-    void enqueue(std::function<void()> job) override { mThreads.Run(std::move(job)); }
-    void shutdown() override { mThreads.Drain(); }
+    RequestStream(const std::string& request, const Peer& peer) : mRequest(request), mPeer(peer) {}
+
+    bool is_readable() const override { return mRead < mRequest.size(); }
+    bool is_writable() const override { return true; }
+
+    ssize_t read(char* bytes, size_t size) override
+    {
+        const std::size_t count = std::min(size, mRequest.size() - mRead);
+        std::copy_n(mRequest.data() + mRead, count, bytes);
+        mRead += count;
+        return static_cast<ssize_t>(count);
+    }
+
+    ssize_t write(const char* bytes, size_t size) override
+    {
+        mAnswer.append(bytes, size);
+        return static_cast<ssize_t>(size);
+    }
+
+    void get_remote_ip_and_port(std::string& ip, int& port) const override
+    {
+        ip = mPeer.address;
+        port = mPeer.port;
+    }
+
+    void get_local_ip_and_port(std::string& ip, int& port) const override
+    {
+        ip = mPeer.localAddress;
+        port = mPeer.localPort;
+    }
+
+    socket_t socket() const override { return INVALID_SOCKET; }
+
+    std::string TakeAnswer() { return std::move(mAnswer); }
 
 private:
-    ConnectionThreads mThreads;
+    const std::string& mRequest;
+    const Peer& mPeer;
+    std::size_t mRead = 0;
+    std::string mAnswer;
 };
+
+/// The library parses and answers each request, but Connections reads them: the library would give every
+/// connection a thread of its own for as long as its client cares to keep it, and lose requests sent together.
+class WholeRequestServer final : public httplib::Server {
+public:
+    std::function<void(socket_t)> adopt;
+
+    Exchange Answer(const std::string& request, const Peer& peer, bool last)
+    {
+        RequestStream stream(request, peer);
+        bool closed = false;
+        tLater.reset();
+        process_request(stream, last, closed, {});
+        return {stream.TakeAnswer(), closed || last, std::exchange(tLater, nullptr)};
+    }
+
+private:
+    bool process_and_close_socket(socket_t socket) override
+    {
+        adopt(socket);
+        return true;
+    }
+};
+
+/// Hands each accepted socket on at once, on the listener's thread.
+class HandingOn final : public httplib::TaskQueue {
+public:
+    void enqueue(std::function<void()> job) override { job(); }
+    void shutdown() override {}
+};
+
+using TlsContext = std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)>;
+
+TlsContext MakeTlsContext(const std::filesystem::path& certificate, const std::filesystem::path& key)
+{
+    TlsContext context(SSL_CTX_new(TLS_server_method()), &SSL_CTX_free);
+    if (!context || SSL_CTX_set_min_proto_version(context.get(), TLS1_2_VERSION) != 1 ||
+        SSL_CTX_use_certificate_chain_file(context.get(), certificate.c_str()) != 1 ||
+        SSL_CTX_use_PrivateKey_file(context.get(), key.c_str(), SSL_FILETYPE_PEM) != 1 ||
+        SSL_CTX_check_private_key(context.get()) != 1)
+        throw std::runtime_error("cannot use the certificate " + certificate.string() + " with that key");
+    SSL_CTX_set_mode(context.get(), SSL_MODE_ENABLE_PARTIAL_WRITE | SSL_MODE_ACCEPT_MOVING_WRITE_BUFFER);
+    return context;
+}
 
 struct Route {
     std::string method;
@@ -66,16 +149,23 @@ std::map<std::string, std::string> ParseForm(const std::string& body)
 
 class HttpServer::Implementation {
 public:
-    Implementation(const std::filesystem::path& certificate, const std::filesystem::path& key)
+    Implementation(const std::filesystem::path& certificate, const std::filesystem::path& key,
+                   const ConnectionLimits& limits)
         : mScheme(certificate.empty() ? "http" : "https"),
-          mServer(certificate.empty() ? std::make_unique<httplib::Server>()
-                                      : std::make_unique<httplib::SSLServer>(certificate.c_str(), key.c_str())),
+          mTls(certificate.empty() ? TlsContext(nullptr, &SSL_CTX_free) : MakeTlsContext(certificate, key)),
           mChain([this](const HttpRequest& request) { return Dispatch(request); })
     {
-        if (!mServer->is_valid())
-            throw std::runtime_error("cannot use the certificate " + certificate.string() + " with that key");
+        auto server = std::make_unique<WholeRequestServer>();
+        mConnections = std::make_unique<Connections>(
+            limits,
+            [server = server.get()](const std::string& request, const Peer& peer, bool last) {
+                return server->Answer(request, peer, last);
+            },
+            mTls.get());
+        server->adopt = [connections = mConnections.get()](socket_t socket) { connections->Adopt(socket); };
+        server->new_task_queue = [] { return std::make_unique<HandingOn>().release(); };
+        mServer = std::move(server);
 
-        mServer->new_task_queue = [] { return std::make_unique<GrowingQueue>().release(); };
         mServer->set_tcp_nodelay(true);
         mServer->set_keep_alive_max_count(kRequestsPerConnection);
         mServer->set_keep_alive_timeout(kKeepAliveSeconds);
@@ -123,6 +213,7 @@ public:
             return;
         mServer->stop();
         mListener.join();
+        mConnections->Stop();
     }
 
 private:
@@ -158,6 +249,10 @@ private:
 
         HttpResponse response{500};
         engine::Guarded(request.path, [&] { response = mChain(request); });
+        if (response.later) {
+            tLater = std::move(response.later);
+            return;
+        }
         // Left unset, the status becomes 206 for a request that asked for a range.
         if (response.status != 200)
             out.status = response.status;
@@ -179,15 +274,19 @@ private:
     }
 
     const std::string mScheme;
+    TlsContext mTls;
     std::unique_ptr<httplib::Server> mServer;
     socket_t mSocket = INVALID_SOCKET;
     std::vector<Route> mRoutes;
     Handler mChain;
     std::thread mListener;
+    /// Ends before the server whose requests it reads.
+    std::unique_ptr<Connections> mConnections;
 };
 
-HttpServer::HttpServer(const std::filesystem::path& certificate, const std::filesystem::path& key)
-    : mImplementation(std::make_unique<Implementation>(certificate, key))
+HttpServer::HttpServer(const std::filesystem::path& certificate, const std::filesystem::path& key,
+                       const ConnectionLimits& limits)
+    : mImplementation(std::make_unique<Implementation>(certificate, key, limits))
 {}
 
 HttpServer::~HttpServer()

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "backend/http/Connections.h"
+
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -30,17 +34,39 @@ struct HttpRequest {
     std::string Parameter(const std::string& name) const;
 };
 
+class LaterAnswer;
+
 struct HttpResponse {
     int status = 200;
     std::string body = {};
     std::string contentType = "application/json";
+    /// Set by a handler that answers later. The rest is then ignored.
+    std::shared_ptr<LaterAnswer> later = {};
+};
+
+/// An answer that a handler gives later, from any thread, such as that of a long poll. Until then the connection
+/// waits and holds no thread.
+class LaterAnswer {
+public:
+    /// Only the first answer counts.
+    void Give(HttpResponse response);
+
+    /// Delivers the answer once, at once if it has been given already.
+    void OnGiven(std::function<void(HttpResponse)> deliver);
+
+private:
+    std::mutex mMutex;
+    bool mGiven = false;
+    std::optional<HttpResponse> mAnswer;
+    std::function<void(HttpResponse)> mDeliver;
 };
 
 /// The values of an HTML form's body, decoded.
 std::map<std::string, std::string> ParseForm(const std::string& body);
 
-/// Routes HTTP(S) requests to the services. Handlers run side by side, each connection on its own thread, so they may
-/// block and must guard their own state. An exception that escapes one is logged and answered with 500.
+/// Routes HTTP(S) requests to the services. Handlers run side by side on a few workers, so they must guard their own
+/// state, and one that would wait long answers later instead. An exception that escapes one is logged and answered
+/// with 500. A request reaches a worker only once it has arrived whole (see Connections).
 class HttpServer {
 public:
     using Handler = std::function<HttpResponse(const HttpRequest&)>;
@@ -51,7 +77,8 @@ public:
     static constexpr std::size_t kMaxBodyBytes = 512 * 1024;
 
     /// Serves TLS when given a certificate and its key, both in PEM form.
-    explicit HttpServer(const std::filesystem::path& certificate = {}, const std::filesystem::path& key = {});
+    explicit HttpServer(const std::filesystem::path& certificate = {}, const std::filesystem::path& key = {},
+                        const ConnectionLimits& limits = {});
     ~HttpServer();
 
     /// A path such as "/online/lobby/create" matches exactly; one that ends in "*" matches all that starts with the

@@ -9,8 +9,9 @@ namespace {
 using namespace protocol;
 using Status = FriendRequestStatus;
 
-/// Friends and open requests together.
-constexpr std::int32_t kMostConnections = 100;
+constexpr std::int32_t kMostFriends = 100;
+/// Requests that nobody has answered are counted apart, each way, so that strangers cannot fill a friend list.
+constexpr std::int32_t kMostOpenRequests = 100;
 constexpr std::size_t kLongestJoinCode = 64;
 
 struct Connection {
@@ -28,9 +29,16 @@ std::optional<Status> StatusWith(Call& call, std::int64_t otherId)
                                otherId);
 }
 
-bool HasRoom(Transaction& db, std::int64_t lifeId)
+bool HasRoom(Transaction& db, std::int64_t lifeId, Status status)
 {
-    return db.One<std::int32_t>("SELECT count(*) FROM friends WHERE lifeId = ?", lifeId) < kMostConnections;
+    const std::int32_t most = status == Status::ACCEPTED ? kMostFriends : kMostOpenRequests;
+    return db.One<std::int32_t>("SELECT count(*) FROM friends WHERE lifeId = ? AND status = ?", lifeId, status) < most;
+}
+
+void DemandRoomForFriendship(Call& call, std::int64_t otherId)
+{
+    Demand(HasRoom(call.db, call.player.lifeId, Status::ACCEPTED), "Your friend list is full.");
+    Demand(HasRoom(call.db, otherId, Status::ACCEPTED), "That player's friend list is full.");
 }
 
 void Connect(Call& call, std::int64_t otherId, Status mine, Status theirs)
@@ -66,10 +74,11 @@ FriendResponse SendRequest(Call& call, const FriendBase& other)
     Demand(FindPlayer(call.db, other.lifeId).has_value(), "There is no such player.", "lifeId");
     const std::optional<Status> status = StatusWith(call, other.lifeId);
     if (status == Status::RECEIVED) {
+        DemandRoomForFriendship(call, other.lifeId);
         Connect(call, other.lifeId, Status::ACCEPTED, Status::ACCEPTED);
     } else if (!status) {
-        Demand(HasRoom(call.db, call.player.lifeId), "Your friend list is full.");
-        Demand(HasRoom(call.db, other.lifeId), "That player's friend list is full.");
+        Demand(HasRoom(call.db, call.player.lifeId, Status::SENT), "Your friend list is full.");
+        Demand(HasRoom(call.db, other.lifeId, Status::RECEIVED), "That player's friend list is full.");
         Connect(call, other.lifeId, Status::SENT, Status::RECEIVED);
     }
     return ListFriends(call);
@@ -81,6 +90,8 @@ FriendResponse RespondToRequest(Call& call, const FriendBase& other)
     if (other.statusId == Status::ACCEPTED) {
         Demand(status == Status::RECEIVED || status == Status::ACCEPTED, "That player has not asked to be your friend.",
                "lifeId");
+        if (status == Status::RECEIVED)
+            DemandRoomForFriendship(call, other.lifeId);
         Connect(call, other.lifeId, Status::ACCEPTED, Status::ACCEPTED);
     } else {
         Demand(other.statusId == Status::DECLINED, "A request is accepted or declined.", "statusId");

@@ -62,6 +62,12 @@ Database::Database(const std::filesystem::path& file)
 
 Database::~Database() = default;
 
+std::int64_t Database::ChangesElsewhere()
+{
+    const std::lock_guard lock(mMutex);
+    return mConnection->execAndGet("PRAGMA data_version").getInt64();
+}
+
 SQLite::Statement& Database::Prepared(std::string_view sql)
 {
     auto found = mStatements.find(sql);

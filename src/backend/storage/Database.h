@@ -22,6 +22,10 @@ public:
     explicit Database(const std::filesystem::path& file);
     ~Database();
 
+    /// A number that changes when another process, such as an operator's command, has written to the file. It
+    /// takes no transaction.
+    std::int64_t ChangesElsewhere();
+
 private:
     friend class Transaction;
 

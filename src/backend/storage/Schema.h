@@ -27,6 +27,9 @@ CREATE INDEX IF NOT EXISTS tokensByPlayer ON tokens (lifeId);
 CREATE TABLE IF NOT EXISTS mailLinks (
     hash TEXT PRIMARY KEY, lifeId INTEGER NOT NULL REFERENCES players ON DELETE CASCADE,
     purpose INTEGER, expiresAt INTEGER);
+CREATE TABLE IF NOT EXISTS attempts (kind TEXT NOT NULL, key TEXT NOT NULL, at INTEGER NOT NULL);
+CREATE INDEX IF NOT EXISTS attemptsByKey ON attempts (kind, key);
+CREATE INDEX IF NOT EXISTS attemptsByTime ON attempts (kind, at);
 CREATE TABLE IF NOT EXISTS otherGames (
     lifeId INTEGER REFERENCES players ON DELETE CASCADE, gameId INTEGER, PRIMARY KEY (lifeId, gameId));
 CREATE TABLE IF NOT EXISTS feedback (

@@ -77,17 +77,22 @@ class Answer:
 class Wire:
     """Requests to one backend, each on a fresh connection, as a stranger's script would send them."""
 
-    def __init__(self, url, cipher=None):
+    def __init__(self, url, cipher=None, source=None):
+        """`source` is a loopback address of 127.0.0.0/8 to send from, so that a stranger and an honest player can
+        be told apart by their addresses as they would be on a network."""
         parts = urllib.parse.urlsplit(url)
         assert parts.hostname in ("127.0.0.1", "localhost", "::1"), "the outsider speaks only to loopback"
+        assert source is None or source.startswith("127."), "the outsider sends only from loopback"
         self.url = url.rstrip("/")
         self.host = parts.hostname
         self.port = parts.port
         self.cipher = cipher or Envelope()
+        self.source = source
 
     def request(self, method, path, body=b"", headers=None, timeout=TIMEOUT_SECONDS):
         """Returns (status, body bytes). `path` starts below the root, with its slash."""
-        connection = http.client.HTTPConnection(self.host, self.port, timeout=timeout)
+        connection = http.client.HTTPConnection(self.host, self.port, timeout=timeout,
+                                                source_address=(self.source, 0) if self.source else None)
         try:
             connection.request(method, path, body=body, headers=headers or {})
             response = connection.getresponse()
@@ -135,7 +140,7 @@ class Wire:
         return Answer(status, answer, record)
 
     def raw(self):
-        return RawConnection(self.host, self.port)
+        return RawConnection(self.host, self.port, source=self.source)
 
 
 DEVICE = {"uniqueDeviceId": "", "deviceName": "script", "deviceModel": "script", "deviceOS": "Android 13",
@@ -217,8 +222,9 @@ class RawConnection:
     """A socket that sends what it is told, when it is told, for the cases that hold a connection open or send a
     request by halves."""
 
-    def __init__(self, host, port, timeout=TIMEOUT_SECONDS):
-        self.socket = socket.create_connection((host, port), timeout=timeout)
+    def __init__(self, host, port, timeout=TIMEOUT_SECONDS, source=None):
+        self.socket = socket.create_connection((host, port), timeout=timeout,
+                                               source_address=(source, 0) if source else None)
 
     def send(self, data):
         """Returns False once the other side has closed."""
