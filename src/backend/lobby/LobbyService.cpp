@@ -3,6 +3,8 @@
 #include "backend/accounts/Secrets.h"
 #include "engine/core/Strings.h"
 
+#include <ranges>
+
 namespace backend {
 
 using namespace engine;
@@ -61,10 +63,33 @@ bool IsMatchRunning(const Lobby& lobby)
     return state != lobby.data.end() && state->second.value == "1";
 }
 
+std::string RelayCodeOf(const Lobby& lobby)
+{
+    const auto code = lobby.data.find("j");
+    return code == lobby.data.end() ? std::string() : code->second.value;
+}
+
+template <class Table>
+double MissesLeft(const Table& table, const std::string& key, double most, double secondsPerMiss, double now)
+{
+    const auto found = table.find(key);
+    if (found == table.end())
+        return most;
+    return std::min(most, found->second.left + (now - found->second.at) / secondsPerMiss);
+}
+
+/// Forgets whoever has all their misses back, so that made-up players fill no table.
+template <class Table>
+void ForgetFullMisses(Table& table, double most, double secondsPerMiss, double now)
+{
+    std::erase_if(
+        table, [&](const auto& entry) { return entry.second.left + (now - entry.second.at) / secondsPerMiss >= most; });
+}
+
 } // namespace
 
-LobbyService::LobbyService(const Clock& clock, std::function<void(const std::string&)> onMatchStart)
-    : mClock(clock), mOnMatchStart(std::move(onMatchStart))
+LobbyService::LobbyService(const Clock& clock, std::function<void(const Lobby&)> onMatchStart, Arrival hasArrived)
+    : mClock(clock), mOnMatchStart(std::move(onMatchStart)), mHasArrived(std::move(hasArrived))
 {}
 
 void LobbyService::AddRoutes(HttpServer& server)
@@ -89,6 +114,11 @@ Lobby LobbyService::Create(const OnlineCaller& caller, const CreateLobbyRequest&
     CheckData(request.data);
 
     const auto lock = Lock();
+    const auto hostedBy = [this](auto&& same) { return std::size_t(std::ranges::count_if(mLobbies, same)); };
+    if (hostedBy([&](const LiveLobby& lobby) { return lobby.hostId == caller.playerId; }) >= kLobbiesPerPlayer ||
+        hostedBy([&](const LiveLobby& lobby) { return lobby.hostAddressShare == caller.addressShare; }) >=
+            kLobbiesPerAddress)
+        throw OnlineRefusal{OnlineReason::TooManyRequests, "the player hosts too many lobbies"};
     if (mLobbies.size() >= kMaxLobbies)
         throw OnlineRefusal{OnlineReason::TooManyRequests, "there is no room for another lobby"};
     LiveLobby lobby;
@@ -99,8 +129,10 @@ Lobby LobbyService::Create(const OnlineCaller& caller, const CreateLobbyRequest&
     lobby.maxPlayers = request.maxPlayers;
     lobby.isPrivate = request.isPrivate;
     lobby.data = request.data;
-    lobby.lastHeartbeat = mClock.RealSeconds();
-    Admit(lobby, caller);
+    lobby.lastHeartbeat = lobby.createdAt = mClock.RealSeconds();
+    lobby.hostAddressShare = caller.addressShare;
+    lobby.playerIds.push_back(caller.playerId);
+    Touch(lobby);
     return mLobbies.emplace_back(std::move(lobby));
 }
 
@@ -128,9 +160,12 @@ Lobby LobbyService::JoinByCode(const OnlineCaller& caller, const JoinLobbyByCode
         throw OnlineRefusal{OnlineReason::InvalidJoinCode, "the code has a character that no code has"};
 
     const auto lock = Lock();
+    CheckMissesLeft(caller);
     const auto lobby = std::ranges::find(mLobbies, code, &Lobby::code);
-    if (lobby == mLobbies.end())
+    if (lobby == mLobbies.end()) {
+        CountMiss(caller);
         throw OnlineRefusal{OnlineReason::LobbyNotFound, "no lobby has that code"};
+    }
     if (lobby->hostId == caller.playerId)
         throw OnlineRefusal{OnlineReason::AlreadyHost, "the player hosts that lobby"};
     if (!IsMember(*lobby, caller.playerId))
@@ -167,7 +202,7 @@ Lobby LobbyService::Update(const OnlineCaller& caller, const UpdateLobbyRequest&
     CheckData(updated.data);
     Touch(updated);
     if (IsMatchRunning(updated) && !IsMatchRunning(lobby))
-        mOnMatchStart(lobby.id);
+        mOnMatchStart(updated);
     return lobby = std::move(updated);
 }
 
@@ -196,8 +231,8 @@ NoAnswer LobbyService::RemovePlayer(const OnlineCaller& caller, const RemoveLobb
     LiveLobby& lobby = isLeaving ? Find(request.lobbyId) : FindHosted(caller, request.lobbyId);
     if (request.playerId == lobby.hostId)
         Erase(request.lobbyId);
-    else if (std::erase(lobby.playerIds, request.playerId) > 0)
-        Touch(lobby);
+    else
+        RemoveMember(lobby, request.playerId);
     return {};
 }
 
@@ -216,8 +251,64 @@ std::unique_lock<std::mutex> LobbyService::Lock()
 {
     std::unique_lock lock(mMutex);
     const double now = mClock.RealSeconds();
-    std::erase_if(mLobbies, [now](const LiveLobby& lobby) { return now - lobby.lastHeartbeat > kExpirySeconds; });
+    std::vector<std::string> expired;
+    for (const LiveLobby& lobby : mLobbies) {
+        if (now - lobby.lastHeartbeat > kExpirySeconds)
+            expired.push_back(lobby.id);
+    }
+    for (const std::string& lobbyId : expired)
+        Erase(lobbyId);
+    ForgetAbsentees(now);
+    ForgetFullMisses(mPlayerMisses, kMissesPerPlayer, kSecondsPerPlayerMiss, now);
+    ForgetFullMisses(mAddressMisses, kMissesPerAddress, kSecondsPerAddressMiss, now);
     return lock;
+}
+
+void LobbyService::ForgetAbsentees(double now)
+{
+    if (!mHasArrived || now < mNextArrivalCheck)
+        return;
+    mNextArrivalCheck = now + kArrivalCheckSeconds;
+    std::vector<std::string> abandoned;
+    for (LiveLobby& lobby : mLobbies) {
+        const std::string relayCode = RelayCodeOf(lobby);
+        if (!lobby.hostArrived && mHasArrived(relayCode, lobby.hostId))
+            lobby.hostArrived = true;
+        else if (!lobby.hostArrived && now - lobby.createdAt > kArrivalSeconds)
+            abandoned.push_back(lobby.id);
+        std::vector<std::string> absent;
+        for (auto seat = lobby.unusedSeats.begin(); seat != lobby.unusedSeats.end();) {
+            if (mHasArrived(relayCode, seat->first))
+                seat = lobby.unusedSeats.erase(seat);
+            else if (now - seat->second.since > kArrivalSeconds)
+                absent.push_back((seat++)->first);
+            else
+                ++seat;
+        }
+        for (const std::string& playerId : absent)
+            RemoveMember(lobby, playerId);
+    }
+    for (const std::string& lobbyId : abandoned)
+        Erase(lobbyId);
+}
+
+void LobbyService::CheckMissesLeft(const OnlineCaller& caller)
+{
+    const double now = mClock.RealSeconds();
+    if (MissesLeft(mAddressMisses, caller.addressShare, kMissesPerAddress, kSecondsPerAddressMiss, now) < 1 ||
+        MissesLeft(mPlayerMisses, caller.playerId, kMissesPerPlayer, kSecondsPerPlayerMiss, now) < 1)
+        throw OnlineRefusal{OnlineReason::TooManyRequests, "too many codes have found no lobby"};
+}
+
+void LobbyService::CountMiss(const OnlineCaller& caller)
+{
+    const double now = mClock.RealSeconds();
+    const auto count = [now](auto& table, const std::string& key, double most, double secondsPerMiss) {
+        const double left = MissesLeft(table, key, most, secondsPerMiss, now) - 1;
+        table[key] = {left, now};
+    };
+    count(mAddressMisses, caller.addressShare, kMissesPerAddress, kSecondsPerAddressMiss);
+    count(mPlayerMisses, caller.playerId, kMissesPerPlayer, kSecondsPerPlayerMiss);
 }
 
 LobbyService::LiveLobby& LobbyService::Find(const std::string& lobbyId)
@@ -250,8 +341,27 @@ void LobbyService::Admit(LiveLobby& lobby, const OnlineCaller& caller)
 {
     if (!HasRoom(lobby))
         throw OnlineRefusal{OnlineReason::LobbyFull, "the lobby is full"};
+    if (mHasArrived) {
+        std::size_t byPlayer = 0;
+        std::size_t byAddress = 0;
+        for (const LiveLobby& other : mLobbies) {
+            byPlayer += other.unusedSeats.contains(caller.playerId);
+            byAddress += std::size_t(std::ranges::count(other.unusedSeats | std::views::values, caller.addressShare,
+                                                        &UnusedSeat::addressShare));
+        }
+        if (byPlayer >= kUnusedSeatsPerPlayer || byAddress >= kUnusedSeatsPerAddress)
+            throw OnlineRefusal{OnlineReason::TooManyRequests, "the player holds too many seats it has not used"};
+        lobby.unusedSeats[caller.playerId] = {mClock.RealSeconds(), caller.addressShare};
+    }
     lobby.playerIds.push_back(caller.playerId);
     Touch(lobby);
+}
+
+void LobbyService::RemoveMember(LiveLobby& lobby, const std::string& playerId)
+{
+    lobby.unusedSeats.erase(playerId);
+    if (std::erase(lobby.playerIds, playerId) > 0)
+        Touch(lobby);
 }
 
 void LobbyService::Erase(const std::string& lobbyId)

@@ -9,13 +9,36 @@ namespace backend {
 
 /// The lobbies in which players meet. They live in memory, for as long as their hosts send heartbeats. Safe on any
 /// thread; an operation that is refused throws `OnlineRefusal`.
+///
+/// Nobody may take more than a small share of the table: each player and each address hosts a few lobbies at most,
+/// and holds a few seats at most that it has not used yet. A host must reach the relay that its lobby names, and a
+/// member that lobby's relay, within `kArrivalSeconds`, or the lobby ends or the seat is given up.
 class LobbyService {
 public:
     /// Three missed heartbeats.
     static constexpr double kExpirySeconds = 50;
+    /// A game that has not reached the relay by now has also given up waiting for its seat.
+    static constexpr double kArrivalSeconds = 8;
+    /// How often the relay is asked who has arrived.
+    static constexpr double kArrivalCheckSeconds = 0.25;
+    static constexpr std::size_t kLobbiesPerPlayer = 3;
+    static constexpr std::size_t kLobbiesPerAddress = 16;
+    /// Seats taken in other players' lobbies and not yet used.
+    static constexpr std::size_t kUnusedSeatsPerPlayer = 2;
+    static constexpr std::size_t kUnusedSeatsPerAddress = 8;
+    /// Codes that found no lobby: each may miss this many at once, and is given one more miss every so many seconds.
+    static constexpr double kMissesPerPlayer = 10;
+    static constexpr double kSecondsPerPlayerMiss = 6;
+    static constexpr double kMissesPerAddress = 30;
+    static constexpr double kSecondsPerAddressMiss = 2;
 
-    /// `onMatchStart` gets a lobby's id each time its state turns to "in progress".
-    LobbyService(const engine::Clock& clock, std::function<void(const std::string&)> onMatchStart);
+    /// Whether a player has bound to the relay allocation of a join code, as its host or with a ticket of its own.
+    using Arrival = std::function<bool(const std::string& joinCode, const std::string& playerId)>;
+
+    /// `onMatchStart` gets a lobby each time its state turns to "in progress", with the members it has then. Without
+    /// `hasArrived`, every host and member counts as having reached the relay.
+    LobbyService(const engine::Clock& clock, std::function<void(const engine::Lobby&)> onMatchStart,
+                 Arrival hasArrived = {});
 
     void AddRoutes(HttpServer& server);
 
@@ -31,21 +54,46 @@ public:
     std::vector<std::string> Joined(const OnlineCaller& caller, const engine::JoinedLobbiesRequest&);
 
 private:
-    struct LiveLobby : engine::Lobby {
-        double lastHeartbeat = 0;
+    struct UnusedSeat {
+        double since = 0;
+        std::string addressShare;
     };
 
-    /// Also forgets the lobbies that have expired.
+    struct LiveLobby : engine::Lobby {
+        double lastHeartbeat = 0;
+        double createdAt = 0;
+        std::string hostAddressShare;
+        bool hostArrived = false;
+        /// The members that have yet to reach the relay, by player id.
+        std::map<std::string, UnusedSeat> unusedSeats;
+    };
+
+    /// What is left of a caller's misses at a given time.
+    struct Misses {
+        double left = 0;
+        double at = 0;
+    };
+
+    /// Also forgets the lobbies that have expired, and the seats that nobody came to.
     [[nodiscard]] std::unique_lock<std::mutex> Lock();
+    void ForgetAbsentees(double now);
+    void CheckMissesLeft(const OnlineCaller& caller);
+    void CountMiss(const OnlineCaller& caller);
     LiveLobby& Find(const std::string& lobbyId);
     LiveLobby& FindHosted(const OnlineCaller& caller, const std::string& lobbyId);
     std::string UnusedCode() const;
     void Admit(LiveLobby& lobby, const OnlineCaller& caller);
+    void RemoveMember(LiveLobby& lobby, const std::string& playerId);
+    /// Every lobby ends here.
     void Erase(const std::string& lobbyId);
     void Touch(LiveLobby& lobby) const;
 
     const engine::Clock& mClock;
-    std::function<void(const std::string&)> mOnMatchStart;
+    std::function<void(const engine::Lobby&)> mOnMatchStart;
+    Arrival mHasArrived;
+    double mNextArrivalCheck = 0;
+    std::map<std::string, Misses> mPlayerMisses;
+    std::map<std::string, Misses> mAddressMisses;
     std::mutex mMutex;
     /// Oldest first.
     std::vector<LiveLobby> mLobbies;

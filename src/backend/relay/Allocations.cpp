@@ -91,6 +91,7 @@ bool Allocations::Bind(Connection connection, const RelayBind& bind)
 
     if (keyHash == allocation.hostKeyHash) {
         allocation.hostKeyHash.clear();
+        allocation.arrived.insert(allocation.creatorId);
         allocation.host = connection;
         mMembers[connection] = {bind.allocationId, kHost};
         mNetwork.Send(connection, RelayBound{kHost});
@@ -99,11 +100,16 @@ bool Allocations::Bind(Connection connection, const RelayBind& bind)
         return true;
     }
 
-    const auto isThisKey = [&](const auto& entry) { return entry.second == keyHash; };
-    if (std::erase_if(allocation.clientKeyHashes, isThisKey) == 0 ||
-        allocation.clients.size() >= allocation.maxClients ||
+    const auto ticket =
+        std::ranges::find(allocation.clientKeyHashes, keyHash, [](const auto& entry) { return entry.second; });
+    if (ticket == allocation.clientKeyHashes.end())
+        return false;
+    const std::string playerId = ticket->first;
+    allocation.clientKeyHashes.erase(ticket);
+    if (allocation.clients.size() >= allocation.maxClients ||
         allocation.lastClientId == std::numeric_limits<RelayPeerId>::max())
         return false;
+    allocation.arrived.insert(playerId);
     const RelayPeerId id = ++allocation.lastClientId;
     allocation.clients[id] = connection;
     mMembers[connection] = {bind.allocationId, id};
@@ -157,6 +163,13 @@ void Allocations::End(const std::string& allocationId)
         mMembers.erase(connection);
         mNetwork.Close(connection);
     }
+}
+
+bool Allocations::HasArrived(const std::string& joinCode, const std::string& playerId) const
+{
+    return std::ranges::any_of(mAllocations, [&](const auto& entry) {
+        return entry.second.joinCode == joinCode && entry.second.arrived.contains(playerId);
+    });
 }
 
 void Allocations::DropOverdue()

@@ -4,6 +4,8 @@
 #include "engine/core/Clock.h"
 #include "engine/net/messages/RelayMessages.h"
 
+#include <set>
+
 namespace backend {
 
 /// The relay's rules, with no socket in them: who may enter which allocation, and what is passed on to whom. An
@@ -36,6 +38,9 @@ public:
     void OnDisconnected(Connection connection);
     void DropOverdue();
 
+    /// Whether the player has bound to the allocation of that join code, as its host or with its own ticket.
+    bool HasArrived(const std::string& joinCode, const std::string& playerId) const;
+
 private:
     struct Allocation {
         std::string creatorId;
@@ -48,6 +53,8 @@ private:
         std::optional<Connection> host;
         std::map<engine::RelayPeerId, Connection> clients;
         engine::RelayPeerId lastClientId = 0;
+        /// Everyone who has bound, whether still here or not.
+        std::set<std::string> arrived;
     };
 
     struct Member {

@@ -112,6 +112,12 @@ RelayTicket RelayService::Join(const OnlineCaller& caller, const JoinAllocationR
     return Addressed(mAllocations.Join(caller.playerId, request.joinCode), caller);
 }
 
+bool RelayService::HasArrived(const std::string& joinCode, const std::string& playerId)
+{
+    const std::lock_guard lock(mMutex);
+    return mAllocations.HasArrived(joinCode, playerId);
+}
+
 RelayTicket RelayService::Addressed(RelayTicket ticket, const OnlineCaller& caller) const
 {
     ticket.address = caller.serverHost;

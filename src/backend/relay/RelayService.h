@@ -20,6 +20,8 @@ public:
     engine::RelayTicket Allocate(const OnlineCaller& caller, const engine::CreateAllocationRequest& request);
     std::string JoinCode(const OnlineCaller& caller, const engine::RelayJoinCodeRequest& request);
     engine::RelayTicket Join(const OnlineCaller& caller, const engine::JoinAllocationRequest& request);
+    /// `Allocations::HasArrived`.
+    bool HasArrived(const std::string& joinCode, const std::string& playerId);
 
 private:
     class Socket;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace backend {
 namespace {
 
@@ -9,7 +11,10 @@ using namespace engine;
 
 class Lobbies : public ::testing::Test {
 protected:
-    static OnlineCaller As(std::string playerId) { return {std::move(playerId), "localhost"}; }
+    static OnlineCaller As(std::string playerId, std::string address = "127.0.0.1")
+    {
+        return {std::move(playerId), "localhost", std::move(address)};
+    }
 
     Lobby Open(const char* host, bool isPrivate, const char* bracket = "1")
     {
@@ -29,8 +34,142 @@ protected:
 
     ManualClock clock;
     int matchStarts = 0;
-    LobbyService service{clock, [this](const std::string&) { ++matchStarts; }};
+    /// Unless it is set, everyone counts as having reached the relay at once.
+    bool checksArrivals = false;
+    /// Join code and player of each arrival at the relay.
+    std::set<std::pair<std::string, std::string>> arrivals;
+    LobbyService service{clock, [this](const Lobby&) { ++matchStarts; },
+                         [this](const std::string& joinCode, const std::string& playerId) {
+                             return !checksArrivals || arrivals.contains({joinCode, playerId});
+                         }};
 };
+
+/// A lobby whose host has reached the relay, under its join code "relay of HOST".
+class ArrivedLobbies : public Lobbies {
+protected:
+    ArrivedLobbies() { checksArrivals = true; }
+
+    Lobby Hosted(const std::string& host, const std::string& address = "127.0.0.1")
+    {
+        const std::string relayCode = "relay of " + host;
+        arrivals.insert({relayCode, host});
+        return service.Create(As(host, address), {"n", 4, false, {{"j", {relayCode}}, {"b", {"1", LobbyIndex::N1}}}});
+    }
+
+    void Arrives(const Lobby& lobby, const std::string& playerId)
+    {
+        arrivals.insert({lobby.data.at("j").value, playerId});
+    }
+
+    const QuickJoinRequest anyLobby{{{"1", LobbyIndex::N1}}};
+};
+
+TEST_F(ArrivedLobbies, EachPlayerAndEachAddressHostsAFewLobbiesOnly)
+{
+    for (std::size_t lobby = 0; lobby < LobbyService::kLobbiesPerPlayer; ++lobby)
+        Hosted("greedy");
+    EXPECT_EQ(RefusalOf([&] { Hosted("greedy"); }), OnlineReason::TooManyRequests);
+    EXPECT_EQ(RefusalOf([&] { Hosted("greedy", "10.0.0.9"); }), OnlineReason::TooManyRequests);
+
+    for (std::size_t lobby = 0; lobby < LobbyService::kLobbiesPerAddress; ++lobby)
+        Hosted(fmt::format("made-up {}", lobby), "10.0.0.2");
+    EXPECT_EQ(RefusalOf([&] { Hosted("one more", "10.0.0.2"); }), OnlineReason::TooManyRequests);
+    // One machine with a whole network of its own counts once.
+    const std::string network = "2001:db8:5:6:";
+    for (std::size_t lobby = 0; lobby < LobbyService::kLobbiesPerAddress; ++lobby)
+        Hosted(fmt::format("v6 {}", lobby), AddressShareOf(fmt::format("{}{}::1", network, lobby)));
+    EXPECT_EQ(RefusalOf([&] { Hosted("v6 more", AddressShareOf(network + "ffff:1:2:3")); }),
+              OnlineReason::TooManyRequests);
+
+    const Lobby honest = Hosted("honest", "10.0.0.3");
+    EXPECT_EQ(service.QuickJoin(As("guest", "10.0.0.4"), anyLobby).id, honest.id);
+}
+
+TEST_F(ArrivedLobbies, TheAddressShareOfAnAddress)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"192.0.2.7", "192.0.2.7"},
+        {"::ffff:192.0.2.7", "192.0.2.7"},
+        {"2001:db8::1", "2001:0db8:0000:0000::/64"},
+        {"2001:DB8:0:0:aaaa::2", "2001:0db8:0000:0000::/64"},
+        {"2001:db8:0:1::1", "2001:0db8:0000:0001::/64"},
+        {"", ""},
+    };
+    for (const auto& [address, share] : cases)
+        EXPECT_EQ(AddressShareOf(address), share) << address;
+}
+
+TEST_F(ArrivedLobbies, SeatsThatNobodyComesToAreGivenUpAndSoAreLobbiesWhoseHostNeverCame)
+{
+    const Lobby lobby = Hosted("host");
+    for (const char* stranger : {"s1", "s2", "s3"})
+        EXPECT_EQ(service.QuickJoin(As(stranger, fmt::format("10.1.0.{}", stranger[1])), anyLobby).id, lobby.id);
+    EXPECT_EQ(RefusalOf([&] { service.QuickJoin(As("honest"), anyLobby); }), OnlineReason::NoOpenLobbies);
+    Arrives(lobby, "s3");
+    clock.Advance(LobbyService::kArrivalSeconds - 1);
+    EXPECT_EQ(service.Get(As("host"), {lobby.id}).playerIds.size(), 4);
+    clock.Advance(2);
+    EXPECT_EQ(service.QuickJoin(As("honest"), anyLobby).playerIds, (std::vector<std::string>{"host", "s3", "honest"}));
+    Arrives(lobby, "honest");
+    clock.Advance(LobbyService::kArrivalSeconds * 4);
+    EXPECT_EQ(service.Get(As("host"), {lobby.id}).playerIds.size(), 3) << "who came keeps the seat";
+
+    const Lobby absent = service.Create(As("absent"), {"n", 4, false, {{"j", {"relay of absent"}}}});
+    const Lobby late = service.Create(As("late"), {"n", 4, false, {{"j", {"relay of late"}}}});
+    clock.Advance(LobbyService::kArrivalSeconds - 1);
+    arrivals.insert({"relay of late", "late"});
+    clock.Advance(2);
+    EXPECT_EQ(RefusalOf([&] { service.Get(As("absent"), {absent.id}); }), OnlineReason::LobbyNotFound);
+    EXPECT_EQ(service.Get(As("late"), {late.id}).id, late.id);
+}
+
+TEST_F(ArrivedLobbies, EachPlayerAndEachAddressHoldsAFewUnusedSeatsOnly)
+{
+    std::vector<Lobby> lobbies;
+    for (int host = 0; host < 6; ++host)
+        lobbies.push_back(Hosted(fmt::format("host {}", host), fmt::format("10.2.0.{}", host)));
+    std::vector<Lobby> hoarded;
+    for (std::size_t seat = 0; seat < LobbyService::kUnusedSeatsPerPlayer; ++seat)
+        hoarded.push_back(service.QuickJoin(As("hoarder", "10.3.0.1"), anyLobby));
+    EXPECT_EQ(RefusalOf([&] { service.QuickJoin(As("hoarder", "10.3.0.1"), anyLobby); }),
+              OnlineReason::TooManyRequests);
+    for (std::size_t seat = LobbyService::kUnusedSeatsPerPlayer; seat < LobbyService::kUnusedSeatsPerAddress; ++seat)
+        service.QuickJoin(As(fmt::format("alias {}", seat), "10.3.0.1"), anyLobby);
+    EXPECT_EQ(RefusalOf([&] { service.QuickJoin(As("alias more", "10.3.0.1"), anyLobby); }),
+              OnlineReason::TooManyRequests);
+    EXPECT_EQ(RefusalOf([&] { service.JoinByCode(As("alias more", "10.3.0.1"), {lobbies[0].code}); }),
+              OnlineReason::TooManyRequests);
+    service.QuickJoin(As("honest", "10.3.0.2"), anyLobby);
+
+    // A seat that has been used counts no longer.
+    Arrives(hoarded[0], "hoarder");
+    clock.Advance(LobbyService::kArrivalCheckSeconds);
+    service.QuickJoin(As("hoarder", "10.3.0.1"), anyLobby);
+}
+
+TEST_F(Lobbies, CodesThatFindNoLobbyAreLimitedForEachPlayerAndAddress)
+{
+    const Lobby lobby = Open("host", true);
+    const std::string wrong = lobby.code == "BBBBBB" ? "CCCCCC" : "BBBBBB";
+    const auto refusal = [&](const OnlineCaller& caller, const std::string& code) {
+        return RefusalOf([&] { service.JoinByCode(caller, {code}); });
+    };
+    for (int guess = 0; guess < int(LobbyService::kMissesPerPlayer); ++guess)
+        EXPECT_EQ(refusal(As("guesser", "10.0.0.1"), wrong), OnlineReason::LobbyNotFound);
+    EXPECT_EQ(refusal(As("guesser", "10.0.0.1"), lobby.code), OnlineReason::TooManyRequests) << "even a right guess";
+    EXPECT_EQ(refusal(As("guesser", "10.0.0.2"), lobby.code), OnlineReason::TooManyRequests);
+
+    const int left = int(LobbyService::kMissesPerAddress - LobbyService::kMissesPerPlayer);
+    for (int guess = 0; guess < left; ++guess)
+        EXPECT_EQ(refusal(As(fmt::format("alias {}", guess), "10.0.0.1"), wrong), OnlineReason::LobbyNotFound);
+    EXPECT_EQ(refusal(As("alias more", "10.0.0.1"), lobby.code), OnlineReason::TooManyRequests);
+    EXPECT_EQ(refusal(As("friend", "10.0.0.3"), lobby.code), std::nullopt);
+    EXPECT_EQ(refusal(As("friend", "10.0.0.3"), lobby.code), std::nullopt) << "a member may come again";
+
+    clock.Advance(LobbyService::kSecondsPerPlayerMiss);
+    EXPECT_EQ(refusal(As("guesser", "10.0.0.2"), wrong), OnlineReason::LobbyNotFound);
+    EXPECT_EQ(refusal(As("guesser", "10.0.0.2"), wrong), OnlineReason::TooManyRequests);
+}
 
 TEST_F(Lobbies, QuickJoinFillsAPublicLobbyThatMatchesEveryFilter)
 {

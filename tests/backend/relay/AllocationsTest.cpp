@@ -130,5 +130,21 @@ TEST_F(Relay, AnEarlyClientWaitsForItsHostButNotForEver)
     EXPECT_EQ(TakeSent(), (Lines{"10: is 0", "11: is 1", "99: closed", "21: closed"}));
 }
 
+TEST_F(Relay, KnowsWhoHasBoundUnderAJoinCode)
+{
+    const RelayTicket hostTicket = relay.Create("host", 4);
+    const std::string code = relay.JoinCode("host", hostTicket.allocationId);
+    const RelayTicket client = relay.Join("client", code);
+    relay.Join("absent", code);
+    EXPECT_FALSE(relay.HasArrived(code, "host"));
+    Enter(10, hostTicket);
+    Enter(11, client);
+    relay.OnDisconnected(11);
+    Enter(12, RelayTicket{{}, 0, hostTicket.allocationId, "made up"});
+    EXPECT_EQ(std::vector({relay.HasArrived(code, "host"), relay.HasArrived(code, "client"),
+                           relay.HasArrived(code, "absent"), relay.HasArrived("another code", "client")}),
+              std::vector({true, true, false, false}));
+}
+
 } // namespace
 } // namespace backend

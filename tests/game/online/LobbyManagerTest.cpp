@@ -80,17 +80,19 @@ protected:
     static backend::OnlineCaller Me() { return As(ZRNetworkSceneManager::GetPlayerId()); }
     Lobby Held() { return service.Get(Me(), {lobbies->mLastLobbyId}); }
 
-    /// Another player's lobby of bracket 3, whose host has yet to reach the relay with `friendsTicket`.
+    /// Another player's lobby of bracket 3, whose host has yet to reach the relay with `friendsTicket`. Each has
+    /// a host of its own, since a player hosts only a few.
     Lobby FriendOpens(bool isPrivate, const LobbyData& differences = {})
     {
-        friendsTicket = relay.Allocate(As("friend"), {4});
+        const backend::OnlineCaller host = As(fmt::format("friend{}", ++friends));
+        friendsTicket = relay.Allocate(host, {4});
         LobbyData data = differences;
-        data.insert({{"j", {relay.JoinCode(As("friend"), {friendsTicket.allocationId})}},
+        data.insert({{"j", {relay.JoinCode(host, {friendsTicket.allocationId})}},
                      {"b", {"3", LobbyIndex::N1}},
                      {"s", {"0", LobbyIndex::N2}},
                      {"e", {"6", LobbyIndex::N5}},
                      {"v", {LobbyManager::GetVersion(), LobbyIndex::S5}}});
-        return service.Create(As("friend"), {"n", 4, isPrivate, data});
+        return service.Create(host, {"n", 4, isPrivate, data});
     }
 
     RawPeer& GuestJoins(int lifeId)
@@ -115,10 +117,11 @@ protected:
     }
 
     backend::HttpServer server;
-    backend::LobbyService service{clock, [](const std::string&) {}};
+    backend::LobbyService service{clock, [](const Lobby&) {}};
     SystemClock relayClock;
     backend::RelayService relay{relayClock};
     RelayTicket friendsTicket;
+    int friends = 0;
     Ref<LobbyManager> lobbies = LobbyManager::Instance();
 
 private:
@@ -203,6 +206,7 @@ TEST_F(OnlineLobbies, QuickJoinFindsOnlyItsBracketAndVersionAndPresentsTheLifeId
         EXPECT_EQ(Await(lobbies->QuickJoinLobby(bracket)), ErrorUnspecificed);
         EXPECT_FALSE(lobbies->HasLobby());
     }
+    EXPECT_TRUE(service.Joined(Me(), {}).empty()) << "the lobby whose relay cannot be joined is left";
     Await(lobbies->ShutdownLobby(true));
     EXPECT_TRUE(service.Joined(Me(), {}).empty());
 
@@ -274,7 +278,9 @@ TEST_F(OnlineLobbies, AMemberWaitsHalfAMinuteForTheHostToReopen)
     Authenticate();
     const Lobby lobby = FriendOpens(true);
     ASSERT_EQ(Await(lobbies->JoinLobbyWithCode(lobby.code)), Success);
-    const auto setState = [&](const char* state) { service.Update(As("friend"), {lobby.id, {}, {{"s", {state}}}}); };
+    const auto setState = [&](const char* state) {
+        service.Update(As(lobby.hostId), {lobby.id, {}, {{"s", {state}}}});
+    };
     std::vector<bool> answers;
     const Callback<bool> note{lobbies.Get(), [&](bool reopened) { answers.push_back(reopened); }};
 
@@ -290,7 +296,7 @@ TEST_F(OnlineLobbies, AMemberWaitsHalfAMinuteForTheHostToReopen)
     PassSeconds(1);
     setState("0");
     PassSeconds(3);
-    service.Delete(As("friend"), {lobby.id});
+    service.Delete(As(lobby.hostId), {lobby.id});
     lobbies->WaitForLobbyOpen(note);
     PassSeconds(1);
     EXPECT_EQ(answers, (std::vector{false, true, false}));

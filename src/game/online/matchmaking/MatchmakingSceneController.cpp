@@ -130,6 +130,20 @@ void MatchmakingSceneController::OnPlayerListChange(const NetworkListEvent<Netwo
     if (change.kind == ListChange::Remove && IsOwner())
         RemoveReadyMark(change.value.mPlayerNumber);
     UpdatePlayersReady();
+    ShowLobbyFullness();
+}
+
+void MatchmakingSceneController::ShowLobbyFullness()
+{
+    // Bots are no members of the lobby, and the lobby service would go on offering the seats that they have taken to
+    // players whom this host can only turn away. Until the match starts, the lobby reopens when a seat is freed.
+    if (!IsOwner() || !mStartCountdown.IsRunning() || mMatchStarting)
+        return;
+    const bool full = ZRNetworkSceneManager::Instance()->mPlayerInfos.Count() >= kSeatCount;
+    if (full == std::exchange(mLobbyShownFull, full))
+        return;
+    LobbyManager::Instance()->UpdateLobbyState(full ? LobbyManager::LobbyState::InProgress
+                                                    : LobbyManager::LobbyState::Open);
 }
 
 void MatchmakingSceneController::ShowPlayerListItem(const NetworkPlayerInfo& player)
@@ -145,6 +159,9 @@ void MatchmakingSceneController::RefreshDisplay(PlayType aOverrideDisplay)
     const PlayType type = aOverrideDisplay == PlayType::NONE ? mPlayType : aOverrideDisplay;
     const bool withFriends = type != PlayType::PlayAlone && type != PlayType::HostAllFriendsReady;
     mFriendOnlyOptions->SetActive(withFriends);
+    // A friend who joins during the countdown is given the clock's value with the seat, which raises no change.
+    if (mGameStartTimer.Get() > 0 && !mGameStartTimerSection->IsActive())
+        OnStartTimerValueChange(0, mGameStartTimer.Get());
     const bool countingDown = mGameStartTimerSection->IsActive();
     mFriendOnlyStartButton->SetActive(IsOwner() && !countingDown);
     mFriendOnlyJoinCodeText->SetText(lobby.GetLobbyJoinCode());

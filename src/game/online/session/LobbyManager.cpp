@@ -123,21 +123,31 @@ Task<> LobbyManager::Hold(Request request)
 Task<LobbyResult> LobbyManager::QuickJoinLobby(int aBracket)
 {
     const Ref self = this;
+    LobbyResult result = LobbyResult::Success;
+    std::optional<Lobby> unreachable;
     try {
         const QuickJoinRequest request{
             {BracketValue(aBracket), StateValue(LobbyState::Open), kEnvironment, VersionValue()}};
         co_await Hold(request);
         co_await self->JoinRelayAsClient();
-        co_return LobbyResult::Success;
     } catch (const std::exception& error) {
         Log::Info("No lobbies for bracket {} available for quick join: {}", aBracket, error.what());
         const std::optional<OnlineReason> reason = ReasonFrom(OnlineError::Service::Lobby, error);
         if (reason != OnlineReason::NoOpenLobbies)
             BF_Logger::LogWarning("QuickJoinLobby failed: {}", error.what());
         if (self && ReasonFrom(OnlineError::Service::Relay, error))
-            mConnectedLobby.reset();
-        co_return reason == OnlineReason::NetworkError ? LobbyResult::ErrorConnection : LobbyResult::ErrorUnspecificed;
+            unreachable = std::exchange(mConnectedLobby, std::nullopt);
+        result = reason == OnlineReason::NetworkError ? LobbyResult::ErrorConnection : LobbyResult::ErrorUnspecificed;
     }
+    // A seat that nobody can reach would be held for nobody, and kept from the next player.
+    if (unreachable) {
+        try {
+            co_await RemovePlayer(unreachable->id, ZRNetworkSceneManager::GetPlayerId());
+        } catch (const std::exception& error) {
+            BF_Logger::LogWarning("QuickJoinLobby could not leave the lobby: {}", error.what());
+        }
+    }
+    co_return result;
 }
 
 Task<LobbyResult> LobbyManager::CreateLobby(bool aPrivate)
