@@ -365,6 +365,8 @@ void LobbyService::RemoveMember(LiveLobby& lobby, const std::string& playerId)
 
 void LobbyService::Erase(const std::string& lobbyId)
 {
+    if (const auto ending = std::ranges::find(mLobbies, lobbyId, &Lobby::id); ending != mLobbies.end() && mOnLobbyEnded)
+        mOnLobbyEnded(ending->hostId, RelayCodeOf(*ending));
     std::erase_if(mLobbies, [&](const Lobby& lobby) { return lobby.id == lobbyId; });
 }
 

@@ -39,6 +39,11 @@ public:
                  Arrival hasArrived = {});
 
     void AddRoutes(HttpServer& server);
+    /// Told of every lobby that ends, with its host and its relay join code, while the lobbies are locked.
+    void OnLobbyEnded(std::function<void(const std::string& hostId, const std::string& joinCode)> ended)
+    {
+        mOnLobbyEnded = std::move(ended);
+    }
 
     engine::Lobby Create(const OnlineCaller& caller, const engine::CreateLobbyRequest& request);
     engine::Lobby QuickJoin(const OnlineCaller& caller, const engine::QuickJoinRequest& request);
@@ -89,6 +94,7 @@ private:
     const engine::Clock& mClock;
     std::function<void(const std::string&)> mOnMatchStart;
     Arrival mHasArrived;
+    std::function<void(const std::string&, const std::string&)> mOnLobbyEnded;
     std::map<std::string, Misses> mPlayerMisses;
     std::map<std::string, Misses> mAddressMisses;
     std::mutex mMutex;

@@ -10,7 +10,7 @@ namespace backend {
 /// Hands out allocations over HTTP, and passes their traffic on over UDP, on a thread of its own.
 class RelayService {
 public:
-    explicit RelayService(const engine::Clock& clock);
+    explicit RelayService(const engine::Clock& clock, Allocations::Limits limits = {});
     ~RelayService();
 
     void AddRoutes(HttpServer& server);
@@ -20,6 +20,8 @@ public:
     engine::RelayTicket Allocate(const OnlineCaller& caller, const engine::CreateAllocationRequest& request);
     std::string JoinCode(const OnlineCaller& caller, const engine::RelayJoinCodeRequest& request);
     engine::RelayTicket Join(const OnlineCaller& caller, const engine::JoinAllocationRequest& request);
+    /// `Allocations::EndHostedBy`.
+    void EndHostedBy(const std::string& hostId, const std::string& joinCode);
     /// `Allocations::HasArrived`.
     bool HasArrived(const std::string& joinCode, const std::string& playerId);
 

@@ -268,5 +268,20 @@ TEST_F(Lobbies, ALobbyWithoutHeartbeatsExpires)
     EXPECT_EQ(RefusalOf([&] { service.Get(As("gone"), {abandoned.id}); }), OnlineReason::LobbyNotFound);
 }
 
+TEST_F(ArrivedLobbies, EveryEndOfALobbyIsToldWithItsHostAndRelayCode)
+{
+    std::vector<std::string> ended;
+    service.OnLobbyEnded(
+        [&](const std::string& host, const std::string& code) { ended.push_back(host + ": " + code); });
+    const Lobby deleted = Hosted("ann");
+    const Lobby left = Hosted("bob");
+    Hosted("cat");
+    service.Delete(As("ann"), {deleted.id});
+    service.RemovePlayer(As("bob"), {left.id, "bob"});
+    clock.Advance(LobbyService::kExpirySeconds + 1);
+    service.Joined(As("cat"), {});
+    EXPECT_EQ(ended, (std::vector<std::string>{"ann: relay of ann", "bob: relay of bob", "cat: relay of cat"}));
+}
+
 } // namespace
 } // namespace backend

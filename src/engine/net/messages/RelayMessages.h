@@ -9,12 +9,13 @@ namespace engine {
 /// A `ClientId` as the relay writes it.
 using RelayPeerId = std::uint16_t;
 
-/// A peer's first message. Until it is accepted the peer is a stranger, and anything else ends its connection.
+/// A peer's first message. Until it is accepted the peer is a stranger, and anything else ends its connection. The
+/// proof is `relay_link::BindProof` of the ticket whose tag the connection came with.
 struct RelayBind {
     std::string allocationId;
-    std::string key;
+    std::string proof;
 };
-BOOST_DESCRIBE_STRUCT(RelayBind, (), (allocationId, key))
+BOOST_DESCRIBE_STRUCT(RelayBind, (), (allocationId, proof))
 
 /// The peer's own id. A client gets it once its host is there.
 struct RelayBound {
