@@ -157,7 +157,7 @@ bool Allocations::Bind(Connection connection, std::uint32_t tag, const RelayBind
     const std::string playerId = ticket->second.playerId;
     Allocation& allocation = mAllocations.at(bind.allocationId);
     Forget(tag);
-    const Member member{bind.allocationId, kHost, mLimits.burstBytes, mClock.RealSeconds()};
+    const Member member{bind.allocationId, kHost, playerId, mLimits.burstBytes, mClock.RealSeconds()};
 
     if (tag == allocation.hostTag) {
         allocation.hostTag = 0;
@@ -165,8 +165,10 @@ bool Allocations::Bind(Connection connection, std::uint32_t tag, const RelayBind
         allocation.host = connection;
         mMembers[connection] = member;
         mNetwork.Send(connection, RelayBound{kHost});
-        for (const auto& [id, waiting] : allocation.clients)
+        for (const auto& [id, waiting] : allocation.clients) {
+            mNetwork.Send(connection, RelayPeerJoined{id, mMembers.at(waiting).playerId});
             mNetwork.Send(waiting, RelayBound{id});
+        }
         return true;
     }
 
@@ -178,8 +180,10 @@ bool Allocations::Bind(Connection connection, std::uint32_t tag, const RelayBind
     allocation.clients[id] = connection;
     mMembers[connection] = member;
     mMembers[connection].id = id;
-    if (allocation.host)
+    if (allocation.host) {
+        mNetwork.Send(*allocation.host, RelayPeerJoined{id, playerId});
         mNetwork.Send(connection, RelayBound{id});
+    }
     return true;
 }
 

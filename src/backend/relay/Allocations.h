@@ -102,6 +102,8 @@ private:
     struct Member {
         std::string allocationId;
         engine::RelayPeerId id;
+        /// Whose ticket it brought.
+        std::string playerId;
         /// Bytes that it may still send now, as of `at`.
         double allowance = 0;
         double at = 0;

@@ -53,6 +53,8 @@ private:
             mSent.push_back(fmt::format("{}: {} from {}", to, data->bytes, data->peer));
         else if (const auto* bound = std::get_if<RelayBound>(&message))
             mSent.push_back(fmt::format("{}: is {}", to, bound->id));
+        else if (const auto* joined = std::get_if<RelayPeerJoined>(&message))
+            mSent.push_back(fmt::format("{}: {} is {}", to, joined->peer, joined->playerId));
         else
             mSent.push_back(fmt::format("{}: {} left", to, std::get<RelayPeerLeft>(message).peer));
     }
@@ -118,13 +120,13 @@ TEST_F(Relay, HoldsFourReportsLossesAndEndsWithItsHost)
     const RelayTicket fourth = relay.Join(As("fourth"), code);
     Enter(13, third);
     Enter(14, fourth);
-    EXPECT_EQ(TakeSent(), (Lines{"13: is 3", "14: closed"}));
+    EXPECT_EQ(TakeSent(), (Lines{"10: 3 is third", "13: is 3", "14: closed"}));
     EXPECT_THROW(relay.Join(As("fourth"), code), OnlineRefusal);
 
     relay.OnDisconnected(11);
     Say(10, RelayDropPeer{2});
     Enter(14, relay.Join(As("fourth"), code));
-    EXPECT_EQ(TakeSent(), (Lines{"10: 1 left", "10: 2 left", "12: closed", "14: is 4"}));
+    EXPECT_EQ(TakeSent(), (Lines{"10: 1 left", "10: 2 left", "12: closed", "10: 4 is fourth", "14: is 4"}));
 
     relay.OnDisconnected(10);
     EXPECT_EQ(TakeSent(), (Lines{"13: closed", "14: closed"}));
@@ -143,7 +145,7 @@ TEST_F(Relay, AnEarlyClientWaitsForItsHostButNotForEver)
     Enter(10, punctual);
     clock.Advance(Allocations::kPatienceSeconds + 1);
     relay.DropOverdue();
-    EXPECT_EQ(TakeSent(), (Lines{"10: is 0", "11: is 1", "99: closed", "21: closed"}));
+    EXPECT_EQ(TakeSent(), (Lines{"10: is 0", "10: 1 is client", "11: is 1", "99: closed", "21: closed"}));
 }
 
 TEST_F(Relay, KnowsWhoHasBoundUnderAJoinCode)
@@ -209,7 +211,7 @@ TEST_F(Relay, TicketsThatNobodyBringsAreGivenUpWithinSeconds)
     EXPECT_FALSE(relay.Expects(relay_link::SealOf(strangers[0].key).tag));
     Enter(11, relay.Join(As("friend"), code));
     Enter(12, strangers[1]);
-    EXPECT_EQ(TakeSent(), (Lines{"10: is 0", "11: is 1", "12: closed"}));
+    EXPECT_EQ(TakeSent(), (Lines{"10: is 0", "10: 1 is friend", "11: is 1", "12: closed"}));
 }
 
 TEST_F(Relay, JoinCodesThatNameNothingAreRefusedAfterAFew)

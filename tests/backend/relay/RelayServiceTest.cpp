@@ -34,6 +34,8 @@ public:
                     heard.push_back(fmt::format("{} from {}", data->bytes, data->peer));
                 else if (const auto* left = std::get_if<RelayPeerLeft>(&message))
                     heard.push_back(fmt::format("{} left", left->peer));
+                else if (const auto* joined = std::get_if<RelayPeerJoined>(&message))
+                    heard.push_back(fmt::format("{} is {}", joined->peer, joined->playerId));
                 else
                     bound = true;
             } else {
@@ -96,6 +98,8 @@ protected:
         peers.emplace_back(relay.Join(As("client"), {code}));
         Pump();
         ASSERT_TRUE(peers[0].bound && peers[1].bound);
+        // The host hears whose ticket the client brought before anything that it says.
+        ASSERT_EQ(std::exchange(peers[0].heard, {}), std::vector<std::string>{"1 is client"});
     }
 
     SystemClock clock;

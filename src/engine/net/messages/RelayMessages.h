@@ -43,7 +43,14 @@ struct RelayDropPeer {
 };
 BOOST_DESCRIBE_STRUCT(RelayDropPeer, (), (peer))
 
+/// To the host, before anything that the client sends: the online-services player whose ticket the client brought.
+struct RelayPeerJoined {
+    RelayPeerId peer = 0;
+    std::string playerId;
+};
+BOOST_DESCRIBE_STRUCT(RelayPeerJoined, (), (peer, playerId))
+
 using ToRelay = std::variant<RelayBind, RelayData, RelayDropPeer>;
-using FromRelay = std::variant<RelayBound, RelayData, RelayPeerLeft>;
+using FromRelay = std::variant<RelayBound, RelayData, RelayPeerLeft, RelayPeerJoined>;
 
 } // namespace engine

@@ -68,7 +68,8 @@ void NetworkManager::ReceiveOnHost(ClientId sender, std::string_view bytes)
 ApprovalResponse NetworkManager::Approve(ClientId client, std::string payload) const
 {
     ApprovalResponse response{.approved = !mApproval};
-    mApproval({client, std::move(payload)}, response);
+    const auto vouched = mVouched.find(client);
+    mApproval({client, std::move(payload), vouched == mVouched.end() ? std::string() : vouched->second}, response);
     return response;
 }
 

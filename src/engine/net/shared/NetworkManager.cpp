@@ -77,6 +77,7 @@ void NetworkManager::Shutdown()
     ++mSession;
     mTransport.reset();
     mClients.clear();
+    mVouched.clear();
     mDropped.clear();
     mOutgoing.clear();
     mInbox.clear();
@@ -129,7 +130,12 @@ void NetworkManager::Handle(const TransportEvent& event)
         ReadInbox();
         break;
     case TransportEvent::Kind::PeerLeft:
+        mVouched.erase(event.peer);
         ForgetClient(event.peer);
+        break;
+    case TransportEvent::Kind::PeerVouched:
+        if (mIsHost)
+            mVouched[event.peer] = event.bytes;
         break;
     case TransportEvent::Kind::Lost:
         LoseConnection();

@@ -11,6 +11,8 @@ struct TransportEvent {
         Packet,
         /// On the host: that client is gone.
         PeerLeft,
+        /// On the host, before that client's first packet: `bytes` is the online-services player whom the way let in.
+        PeerVouched,
         /// The way is closed for good, or never opened.
         Lost,
     };
