@@ -179,6 +179,26 @@ class Player:
         return answer.record["playerId"]
 
 
+    def start_match(self, seats=1):
+        """Opens a lobby as its host and starts its match, as a host's game does. Returns the lobby's id, which the
+        match's report names."""
+        self.online_id(with_account=True)
+        lobby = self.online("lobby/create", {"name": "n", "maxPlayers": seats, "isPrivate": False, "data": {}})
+        assert lobby.ok, lobby
+        self.set_lobby_state(lobby.record["id"], "1")
+        return lobby.record["id"]
+
+    def set_lobby_state(self, lobby_id, state):
+        """"1" starts a hosted lobby's match, and "0" opens it again."""
+        answer = self.online("lobby/update", {"lobbyId": lobby_id, "data": {"s": {"value": state, "index": 0}}})
+        assert answer.ok, answer
+
+    def report_match(self, lobby_id, placement=1, **counters):
+        """A match report, with the counters given and none of the others."""
+        record = {"score": 4000, "accuracy": 0.5, "placement": placement, "lobbyId": lobby_id, **counters}
+        return self.post("secure/play/report", record)
+
+
 def sign_up_guest(wire, nickname=""):
     """A new guest, as a first launch makes one."""
     device = dict(DEVICE, uniqueDeviceId=secrets.token_hex(8))
