@@ -15,7 +15,8 @@ import traceback
 
 JOURNEYS = pathlib.Path(__file__).resolve().parent / "journeys"
 SOAK_RUNS = JOURNEYS.with_name("soak")
-sys.path[:0] = [str(JOURNEYS), str(SOAK_RUNS)]
+OUTSIDER = JOURNEYS.with_name("outsider")
+sys.path[:0] = [str(JOURNEYS), str(SOAK_RUNS), str(JOURNEYS.parent)]
 
 from harness import SANITIZER_REPORT, Stage  # noqa: E402
 
@@ -42,14 +43,20 @@ def run_units(program, options):
     return counts["tests"] - counts["failures"], failed, run.stdout if failed else ""
 
 
-def run_journey(name, options):
+def run_journey(name, options, package=""):
     stage = Stage(name, options)
     try:
         with stage:
-            importlib.import_module(name.replace("-", "_")).journey(stage)
+            importlib.import_module(package + name.replace("-", "_")).journey(stage)
         return 1, 0, ""
     except Exception:
         return 0, 1, traceback.format_exc() + stage.evidence()
+
+
+def run_outsider(name, options):
+    """A case of tests/outsider: a journey whose attack speaks only the wire, in a package of its own so that its
+    names cannot meet the journeys'."""
+    return run_journey(name, options, package="outsider.")
 
 
 def run_fuzzer(target, options):
@@ -79,6 +86,7 @@ def main():
     parser.add_argument("--build", type=lambda path: pathlib.Path(path).resolve(), required=True)
     parser.add_argument("--units", nargs="*", metavar="PROGRAM", help="the usual three when none is named")
     parser.add_argument("--journeys", nargs="*", metavar="NAME", help="all of them when none is named")
+    parser.add_argument("--outsider", nargs="*", metavar="NAME", help="the attacks on the wire, likewise")
     parser.add_argument("--soak", nargs="*", metavar="NAME", help="the long runs, likewise")
     parser.add_argument("--fuzz", nargs="*", metavar="NAME", help="the fuzzer's targets, likewise")
     parser.add_argument("--shots", type=lambda path: pathlib.Path(path).resolve(), help="draw, and save pictures here")
@@ -90,7 +98,8 @@ def main():
     jobs = []
     if options.units is not None:
         jobs += [(run_units, program) for program in options.units or UNIT_PROGRAMS]
-    for kind, job, known in (("journeys", run_journey, names_in(JOURNEYS)), ("soak", run_journey, names_in(SOAK_RUNS)),
+    for kind, job, known in (("journeys", run_journey, names_in(JOURNEYS)),
+                             ("outsider", run_outsider, names_in(OUTSIDER)), ("soak", run_journey, names_in(SOAK_RUNS)),
                              ("fuzz", run_fuzzer, FUZZ_TARGETS)):
         if (wanted := getattr(options, kind)) is None:
             continue
