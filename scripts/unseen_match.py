@@ -27,9 +27,9 @@ class Game:
             sys.exit(f"{command}: {answer or 'the game has ended'}")
         return None if answer == "ok" else json.loads(answer)
 
-    def run_until(self, condition):
+    def run_until(self, condition, command="match"):
         for _ in range(int(PATIENCE_SECONDS / LOOK_SECONDS)):
-            if (state := self.do("match")) and condition(state):
+            if (state := self.do(command)) and condition(state):
                 return state
             self.do(f"wait {LOOK_SECONDS}")
         sys.exit(f"the match is stuck at {state}; errors: {self.do('errors')}")
@@ -40,19 +40,27 @@ def watch_round(game, number, pictures):
     for time_left in PICTURES_AT_TIME_LEFT:
         game.run_until(lambda state: state["timeLeft"] <= time_left)
         game.do(f"shot {pictures}/round-{number}-at-{time_left}.png")
-    seats = game.run_until(lambda state: not state["playing"])["seats"]
+    game.run_until(lambda state: not state["playing"])
+    final = number == ROUNDS
+    results = game.run_until(lambda state: state["final"] == final, "results")
     # The last results would report the match to a server, and the bots have no account.
-    if number < ROUNDS:
+    if not final:
         game.do(f"wait {TALLY_SECONDS}")
         game.do(f"shot {pictures}/round-{number}-results.png")
-    return seats
+    return results
 
 
-def print_scoreboard(title, seats):
+def scoreboard(results):
+    """The lines of the results screen once its magnets have stolen: best place first, and equal places in the
+    order of its rows."""
+    seats = sorted(results["seats"], key=lambda seat: seat["place"])
+    return [f"{seat['place']}. {seat['name']:<14}{seat['score']:>7,}" for seat in seats]
+
+
+def print_scoreboard(title, results):
     print(f"\n{title}")
-    for seat in sorted(seats, key=lambda seat: -seat["score"]):
-        place = 1 + sum(other["score"] > seat["score"] for other in seats)
-        print(f"  {place}. {seat['name']:<14}{seat['score']:>7,}", flush=True)
+    for line in scoreboard(results):
+        print(f"  {line}", flush=True)
 
 
 def main():

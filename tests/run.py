@@ -7,6 +7,7 @@ import json
 import os
 import pathlib
 import re
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -63,11 +64,16 @@ def run_fuzzer(target, options):
     """The corpus grows from run to run, and the input of a finding is saved beside it. In a minute, weighing the
     rarity of what each input reaches costs more time than it saves: it took three quarters of some targets' time."""
     corpus = options.build / "fuzz" / target
+    # A target's worlds and fixtures make folders that its end may leave behind: they stay in the build folder, from
+    # one start to the next, and not in the system's temporary folder.
+    scratch = options.build / "fuzz" / "scratch" / target
+    shutil.rmtree(scratch, ignore_errors=True)
+    scratch.mkdir(parents=True)
     run = subprocess.run([options.build / "tumblewick-fuzz", target, corpus, f"-max_total_time={FUZZ_SECONDS}",
                           f"-timeout={FUZZ_SECONDS_PER_INPUT}", f"-artifact_prefix={corpus}-", "-verbosity=0",
                           "-print_funcs=0", "-print_final_stats=1", "-entropic=0"],
                          stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True, errors="replace",
-                         timeout=UNIT_TIMEOUT_SECONDS)
+                         timeout=UNIT_TIMEOUT_SECONDS, env={**os.environ, "TMPDIR": str(scratch)})
     if run.returncode:
         return 0, 1, run.stdout
     inputs = re.search(r"number_of_executed_units: (\d+)", run.stdout)[1]

@@ -1,6 +1,6 @@
 """Two players find each other, become friends, meet in a lobby and part again."""
 
-from harness import expect
+from harness import expect, until
 from steps import lobby
 from steps.launch import at_menu, new_guest, requests
 from steps.options import answer
@@ -104,7 +104,7 @@ def a_friend_has_a_profile(ann):
     ann.gone("Profile/Back")
 
 
-def only_a_friend_outside_the_lobby_can_be_invited(ann, bob):
+def only_a_friend_outside_the_lobby_can_be_invited(ann, bob, backend):
     for player in (ann, bob):
         player.tap("FriendsPanel/Close")
         player.gone("FriendsPanel/Close")
@@ -115,8 +115,16 @@ def only_a_friend_outside_the_lobby_can_be_invited(ann, bob):
     ann.see("FriendsSection/Invite")
     ann.wait(1)
     ann.shot("invite")
+    offer = ann.text("FriendsSection/Invite")
     ann.tap("FriendsSection/Invite")
     ann.see("@FriendSentHeader")
+    sent = ann.text("FriendsSection/Invite")
+    assert sent != offer, "the invitation button still offers to invite"
+    asked = len(requests(backend, "getfriendslist"))
+    ann.tap("FriendsPanel/Refresh")
+    until(lambda: len(requests(backend, "getfriendslist")) > asked)
+    ann.wait(0.5)
+    expect(ann.text("FriendsSection/Invite"), sent)
 
     bob.see("@Join")
     bob.tap("@Join")
@@ -154,8 +162,10 @@ def journey(stage):
     ann, bob = (new_guest(stage, name, testbed=True) for name in ("ann", "bob"))
     for player, nickname in ((ann, "Annabel"), (bob, "Bobbin")):
         rename(player, nickname)
+        heard = len(player.do("heard"))
         player.tap("OpenFriends")
         player.see("@FriendsEmpty")
+        expect(player.do("heard")[heard:].count("ui_button"), 1)
         count_line_reads(player, 0)
     ann.wait(1)
     ann.shot("empty")
@@ -165,6 +175,6 @@ def journey(stage):
     a_request_is_cancelled(ann)
     a_request_is_declined_and_then_accepted(ann, bob, backend)
     a_friend_has_a_profile(ann)
-    only_a_friend_outside_the_lobby_can_be_invited(ann, bob)
+    only_a_friend_outside_the_lobby_can_be_invited(ann, bob, backend)
     a_former_friend_cannot_be_invited(ann, bob)
     expect([player.errors(besides=["Code=503", "Code=500"]) for player in (ann, bob)], [[], []])

@@ -36,6 +36,27 @@ def a_link_opens_in_the_browser(player, backend):
     player.see("Mailbox/List")
 
 
+def a_newer_version_leads_to_the_store(player, backend):
+    player.tap("Mailbox/Open")
+    player.see("DetailPanel")
+    player.see("@NewsAppVersionDetail")
+    player.shot("version-detail")
+    player.tap("MoreInfo")
+    expect(player.do("links")[-1], backend.url + "/tw/store/")
+    player.back()
+    player.see("Mailbox/List")
+
+
+def a_link_opens_in_the_game(player):
+    player.see('"Riddles"')
+    player.tap("Mailbox/Open")
+    player.tap("MoreInfo")
+    player.see("Webview")
+    close(player, "Webview")
+    player.tap("DetailPanel/ToList")
+    player.see("Mailbox/List")
+
+
 def a_long_text_unfolds(player):
     player.see('"A day off"')
     folded = top_row_height(player)
@@ -85,4 +106,9 @@ def journey(stage):
         player.see(notice)
     player.wait(1)
     player.shot("notices")
+    a_newer_version_leads_to_the_store(player, backend)
+
+    backend.admin("news", "Riddles", "Three new riddles at the fortune teller.", "--link", "tw/community/")
+    restart_into_mailbox(player)
+    a_link_opens_in_the_game(player)
     expect(player.errors(), [])

@@ -85,6 +85,17 @@ def failed_load_is_retried_and_returns(player):
     player.see("TestPanel")
 
 
+def failed_load_with_nothing_to_fetch_still_confirms(player):
+    player.do("fail-load boot/wheel_car")
+    player.see("AssetBundleError")
+    player.tap("Retry")
+    player.see("@AssetBundleSuccess")
+    player.wait(1)
+    player.shot("AssetBundleSuccess")
+    player.tap("Button1")
+    player.see("TestPanel")
+
+
 def server_override_is_offered_until_reverted(player):
     open_debug_panel(player)
     player.tap("MainMenuDebugPanel/Page", "Servers/TEST")
@@ -123,6 +134,7 @@ def journey(stage):
     expect(player.do("census"), census)
 
     failed_load_is_retried_and_returns(player)
+    failed_load_with_nothing_to_fetch_still_confirms(player)
     test_screen_opens_the_others(player)
     expect(player.errors(), [])
     server_override_is_offered_until_reverted(player)

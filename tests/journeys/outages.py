@@ -4,9 +4,11 @@ import contextlib
 import re
 import shutil
 import socket
+import subprocess
 import threading
 
-from harness import expect
+from harness import expect, until
+from harness.backend import Backend
 from steps.launch import at_intro, at_menu, start_as_guest
 
 CUT_AFTER_BYTES = 500_000
@@ -56,6 +58,41 @@ def damaged(file):
     file.write_bytes(whole)
 
 
+def spoil_cached_asset(player, bundle, key):
+    """Flips a byte of one asset in a bundle that the running game has mounted, as a failing disk might."""
+    file = next((player.data / "cache" / "content").glob(f"{bundle}.*.bundle"))
+    data = file.read_bytes()
+
+    def number(at):
+        value, shift = 0, 0
+        while True:
+            byte = data[at]
+            at += 1
+            value |= (byte & 0x7F) << shift
+            shift += 7
+            if byte < 0x80:
+                return value, at
+
+    table_size, at = number(len(b"TWBUNDL1"))
+    _, at = number(at)
+    table_end = offset = at + table_size
+    while at < table_end:
+        length, at = number(at)
+        name = data[at:at + length].decode()
+        at += length
+        description, at = number(at)
+        _, at = number(at)
+        payload, at = number(at)
+        _, at = number(at)
+        if name == key:
+            with file.open("r+b") as spoilt:
+                spoilt.seek(offset)
+                spoilt.write(bytes([data[offset] ^ 0xFF]))
+            return
+        offset += description + payload
+    raise AssertionError(f"{key} is not in {file.name}")
+
+
 def expect_screen(player, name, *text_keys):
     player.see(name)
     for key in text_keys:
@@ -75,6 +112,22 @@ def backend_down_at_launch(stage, backend):
     player.tap("Button1")
     start_as_guest(player)
     return player
+
+
+def untrusted_certificate(stage):
+    """A backend whose certificate this machine does not trust fails as a lost network does, and the log says why."""
+    key, certificate = stage.folder / "key.pem", stage.folder / "certificate.pem"
+    subprocess.run(["openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-subj", "/CN=127.0.0.1", "-days", "1",
+                    "-keyout", key, "-out", certificate], check=True, capture_output=True, timeout=60)
+    secure = Backend(stage, ["--certificate", certificate, "--key", key], name="secure-backend")
+    assert secure.url.startswith("https://"), secure.url
+    player = stage.player("doubter", proxy=secure)
+    player.tap("Button1")
+    player.wait(1)
+    player.see("Button1")
+    assert "No secure connection to 127.0.0.1: SSL certificate problem" in (stage.folder / "doubter.log").read_text()
+    player.quit()
+    secure.stop()
 
 
 def backend_stops_in_mid_download(stage, backend):
@@ -151,6 +204,42 @@ def version_without_content(backend, player):
     at_menu(player)
 
 
+def launch_without_prices(backend, player, content):
+    prices = content / "economy" / "prices.yaml"
+    whole = prices.read_text()
+    coins = player.number("Wallet/Coins")
+    name = player.text("Me/UI/Banner/Name")
+    backend.stop()
+    prices.write_text("version: 1\nproducts: []\n")
+    backend.start()
+    player.restart()
+    player.see("MainMenu")
+    player.wait(1)
+    player.see("@ErrorInitialData")
+    player.shot("launch-without-prices")
+    backend.stop()
+    prices.write_text(whole)
+    backend.start()
+    player.tap("Button1")
+    player.gone("@ErrorInitialData")
+    until(lambda: player.number("Wallet/Coins") == coins, 30)
+    expect(player.text("Me/UI/Banner/Name"), name)
+    player.wait(1)
+    expect(player.do("count", "MainMenu"), 1)
+
+
+def panel_spoilt_in_the_cache(player):
+    spoil_cached_asset(player, "Main", "panels/Customize")
+    player.tap("OpenCustomize")
+    expect_screen(player, "AssetBundleError")
+    player.tap("Retry")
+    player.see("@AssetBundleSuccess")
+    player.tap("Button1")
+    at_menu(player)
+    player.tap("OpenStore")
+    player.see("Store")
+
+
 def refused_launch(backend, player):
     backend.admin("force", "secure/launch", 400, "--times", 1)
     player.restart()
@@ -174,14 +263,17 @@ def chosen_language_holds_before_the_download(stage, backend):
 def journey(stage):
     content = stage.folder / "content"
     shutil.copytree(stage.build / "content", content)
-    backend = stage.start_backend("--content", content)
+    backend = stage.start_backend("--content", content, "--assets", content)
 
     player = backend_down_at_launch(stage, backend)
     for outage in (maintenance, killed_version, refused_login, ban, version_without_content, refused_launch):
         outage(backend, player)
+    launch_without_prices(backend, player, content)
+    panel_spoilt_in_the_cache(player)
     player.quit()
 
     chosen_language_holds_before_the_download(stage, backend)
+    untrusted_certificate(stage)
     backend_stops_in_mid_download(stage, backend)
     damaged_bundle(stage, content / "remote" / "Art.bundle", "PrecacheAssetBundleError")
     damaged_bundle(stage, content / "remote" / "CoreData.bundle", "CoreDataError")

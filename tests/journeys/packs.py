@@ -91,6 +91,11 @@ def journey(stage):
     player.see("GemOffers/Offer1")
     expect((len(requests(backend, "pack/buy")), gems(player)), (8, 20))
 
+    player.tap("TabPacks", "DressUp")
+    player.see("Skin0")
+    player.shot("wardrobe")
+    player.back()
+    player.see("@Pack0")
     player.tap("Store/Back")
     at_menu(player)
     for worn in ("@Title2", "MainMenu/candyfloss_bunny", "MainMenu/party_hat"):

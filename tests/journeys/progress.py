@@ -142,10 +142,13 @@ def a_new_day_clears_the_ticks(player, backend):
     set_clock(backend, midnight - timedelta(seconds=SECONDS_BEFORE_MIDNIGHT))
     player.do("launch")
     assert player.sees("Missions/Social/Tick")
+    player.tap("Missions/Toggle")
+    player.gone("Missions/Weekly/A/Tick")
     set_clock(backend, midnight + timedelta(hours=1))
-    player.gone("Missions/Social/Tick", 2 * SECONDS_BEFORE_MIDNIGHT)
+    # The panel pulls itself down to show the reset.
+    player.see("Missions/Weekly/A/Tick", 2 * SECONDS_BEFORE_MIDNIGHT)
     expect(player.do("count Missions/Tick"), 1)
-    assert player.sees("Missions/Weekly/A/Tick")
+    player.shot("missions-new-day")
 
 
 def the_fifth_full_day_pays_the_week(player, backend):

@@ -1,5 +1,6 @@
 """The engine's test scene in a real window: it answers a real click, before and after a resize."""
 
+import pathlib
 import subprocess
 
 from harness import expect, until
@@ -34,3 +35,9 @@ def journey(stage):
     player.shot("resized")
     expect(player.errors(), [])
     player.quit()
+
+    # The server leaves no socket behind for the next one to trip over.
+    socket = pathlib.Path(f"/tmp/.X11-unix/X{display.removeprefix(':')}")
+    assert socket.exists(), socket
+    stage.x_server.kill()
+    assert not socket.exists(), f"{socket} is left behind"

@@ -1,4 +1,5 @@
 #include "engine/device/Haptics.h"
+#include "engine/media/AudioSystem.h"
 #include "engine/ui/text/Fonts.h"
 #include "game/app/PrefManager.h"
 #include "game/app/SoundManager.h"
@@ -29,9 +30,18 @@ Value CountMatches(tools::Driver&, tools::Arguments& arguments)
     return {};
 }
 
+Value Heard(tools::Driver&, tools::Arguments&)
+{
+    std::vector<std::string> names;
+    for (const AudioRequest& request : AudioSystem::Get().Requests())
+        names.push_back(request.name);
+    return ToValue(names);
+}
+
 const tools::CommandSet kCommands{
     {"applied", ": the quality, sound and vibration that are in force", &Applied},
     {"fallback-fonts", ": their names, in the order in which they are asked", &FallbackFonts},
+    {"heard", ": the names of the sounds, songs and events asked for lately, oldest first", &Heard},
     {"count-matches", "N: sets how many finished matches the rating prompt knows of", &CountMatches},
 };
 

@@ -1,9 +1,12 @@
 #include "engine/net/HttpClient.Transfer.h"
 
+#include "engine/core/Log.h"
+
 #include <arpa/inet.h>
 #include <curl/curl.h>
 #include <unistd.h>
 
+#include <array>
 #include <fstream>
 #include <list>
 
@@ -13,14 +16,21 @@ namespace {
 constexpr long kMaxRedirects = 5;
 constexpr int kIdleMilliseconds = 1000;
 
-bool IsLoopback(const std::string& url)
+/// Empty for an address that names none.
+std::string HostOf(const std::string& url)
 {
     const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parts(curl_url(), &curl_url_cleanup);
     char* text = nullptr;
     if (curl_url_set(parts.get(), CURLUPART_URL, url.c_str(), 0) || curl_url_get(parts.get(), CURLUPART_HOST, &text, 0))
-        return false;
-    const std::string host = text;
+        return {};
+    std::string host = text;
     curl_free(text);
+    return host;
+}
+
+bool IsLoopback(const std::string& url)
+{
+    const std::string host = HostOf(url);
     in_addr address{};
     if (inet_pton(AF_INET, host.c_str(), &address) == 1)
         return ntohl(address.s_addr) >> 24 == 127;
@@ -59,6 +69,7 @@ public:
     {
         const HttpRequest& request = mExchange->request;
         Set(CURLOPT_URL, request.url.c_str());
+        Set(CURLOPT_ERRORBUFFER, mErrorText.data());
         Set(CURLOPT_PROTOCOLS_STR, "http,https");
         Set(CURLOPT_NOSIGNAL, 1L);
         if (IsLoopback(request.url))
@@ -111,9 +122,12 @@ public:
                 response.headers.emplace_back(header->name, header->value);
         } else {
             response.failureCode = code;
-            response.failureDetail = curl_easy_strerror(code);
+            response.failureDetail = mErrorText[0] ? mErrorText.data() : curl_easy_strerror(code);
             response.body.clear();
         }
+        // The caller shows a failure to connect, which says nothing of a certificate that this machine does not trust.
+        if (response.failure == HttpFailure::Untrusted)
+            Log::Warning("No secure connection to {}: {}", HostOf(mExchange->request.url), response.failureDetail);
         mExchange->done = true;
     }
 
@@ -199,6 +213,7 @@ private:
     CURLM* mMulti;
     CURL* mEasy = curl_easy_init();
     curl_slist* mHeaders = nullptr;
+    std::array<char, CURL_ERROR_SIZE> mErrorText{};
     std::shared_ptr<HttpExchange> mExchange;
     std::filesystem::path mPartialPath;
     std::ofstream mPartialFile;

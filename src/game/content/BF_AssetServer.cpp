@@ -33,6 +33,25 @@ void BF_AssetServer::InstantiateAsync(const std::string& key, Callback<Ref<Scene
     LoadAsync<SceneObject>(key, Unowned(create));
 }
 
+bool BF_AssetServer::Holds(const std::string& key) const
+{
+    try {
+        return Object().GetWorld().Assets().Has(key);
+    } catch (const DataError&) {
+        return true;
+    }
+}
+
+Ref<SceneObject> BF_AssetServer::InstantiateNow(const std::string& key, SceneObject& parent)
+{
+    try {
+        return Instantiate(Object().GetWorld().Assets().LoadTemplate(key), &parent);
+    } catch (const std::exception& error) {
+        ReportFailedLoad(key, error.what());
+        return nullptr;
+    }
+}
+
 void BF_AssetServer::LoadSpriteAsync(const std::string& aSpriteRef, Image* aSpriteToSet,
                                      Callback<Asset<Sprite>> aCallback)
 {

@@ -80,6 +80,11 @@ public:
     /// Makes nothing when the parent is destroyed meanwhile.
     void InstantiateAsync(const std::string& key, Callback<Ref<SceneObject>> aCallback = {},
                           SceneObject* parent = nullptr, bool instantiateInWorldSpace = false);
+    /// Whether the mounted content has the key. A damaged entry counts, and fails when it is loaded.
+    bool Holds(const std::string& key) const;
+    /// For a caller that cannot wait a frame: makes a template that the mounted content holds. A failure to load or
+    /// to build it is reported as any load's, and gives none.
+    Ref<SceneObject> InstantiateNow(const std::string& key, SceneObject& parent);
     /// The image is disabled until its sprite has come. Of several requests for one image, the last wins.
     void LoadSpriteAsync(const std::string& aSpriteRef, Image* aSpriteToSet, Callback<Asset<Sprite>> aCallback = {});
     /// Shows a sprite that is at hand, in place of any that the image is waiting for.

@@ -2,6 +2,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "game/match/PlayManager.h"
+#include "game/match/results/GameResultsSceneController.h"
 #include "game/online/session/ZRNetworkSceneManager.h"
 #include "game/playfield/seats/Player.h"
 #include "game/playfield/targets/TargetSection.h"
@@ -61,6 +62,29 @@ Value DescribeMatch(Driver&, Arguments&)
     return state;
 }
 
+/// The scores as the open results screen shows them once its steals are over, in the order of its rows.
+Value DescribeResults(Driver& driver, Arguments&)
+{
+    const auto results = driver.GetWorld().FindComponent<game::GameResultsSceneController>();
+    if (!results || !results->mScreen->IsActive())
+        return false;
+    const Ref<ZRNetworkSceneManager> session = ZRNetworkSceneManager::Instance();
+    const std::span<const game::ScoreItem> scores = results->ScoresAfterSteals();
+    Value seats = Value::List();
+    for (const game::ScoreItem& score : scores) {
+        Value seat = Value::Map();
+        seat.Set("seat", int(score.mPlayerNumber));
+        seat.Set("name", std::string(session->GetPlayerInfoForPlayerNumber(score.mPlayerNumber).mName));
+        seat.Set("score", int(score.mScore));
+        seat.Set("place", int(game::ScoreItem::GetMyPlacement(scores, score.mPlayerNumber)));
+        seats.Append(std::move(seat));
+    }
+    Value state = Value::Map();
+    state.Set("final", results->IsFinalRound());
+    state.Set("seats", std::move(seats));
+    return state;
+}
+
 /// The pixel of some part of a target that is worth points.
 std::optional<Vec2> PickAim()
 {
@@ -88,6 +112,8 @@ Value Shoot(Driver& driver, Arguments& arguments)
 
 const CommandSet kCommands{
     {"match", "gives the round, the time left and the seats; false outside a match", &DescribeMatch},
+    {"results", "gives the scores that the open results screen ends on, and their places; false if none is open",
+     &DescribeResults},
     {"shoot", "SECONDS: taps at targets for that long, or until the round ends", &Shoot},
 };
 

@@ -319,6 +319,25 @@ TEST_F(SharedObjects, AHostilePeersCallsAreDroppedAndTheOthersPlayOn)
     EXPECT_EQ(host->PlayerOwners(), (std::vector<ClientId>{0, 1, 2}));
 }
 
+TEST_F(SharedObjects, APeerThatSendsNonsenseWithoutEndCannotFillTheLog)
+{
+    RawPeer hostile(wires.Client(), "");
+    for (int turn = 0; turn < 3; ++turn) {
+        hostile.Pump();
+        RunAll();
+    }
+    const std::uint16_t board = hostile.components.at("Noticeboard");
+    int told = 0;
+    Log::Listen([&told](Severity, std::string_view text) { told += text.starts_with("NetworkManager: dropped"); });
+    for (int message = 0; message < 5000; ++message)
+        hostile.Send(peer::Call{board, Noticeboard::kAskId, "x"});
+    RunAll();
+    Log::Listen({});
+
+    // The first twenty one by one, and then the hundredth and the thousandth.
+    EXPECT_EQ(told, 22);
+}
+
 TEST_F(SharedObjects, APeerThatWasNotApprovedCallsNothing)
 {
     RawPeer refused(wires.Client(), "gatecrasher");

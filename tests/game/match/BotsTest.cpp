@@ -72,6 +72,34 @@ TEST_F(BotSkill, TheDirectorReinsInALeaderAndSpursOnTheLast)
     }
 }
 
+TEST_F(BotSkill, WeakeningNeverSharpensABotAndStrengtheningNeverBluntsIt)
+{
+    Play();
+    Step();
+    BotGPT& director = *BotGPT::Instance;
+    director.InitAdaptiveAI({&Seat(1), &Seat(2), &Seat(3), &Seat(4)});
+    PlayerAI& bot = *Seat(2).mPlayerAI;
+    // Speeds are bounded by 0.5 and 4.5 decisions a second, aiming errors by 1 and 2.
+    const struct {
+        bool weaker;
+        float speed, error;
+        float speedAfter, errorAfter;
+    } cases[] = {
+        {true, 2, 1.2f, 1.6f, 1.5f},   {true, 2, 1.8f, 1.6f, 2},  {true, 0.4f, 2.5f, 0.4f, 2.5f},
+        {false, 2, 1.2f, 2.5f, 1.02f}, {false, 4, 1.1f, 4.5f, 1}, {false, 5, 0.8f, 5, 0.8f},
+    };
+    for (const auto& c : cases) {
+        bot.AI_Speed = c.speed;
+        bot.AI_Accuracy = c.error;
+        if (c.weaker)
+            director.DecAISettingsForBot(1, "");
+        else
+            director.IncAISettingsForBot(1, "");
+        EXPECT_FLOAT_EQ(bot.AI_Speed, c.speedAfter) << c.weaker << " " << c.speed;
+        EXPECT_FLOAT_EQ(bot.AI_Accuracy, c.errorAfter) << c.weaker << " " << c.error;
+    }
+}
+
 TEST_F(BotSkill, StrongerPresetsOutscoreWeakerOnes)
 {
     constexpr int kPresets = 5;

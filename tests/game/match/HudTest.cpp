@@ -2,6 +2,7 @@
 #include "game/app/CentralDispatch.h"
 #include "game/app/GameManager.h"
 #include "game/app/PrefManager.h"
+#include "game/content/BF_AssetServer.h"
 #include "game/match/MatchTest.h"
 #include "game/match/hud/EmoteSelector.h"
 #include "game/match/hud/InGameUI.h"
@@ -11,6 +12,7 @@
 #include "game/match/results/GameResultsSceneController.h"
 #include "game/match/results/GameResultsScoreItem.h"
 #include "game/online/session/ZRNetworkSceneManager.h"
+#include "game/server/tasks/TaskManager.h"
 #include "game/ui/navigation/NavigationManager.h"
 #include "game/ui/widgets/UITouchHand.h"
 
@@ -189,6 +191,28 @@ TEST_F(Hud, ResultsTallyFromTheRoundBeforeAndKeepTheirOrderThroughTheSteals)
     EXPECT_EQ(Board(), (Texts{"1:997", "2:903", "4:0", "3:19"}));
     RunFor(1.5);
     EXPECT_EQ(Board(), (Texts{"1:1500", "2:1500", "4:30", "3:19"}));
+}
+
+TEST_F(Hud, EachRoundsResultsStartTheOneRoundTasksOver)
+{
+    DailyTaskDatabaseSO catalogue;
+    for (int id = 0; id < 9; ++id) {
+        catalogue.SocialTasks.push_back({TaskType::CustomizeBanner, 2, id});
+        catalogue.EasyTasks.push_back({TaskType::ShootTarget, 5, id});
+        catalogue.MediumTasks.push_back({TaskType::ShootUniqueTargetSingleRound, 3, id});
+    }
+    BF_AssetServer::Instance()->DailyTaskDatabase = std::make_shared<DailyTaskDatabaseSO>(catalogue);
+    TaskManager::UpdateTaskResponse(TaskResponse{UnixTime::FromSeconds(1714608000)});
+    const auto uniqueTargets = [] { return TaskManager::GetCurrentTasks().at(2).mProgressAmount; };
+    const Ref<SceneObject> duck = world.CreateObject("Duck");
+
+    TaskManager::AddToTargetHitTask(*duck, TargetArea{});
+    ASSERT_EQ(uniqueTargets(), 1);
+    EndRoundWith({10, 0, 0, 0}, {});
+    EXPECT_EQ(uniqueTargets(), 0);
+    AwaitPlay();
+    TaskManager::AddToTargetHitTask(*duck, TargetArea{});
+    EXPECT_EQ(uniqueTargets(), 1);
 }
 
 TEST_F(Hud, ResultsThatEndBeforeTheStealsHaveBeenShownHandOnTheirOutcome)

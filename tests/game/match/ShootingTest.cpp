@@ -2,6 +2,8 @@
 #include "engine/ui/Ui.h"
 #include "game/match/RangeTest.h"
 #include "game/match/hud/InGameUI.h"
+#include "game/online/services/NetworkTargetSyncController.h"
+#include "game/playfield/paths/WaypointMover.h"
 #include "game/playfield/scenery/RandomObjectPickerVariableChance.h"
 #include "game/playfield/targets/TargetManager.h"
 #include "game/playfield/weapons/ShotBehavior.h"
@@ -57,6 +59,25 @@ TEST_F(Shooting, ASeventyFivePointTargetFallsToTheEighthHitAndSceneryEndsTheStre
     EXPECT_EQ(Seat(1).mBullsEyeSeq, 0);
     EXPECT_EQ(Seat(1).mScore, 360);
     EXPECT_EQ(Count(Stat::Accuracy), 88);
+}
+
+TEST_F(Shooting, AHitOnATargetThatIsFallingLandsButItsKillCountsOnce)
+{
+    const Ref<TargetMain> target = Place(kMiddle, R"(
+layer: target
+TargetMain: {degreesPerSecond: 0, HitShakeStrength: 0, TotalHitPoints: 10, DeathDelay: 5}
+children:
+  Body: {BoxCollider: {size: [2, 2, 0.2]}, TargetSection: {KillBonus: 40}, MeshRenderer: {mesh: {shape: Quad}}}
+)")
+                                       ->GetComponent<TargetMain>();
+    ShootAt(kMiddle);
+    EXPECT_EQ(Seat(1).mScore, 50);
+    ShootAt(kMiddle);
+    EXPECT_EQ(Seat(1).mScore, 50 + 2 * 10) << "the kill bonus is paid once";
+    EXPECT_EQ(Seat(1).mBullsEyeSeq, 2);
+    EXPECT_EQ(Count(Stat::EnemiesDestroyed), 1);
+    EXPECT_FALSE(target->WasDestroyed());
+    ASSERT_TRUE(RunUntil([&] { return target->WasDestroyed(); }));
 }
 
 TEST_F(Shooting, AShieldOfTwoLevelsOfThreeTakesSixHits)
@@ -172,6 +193,8 @@ children: {Path: {extends: levels/paths/spot}}
         return idAndShieldBySet;
     };
     const auto first = release(false);
+    // As in the next area, where the same sources hand out the same ids again.
+    NetworkTargetSyncController::InitTargetAreaSyncers(nullptr);
     EXPECT_EQ(release(true), first);
     const auto shields = std::ranges::count_if(first, [](const auto& entry) { return entry.second.second; });
     EXPECT_TRUE(shields > 0 && shields < kSets) << "each set has dice of its own";
@@ -282,7 +305,7 @@ TEST_F(Shooting, ARunnerThatArrivesChargesOnceAndIsGone)
     const struct {
         const char* attack;
         int cost;
-    } cases[] = {{"None", 25}, {"Generic", 100}};
+    } cases[] = {{"None", 25}, {"Generic", 25}};
     for (const auto& c : cases) {
         Seat(1).SetScore(1000);
         const Ref<TargetMain> runner =
@@ -301,6 +324,20 @@ TEST_F(Shooting, AYoYoHopsFromWhereItIs)
     float highest = 0;
     RunUntil([&] { return (highest = std::max(highest, yoyo->Object().Position().y)) > 100; }, 3);
     EXPECT_NEAR(highest, kMiddle.y + 2, 0.6);
+}
+
+TEST_F(Shooting, AYoYoHitWhileItWaitsAtANodeComesBackToIt)
+{
+    const Vec3 below = kMiddle - kUp * 3.0f;
+    const Ref<TargetMain> yoyo = Release("Zombie_Bouncy", {below, kMiddle, below}, 8);
+    yoyo->Object().Parent()->GetComponent<WaypointMover>()->DelayAtWaypoint = 10;
+    ASSERT_TRUE(RunUntil([&] { return glm::distance(yoyo->Object().Position(), kMiddle) < 0.2f; }));
+    for (int hit = 1; hit <= 2; ++hit) {
+        const int before = yoyo->HitPoints();
+        ShootAt(kMiddle + kUp);
+        EXPECT_LT(yoyo->HitPoints(), before) << "hit " << hit;
+        EXPECT_NEAR(yoyo->Object().Position().y, kMiddle.y, 0.01f) << "hit " << hit;
+    }
 }
 
 TEST_F(Shooting, TheIonCannonPulsesSixTimesForItsSeat)

@@ -1,11 +1,13 @@
 #include "game/app/CentralDispatch.h"
 #include "game/app/PrefManager.h"
+#include "game/app/logging/ErrorWatch.h"
 #include "game/online/OnlineTest.h"
 #include "game/online/services/NetworkEmoteManager.h"
 #include "game/online/services/NetworkRandomSeeder.h"
 #include "game/online/services/NetworkScorePlacement.h"
 #include "game/online/services/NetworkTargetSyncController.h"
 #include "game/online/session/NetworkSceneLoader.h"
+#include <gmock/gmock.h>
 
 namespace game {
 namespace {
@@ -102,6 +104,25 @@ TEST_F(MatchServices, EachAreaNumbersItsTargetsAfresh)
     fresh->KillFromNetworkSyncRequest(4);
     fresh.reset();
     EXPECT_EQ(TakeHeard(), Lines{"20 by 4"});
+}
+
+TEST_F(MatchServices, ASecondTargetUnderATakenIdIsRefusedAndTheFirstKeepsIt)
+{
+    NetworkTargetSync first;
+    NetworkTargetSync second;
+    gErrorsAreWatched = true;
+    first.Init(5, NoteKillOf(1));
+    second.Init(5, NoteKillOf(2));
+    gErrorsAreWatched = false;
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::EndsWith(
+                                  "|NetworkTargetSyncController:AddTargetSyncer| target id 5 is taken; the later "
+                                  "target is not synchronised")));
+
+    second.KillFromNetworkSyncRequest(4);
+    EXPECT_EQ(TakeHeard(), Lines{});
+    ann->Call("NetworkTargetSyncController", 832493154, Word(5), Byte(2));
+    EXPECT_EQ(TakeHeard(), Lines{"1 by 2"});
+    EXPECT_TRUE(second.IsTargetAlive());
 }
 
 TEST_F(MatchServices, StandingsGoOutOnceEverySeatHasReported)

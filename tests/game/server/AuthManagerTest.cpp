@@ -149,10 +149,20 @@ TEST_F(AuthManagerTest, AChangedPasswordsTokenIsStoredBeforeTheCallbackAndOutliv
     EXPECT_EQ(restarted.getCurrentPlayer().authToken, "new-token");
 }
 
-TEST_F(AuthManagerTest, AnUnreadableSavedLoginStartsEmpty)
+TEST_F(AuthManagerTest, AnUnreadableSavedLoginStartsEmptyAndSaysSoWithoutItsToken)
 {
-    PrefManager::SetDeviceString(PrefManager::pref_playerAuth, R"({"authToken": "half", "lifeId": [)");
-    EXPECT_EQ(ToJson(AuthManager(world).getCurrentPlayer()), ToJson(PlayerAuth{}));
+    for (const char* saved :
+         {R"({"authToken": "hidden-token-1", "lifeId": [)", R"({"authToken": "hidden-token-2", "lifeId": "seven"})"}) {
+        PrefManager::SetDeviceString(PrefManager::pref_playerAuth, saved);
+        EXPECT_EQ(ToJson(AuthManager(world).getCurrentPlayer()), ToJson(PlayerAuth{}));
+    }
+    std::istringstream log(LogText());
+    int warnings = 0;
+    for (std::string line; std::getline(log, line);) {
+        EXPECT_EQ(line.find("hidden-token"), std::string::npos) << line;
+        warnings += line.find("WARNING") != std::string::npos && line.find("PlayerAuth") != std::string::npos;
+    }
+    EXPECT_EQ(warnings, 2);
 }
 
 } // namespace

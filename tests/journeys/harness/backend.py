@@ -6,18 +6,19 @@ from .program import Program
 class Backend:
     """The real backend on a free loopback port, with a data folder of its own."""
 
-    def __init__(self, stage, arguments):
+    def __init__(self, stage, arguments, name="backend"):
         self._stage = stage
         self._arguments = list(arguments)
         self._port = 0
-        self.data = stage.folder / "backend"
+        self._name = name
+        self.data = stage.folder / name
         self.start()
 
     def start(self):
         """Starts it, after a stop on the same port and data."""
         self.program = self._stage.adopt(Program(
             [self._stage.build / "tumblewick-backend", "--data", self.data, "--port", self._port, *self._arguments],
-            self._stage.folder / "backend.log", self._stage.environment))
+            self._stage.folder / f"{self._name}.log", self._stage.environment))
         self.url = self.program.read_line(30).removeprefix("listening on ")
         self._port = int(self.url.rsplit(":", 1)[1])
 

@@ -4,12 +4,16 @@ import signal
 import subprocess
 import time
 
+STOP_SECONDS = 5
+
 
 class Program:
     """A child process that is read line by line, with its standard error in a log file."""
 
-    def __init__(self, command, log, environment=None):
+    def __init__(self, command, log, environment=None, stop_signal=signal.SIGKILL):
+        """A program that must clean up after itself is given a stop signal that it can catch."""
         self.log = log
+        self._stop_signal = stop_signal
         self._unread = b""
         with open(log, "ab") as errors:
             self.process = subprocess.Popen([str(part) for part in command], stdin=subprocess.PIPE,
@@ -44,8 +48,13 @@ class Program:
         self.process.send_signal(signal.SIGCONT)
 
     def kill(self):
-        self.process.kill()
-        self.process.wait()
+        """Ends it with its stop signal, or with SIGKILL if it is still running a few seconds later."""
+        self.process.send_signal(self._stop_signal)
+        try:
+            self.process.wait(STOP_SECONDS)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+            self.process.wait()
         self.close()
 
     def close(self):

@@ -3,6 +3,7 @@ import json
 import pathlib
 import re
 import shutil
+import signal
 import time
 
 from .backend import Backend
@@ -44,6 +45,7 @@ class Stage:
         self.keeps_pictures = bool(options.shots)
         self.environment = {"LC_ALL": options.language}
         self.backend = None
+        self.x_server = None
         self._options = options
         self._programs = []
         self._players = []
@@ -88,9 +90,11 @@ class Stage:
 
     def start_x_server(self):
         """Gives the players started from now on a real window, and returns the display's name."""
+        # Only a server that is told to end removes its socket and its lock file.
         server = self.adopt(Program(["Xvfb", "-displayfd", 1, "-nolisten", "tcp", "-screen", 0, "1280x1024x24"],
-                                    self.folder / "xvfb.log"))
+                                    self.folder / "xvfb.log", stop_signal=signal.SIGTERM))
         self.environment["DISPLAY"] = f":{server.read_line(30)}"
+        self.x_server = server
         return self.environment["DISPLAY"]
 
     def start_log_server(self):

@@ -12,7 +12,7 @@ void NetworkManager::ReadInbox()
         try {
             std::visit([this](const auto& kind) { Receive(kind); }, FromWire<peer::ToClient>(bytes));
         } catch (const DataError& error) {
-            Log::Warning("NetworkManager: dropped a message from the host: {}", error.what());
+            LogDrop(kHostClientId, "a message from the host", error.what());
         } catch (const std::exception& error) {
             Log::Error("NetworkManager: a message from the host: {}", error.what());
         }

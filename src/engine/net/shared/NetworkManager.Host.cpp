@@ -59,7 +59,7 @@ void NetworkManager::ReceiveOnHost(ClientId sender, std::string_view bytes)
             throw DataError("it is out of turn");
         std::visit([&](const auto& kind) { Receive(sender, kind); }, message);
     } catch (const DataError& error) {
-        Log::Warning("NetworkManager: dropped a message from client {}: {}", sender, error.what());
+        LogDrop(sender, fmt::format("a message from client {}", sender), error.what());
     } catch (const std::exception& error) {
         Log::Error("NetworkManager: a message from client {}: {}", sender, error.what());
     }

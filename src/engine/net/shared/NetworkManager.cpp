@@ -15,14 +15,25 @@ struct NewestNetworkManager final : Tracked {
     Ref<NetworkManager> manager;
 };
 
-std::vector<std::string> SplitPacket(ClientId sender, std::string_view packet)
+/// Drops are told one by one up to this many a peer, and after that at each power of ten.
+constexpr int kDropsToldOneByOne = 20;
+
+bool IsPowerOfTen(long long number)
+{
+    while (number % 10 == 0)
+        number /= 10;
+    return number == 1;
+}
+
+/// `fault` tells why the end of the packet was dropped, if it was.
+std::vector<std::string> SplitPacket(std::string_view packet, std::string& fault)
 {
     std::vector<std::string> messages;
     try {
         for (WireReader reader(packet); !reader.AtEnd();)
             messages.push_back(reader.Read<std::string>());
     } catch (const DataError& error) {
-        Log::Warning("NetworkManager: dropped the end of a packet from peer {}: {}", sender, error.what());
+        fault = error.what();
     }
     return messages;
 }
@@ -109,6 +120,16 @@ void NetworkManager::Deliver()
     run([this] { RunLocalCalls(); });
 }
 
+void NetworkManager::LogDrop(ClientId peer, std::string_view what, std::string_view reason)
+{
+    const long long drops = ++mDropsByPeer[peer];
+    if (drops <= kDropsToldOneByOne)
+        Log::Warning("NetworkManager: dropped {}: {}", what, reason);
+    else if (IsPowerOfTen(drops))
+        Log::Warning("NetworkManager: dropped {} messages or packet ends from peer {}, the last of them {}: {}", drops,
+                     peer, what, reason);
+}
+
 void NetworkManager::Handle(const TransportEvent& event)
 {
     const int session = mSession;
@@ -118,8 +139,12 @@ void NetworkManager::Handle(const TransportEvent& event)
         if (!mIsHost)
             SendToHost(peer::Hello{mConnectionPayload});
         break;
-    case TransportEvent::Kind::Packet:
-        for (std::string& message : SplitPacket(event.peer, event.bytes)) {
+    case TransportEvent::Kind::Packet: {
+        std::string fault;
+        std::vector<std::string> messages = SplitPacket(event.bytes, fault);
+        if (!fault.empty())
+            LogDrop(event.peer, fmt::format("the end of a packet from peer {}", event.peer), fault);
+        for (std::string& message : messages) {
             if (mSession != session)
                 return;
             if (mIsHost)
@@ -129,6 +154,7 @@ void NetworkManager::Handle(const TransportEvent& event)
         }
         ReadInbox();
         break;
+    }
     case TransportEvent::Kind::PeerLeft:
         mVouched.erase(event.peer);
         ForgetClient(event.peer);

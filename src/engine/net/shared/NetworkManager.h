@@ -108,6 +108,8 @@ private:
     void Flush();
 
     void ReceiveOnHost(ClientId sender, std::string_view message);
+    /// A peer that sends nonsense would fill the log, so only its first drops are told one by one.
+    void LogDrop(ClientId peer, std::string_view what, std::string_view reason);
     ApprovalResponse Approve(ClientId client, std::string payload) const;
     void Receive(ClientId sender, const peer::Hello& hello);
     void Receive(ClientId sender, const peer::Synchronised&);
@@ -165,6 +167,7 @@ private:
     std::map<ClientId, Client> mClients;
     /// Sent away, and not listened to while the transport catches up.
     std::set<ClientId> mDropped;
+    std::map<ClientId, long long> mDropsByPeer;
     std::map<NetworkId, Ref<NetworkComponent>> mComponents;
     NetworkId mNextNetworkId = 1;
 

@@ -30,10 +30,7 @@ void AssetBundleErrorController::ControlledStart()
 
 void AssetBundleErrorController::Retry()
 {
-    if (displayRows.empty()) {
-        ReturnToPreviousScene();
-        return;
-    }
+    // With nothing to fetch, the player still learns that all is there before going back.
     mRetryButton->SetInteractable(false);
     currentRowForBundleDownload = -1;
     DownloadNextBundle();

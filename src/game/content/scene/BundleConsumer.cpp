@@ -41,7 +41,7 @@ void BundleConsumer::OnStart()
     ProgressSpinnerOn(true);
     initUsedBundleTypes();
     if (game->IsPlayable())
-        StartSequence(loadContextSpecificAssets());
+        StartContext();
     else
         game->SyncWithServer();
 }
@@ -124,7 +124,14 @@ void BundleConsumer::GameManager_OnLoadingStatusChanged(const std::string& newSt
 
 void BundleConsumer::GameManager_OnLoadingComplete(bool)
 {
-    StartSequence(loadContextSpecificAssets());
+    StartContext();
+}
+
+void BundleConsumer::StartContext()
+{
+    // A retried launch call completes the start-up once more, and the scene is already built.
+    if (!std::exchange(contextStarted, true))
+        StartSequence(loadContextSpecificAssets());
 }
 
 void BundleConsumer::GameManager_OnLoadingOperationStart(const std::string& displayText, bool showOperationProgress,

@@ -49,6 +49,11 @@ protected:
     std::vector<Asset<Sprite>> bundleSprites;
     bool contextAssetsLoaded = false;
     bool isDestroyed = false;
+
+private:
+    void StartContext();
+
+    bool contextStarted = false;
 };
 BOOST_DESCRIBE_STRUCT(BundleConsumer, (Component), (statusPanel))
 

@@ -217,8 +217,8 @@ void MainMenuSceneController::OnButtonChallenges()
 
 void MainMenuSceneController::OnButtonFriends()
 {
+    // The panel plays the button's sound as it opens.
     mFriendsPopup->Show();
-    SoundManager::PlaySoundAndForget(sounds::ui_button);
 }
 
 void MainMenuSceneController::OnButtonLeaderboard()

@@ -123,14 +123,15 @@ void MenuSceneController::ControlledStart(std::vector<Asset<Sprite>> sprites)
 
 Ref<MenuPanelAnimationController> MenuSceneController::LoadMenuPanel(const NavigationNode& node)
 {
-    AssetLibrary& assets = World::Current().Assets();
+    const Ref<BF_AssetServer> assets = BF_AssetServer::Instance();
     const std::string key = "panels/" + node.name;
-    if (!assets.Has(key)) {
+    if (!assets->Holds(key)) {
         BF_Logger::LogError("Menu panel {} is null. Make sure it is in the panel prefab list", node.name);
         return nullptr;
     }
-    const Ref<SceneObject> panel = Instantiate(assets.LoadTemplate(key), &_menuPanelHolder->Object());
-    return panel->GetComponentInChildren<MenuPanelAnimationController>();
+    // A damaged bundle or a fault in building the panel opens the error scene, and the caller ends its transition.
+    const Ref<SceneObject> panel = assets->InstantiateNow(key, _menuPanelHolder->Object());
+    return panel ? panel->GetComponentInChildren<MenuPanelAnimationController>() : nullptr;
 }
 
 Ref<MenuPanelAnimationController> MenuSceneController::BeginSlideTo(const NavigationNode& node, bool forward)

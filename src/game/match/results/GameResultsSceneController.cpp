@@ -73,10 +73,9 @@ void GameResultsSceneController::Show(std::span<const ScoreItem> aScores, int aR
     mScores = AfterSteals(ranked);
     StartSequence(ScoreSequence(ranked));
 
-    if (mFinalRound) {
+    TaskManager::GameEnd();
+    if (mFinalRound)
         ZRNetworkSceneManager::Instance()->SetDisconnectBehavior(ZRNetworkSceneManager::DisconnectBehavior::DoNothing);
-        TaskManager::GameEnd();
-    }
     std::string line = "Round Results - ";
     for (const ScoreItem& score : aScores)
         line += ' ' + score.ToString();

@@ -48,6 +48,8 @@ public:
     void Show(std::span<const ScoreItem> aScores, int aRoundNumber, int aMaxRounds, float aAccuracy,
               Callback<const std::vector<ScoreItem>&> aScreenFinishCallback);
     bool IsFinalRound() const { return mFinalRound; }
+    /// The scores after the steals, in the order of the rows, as soon as the screen opens.
+    std::span<const ScoreItem> ScoresAfterSteals() const { return mScores; }
     void CallScreenFinishCallback() { mScreenFinishCallback(mScores); }
     /// Whether it used the press up.
     bool HandleBackButton();

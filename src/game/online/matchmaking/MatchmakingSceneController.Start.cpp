@@ -77,11 +77,15 @@ void MatchmakingSceneController::MarkReady(ClientId sender, bool aReady)
     const bool wasReady = std::ranges::count(mPlayersReady, seat, &NetworkPlayerReady::mPlayerNumber) > 0;
     if (mReadyUpOver || seat == kNoSeat || aReady == wasReady)
         return;
-    if (!aReady)
+    if (!aReady) {
+        mAllReadyCalled = false;
         return RemoveReadyMark(seat);
+    }
     mPlayersReady.Add({seat, true});
-    if (mPlayersReady.Count() >= kFewestReadyFriends && mPlayersReady.Count() == Session().mPlayerInfos.Count())
+    if (mPlayersReady.Count() >= kFewestReadyFriends && mPlayersReady.Count() == Session().mPlayerInfos.Count()) {
+        mAllReadyCalled = true;
         StartAllFriendsReadyCountdownClientRpc();
+    }
 }
 
 void MatchmakingSceneController::RemoveReadyMark(std::uint8_t playerNumber)
@@ -125,8 +129,9 @@ void MatchmakingSceneController::ShowPlayerReady(const NetworkPlayerReady& mark)
 
 void MatchmakingSceneController::StartFriendsCountdown()
 {
-    // The host hears its own call a frame late, by when somebody may have cancelled.
-    if (IsOwner() && mPlayersReady.Count() < Session().mPlayerInfos.Count())
+    // The host hears its own call a frame late, by when somebody may have cancelled, which the others learn too. A
+    // friend who has arrived meanwhile is counted in with the others, as they are.
+    if (IsOwner() && !std::exchange(mAllReadyCalled, false))
         return;
     mFriendsCountdown.Stop();
     mFriendsCountdown = StartSequence(AllFriendsReadyCountdown());
@@ -156,11 +161,14 @@ void MatchmakingSceneController::GameStartCountdown()
         return;
     mReadyUpOver = true;
     mFriendsCountdown.Stop();
-    if (mPlayType != PlayType::PlayAlone)
+    // A friends' lobby that starts with bots stays private, and so keeps its own screen on every peer.
+    if (mPlayType == PlayType::HostAllFriendsReady)
         LobbyPublicUpdateClientRpc();
     mStartCountdown = StartSequence(WaitForOtherPlayersAndStart());
-    for (const Ref<MatchmakingPlayerListItem>& slot : mPlayerListItems)
-        slot->ShowPedestalEffects(slot->mPlayerNumber == 1);
+    if (mPlayType == PlayType::PlayAlone || mPlayType == PlayType::HostAllFriendsReady) {
+        for (const Ref<MatchmakingPlayerListItem>& slot : mPlayerListItems)
+            slot->ShowPedestalEffects(slot->mPlayerNumber == 1);
+    }
 }
 
 Sequence MatchmakingSceneController::WaitForOtherPlayersAndStart()
@@ -179,9 +187,11 @@ Sequence MatchmakingSceneController::WaitForOtherPlayersAndStart()
 
 void MatchmakingSceneController::OnStartTimerValueChange(std::uint8_t, std::uint8_t seconds)
 {
-    // The two clocks share a place.
+    // The two clocks share a place. Once the match is counted down, neither readying up nor starting is left to do.
     mAllFriendsReadyTimerSection->SetActive(false);
     mGameStartTimerSection->SetActive(true);
+    mPlayerReadyButton->SetActive(false);
+    mFriendOnlyStartButton->SetActive(false);
     mGameStartTimerText->SetText(std::to_string(seconds));
 }
 

@@ -145,10 +145,11 @@ void MatchmakingSceneController::RefreshDisplay(PlayType aOverrideDisplay)
     const PlayType type = aOverrideDisplay == PlayType::NONE ? mPlayType : aOverrideDisplay;
     const bool withFriends = type != PlayType::PlayAlone && type != PlayType::HostAllFriendsReady;
     mFriendOnlyOptions->SetActive(withFriends);
-    mFriendOnlyStartButton->SetActive(IsOwner());
+    const bool countingDown = mGameStartTimerSection->IsActive();
+    mFriendOnlyStartButton->SetActive(IsOwner() && !countingDown);
     mFriendOnlyJoinCodeText->SetText(lobby.GetLobbyJoinCode());
     mStatusText->SetText(withFriends ? "" : StringUtils::UIString("GatheringPlayers"));
-    mPlayerReadyButton->SetActive(withFriends);
+    mPlayerReadyButton->SetActive(withFriends && !countingDown);
     SetThisPlayerReady(mThisPlayerReady);
     for (const Ref<MatchmakingPlayerListItem>& slot : mPlayerListItems) {
         slot->EnableReadySections(withFriends);

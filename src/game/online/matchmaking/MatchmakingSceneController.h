@@ -152,6 +152,8 @@ private:
     Ref<ModalPanel> mQuitPopup;
     /// On the host: the ready marks no longer decide anything.
     bool mReadyUpOver = false;
+    /// On the host: everyone was ready, and nobody has cancelled since.
+    bool mAllReadyCalled = false;
     bool mMatchStarting = false;
     /// The player has left, though the panel stays until the next scene is loaded.
     bool mClosed = false;

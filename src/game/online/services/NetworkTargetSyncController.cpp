@@ -1,5 +1,6 @@
 #include "game/online/services/NetworkTargetSyncController.h"
 
+#include "game/app/BF_Logger.h"
 #include "game/online/session/ZRNetworkSceneManager.h"
 
 namespace game {
@@ -18,7 +19,13 @@ void NetworkTargetSyncController::AddTargetSyncer(NetworkTargetSync& aTarget)
 {
     NetworkTargetSyncController& self = *mInstance;
     const std::uint16_t id = aTarget.GetId();
-    self.mNetworkSyncers[id] = {&aTarget, aTarget.mKilledByPlayerCallback};
+    // Ids mean the same target on every peer, so a second claim to one is a fault: the first keeps it.
+    if (!self.mNetworkSyncers.try_emplace(id, Syncer{&aTarget, aTarget.mKilledByPlayerCallback}).second) {
+        BF_Logger::LogError("NetworkTargetSyncController:AddTargetSyncer| target id {} is taken; the later target is "
+                            "not synchronised",
+                            id);
+        return;
+    }
     if (const auto early = self.mKilledTargetsNotSpawned.extract(id))
         self.KillTarget(id, early.mapped());
 }

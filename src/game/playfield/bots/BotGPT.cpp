@@ -22,6 +22,18 @@ constexpr float kFastestRate = 4.5f;
 constexpr float kSmallestError = 1;
 constexpr float kLargestError = 2;
 
+/// A step towards a bound that stops there, but never leads back from beyond it: a bot that was already past the
+/// bound stays as it was.
+float StepUpTo(float value, float factor, float bound)
+{
+    return std::max(value, std::min(value * factor, bound));
+}
+
+float StepDownTo(float value, float factor, float bound)
+{
+    return std::min(value, std::max(value * factor, bound));
+}
+
 /// What the log calls each list position.
 constexpr std::array plrClr{"Grn", "Org", "Pur", "Pnk"};
 
@@ -138,8 +150,8 @@ bool BotGPT::IsBot(int listPosition) const
 int BotGPT::IncAISettingsForBot(int listPosition, const std::string& label)
 {
     PlayerAI& bot = AimingOf(listPosition);
-    const float before = std::exchange(bot.AI_Speed, std::min(bot.AI_Speed * 1.25f, MaxROF));
-    bot.AI_Accuracy = std::max(bot.AI_Accuracy * 0.85f, kSmallestError);
+    const float before = std::exchange(bot.AI_Speed, StepUpTo(bot.AI_Speed, 1.25f, MaxROF));
+    bot.AI_Accuracy = StepDownTo(bot.AI_Accuracy, 0.85f, kSmallestError);
     if (!label.empty())
         BF_Logger::LogDebug("{}INC ROF: {} to {}", label, before, bot.AI_Speed);
     return bot.AI_Setting;
@@ -148,8 +160,8 @@ int BotGPT::IncAISettingsForBot(int listPosition, const std::string& label)
 int BotGPT::DecAISettingsForBot(int listPosition, const std::string& label)
 {
     PlayerAI& bot = AimingOf(listPosition);
-    const float before = std::exchange(bot.AI_Speed, std::max(bot.AI_Speed * 0.8f, MinROF));
-    bot.AI_Accuracy = std::min(bot.AI_Accuracy * 1.25f, kLargestError);
+    const float before = std::exchange(bot.AI_Speed, StepDownTo(bot.AI_Speed, 0.8f, MinROF));
+    bot.AI_Accuracy = StepUpTo(bot.AI_Accuracy, 1.25f, kLargestError);
     if (!label.empty())
         BF_Logger::LogDebug("{}DEC ROF: {} to {}", label, before, bot.AI_Speed);
     return bot.AI_Setting;

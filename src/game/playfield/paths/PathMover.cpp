@@ -73,12 +73,14 @@ void PathMover::Travel()
         return;
     }
     const float seconds = mveSpdMultiplier * Time::Delta();
+    const float step = mveSpd * seconds;
     if (wayPointDelay > 0) {
         wayPointDelay -= seconds;
+        // An object knocked off the node that it waits at, as a hit yo-yo is, comes back to it.
+        ActObj->SetPosition(MoveTowards(ActObj->Position(), curWayPt->Position(), step));
         return;
     }
 
-    const float step = mveSpd * seconds;
     const Vec3 end = dstWayPt->Position();
     if (AutoBezierCurves) {
         intrplt += std::fmod(step * kCurvePerUnit, 1.0f);

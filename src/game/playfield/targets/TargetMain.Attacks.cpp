@@ -29,8 +29,10 @@ Vec3 Weave(float speed, float seconds)
 
 TrgAtkType TargetMain::GetTargetAtkType(int& trgAtkPts) const
 {
-    trgAtkPts = DidAtkPlr ? 0 : TrgAtkPts;
-    return DidAtkPlr ? TrgAtkType::None : TrgAtkTyp;
+    // A runner strikes when it reaches its goal, for its own damage, so the players' zone leaves it alone.
+    const bool strikes = !DidAtkPlr && TrgType != TrgSetTypes::Indy;
+    trgAtkPts = strikes ? TrgAtkPts : 0;
+    return strikes ? TrgAtkTyp : TrgAtkType::None;
 }
 
 void TargetMain::SetTargetAtk()

@@ -66,8 +66,10 @@ void TargetMain::TakeDamage(TargetHit hit)
     }
 
     const std::uint8_t player = hit.aOwnerPlayerNumber;
+    const bool falling = mFalling;
     curHitPoints = hit.fatalHit ? 0 : std::max(curHitPoints - hit.atkPts, 0);
-    const int bonus = curHitPoints == 0 ? hit.killBonus : std::max(hit.layerBonus, 0);
+    // A target that is falling was paid for and counted when it was beaten.
+    const int bonus = falling ? 0 : curHitPoints == 0 ? hit.killBonus : std::max(hit.layerBonus, 0);
     PlayManager::Instance->HitTarget(MultipliedValue(hit.atkVal, valueMult) + bonus, player, hit.impactPt,
                                      hit.hotStreak, ExtraBreakEffect != BreakEffect::None);
     ShowHit(hit);
@@ -105,13 +107,19 @@ void TargetMain::HitFlash()
 
 void TargetMain::Defeat(std::uint8_t player)
 {
-    if (IsLocalSeat(player))
-        PlayDefeatedSound(ObstacleType);
-    CountKill(ObstacleType, player);
-    if (IsActiveAndEnabled())
+    // A hit while the target falls asks for the kill again, since this peer may not have asked yet and the host
+    // answers only the first request; but the kill is cheered and counted once.
+    if (!mFalling) {
+        if (IsLocalSeat(player))
+            PlayDefeatedSound(ObstacleType);
+        CountKill(ObstacleType, player);
+    }
+    if (IsActiveAndEnabled()) {
+        mFalling = true;
         StartSequence(XTarget(DeathDelay, player));
-    else
+    } else {
         BF_Logger::LogDebug("TargetMain:TakeDamage| Cannot start XTarget while {} is inactive", Name());
+    }
 }
 
 Sequence TargetMain::XTarget(float delay, std::uint8_t player)

@@ -179,6 +179,8 @@ private:
     Ref<WaypointMover> mWaypointMover;
     bool mRolled = false;
     bool mDestroyed = false;
+    /// Beaten and waiting out its death delay: its kill is counted, and later hits do not count it again.
+    bool mFalling = false;
     bool Shielded = false;
     bool DidAtkPlr = false;
     int curHitPoints = 0;

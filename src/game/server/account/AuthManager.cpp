@@ -59,10 +59,17 @@ void ClearGuestSave()
 
 AuthManager::AuthManager(World&)
 {
-    if (auto saved = TryFromJson<PlayerAuth>(PrefManager::GetDeviceString(PrefManager::pref_playerAuth)))
-        _currentPlayerAuth = std::move(*saved);
-    else
-        PrefManager::SetDeviceString(PrefManager::pref_playerAuth, ToJson(_currentPlayerAuth));
+    const std::string saved = PrefManager::GetDeviceString(PrefManager::pref_playerAuth);
+    try {
+        _currentPlayerAuth = FromJson<PlayerAuth>(saved);
+        return;
+    } catch (const DataError& error) {
+        // The reason names the fault and never quotes the text, which holds the token.
+        if (!saved.empty())
+            BF_Logger::LogWarning("AuthManager| The saved login \"{}\" cannot be read ({}); it is replaced by none",
+                                  PrefManager::pref_playerAuth, error.what());
+    }
+    PrefManager::SetDeviceString(PrefManager::pref_playerAuth, ToJson(_currentPlayerAuth));
 }
 
 AuthManager& AuthManager::getAuthInstance()

@@ -12,7 +12,6 @@ namespace {
 
 constexpr std::size_t kTagStart = 6;
 constexpr std::size_t kTagLength = 4;
-constexpr double kSecondsBetweenInvites = 5;
 
 void Relabel(Button& button, std::string key, bool interactable)
 {
@@ -56,7 +55,12 @@ void FriendListObj::SetData(FriendListObjData data, Callback<const FriendListObj
 
     Relabel(*AddFriendButton, "FriendAdd", true);
     CancelCall(&FriendListObj::ResetInviteButton);
-    ResetInviteButton();
+    const double locked =
+        mFriendData.controller ? mFriendData.controller->SecondsUntilNextInvite(mFriendData.aFriend.lifeId) : 0;
+    if (locked > 0)
+        LockInviteButton(locked);
+    else
+        ResetInviteButton();
 }
 
 void FriendListObj::OnEnable()
@@ -107,9 +111,15 @@ void FriendListObj::SendGameInvite()
     if (!lobbies || !lobbies->HasLobby())
         return FriendsSceneController::ShowInviteError();
 
-    Relabel(*InviteButton, "FriendSentHeader", false);
-    CallAfter(kSecondsBetweenInvites, &FriendListObj::ResetInviteButton);
+    LockInviteButton(FriendsSceneController::kSecondsBetweenInvites);
     mFriendData.controller->OnFriendLobbyInvite({mFriendData.aFriend.lifeId, lobbies->GetLobbyJoinCode()});
+}
+
+void FriendListObj::LockInviteButton(double seconds)
+{
+    CancelCall(&FriendListObj::ResetInviteButton);
+    Relabel(*InviteButton, "FriendSentHeader", false);
+    CallAfter(seconds, &FriendListObj::ResetInviteButton);
 }
 
 void FriendListObj::UpdateInviteButton()

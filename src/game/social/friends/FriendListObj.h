@@ -54,6 +54,7 @@ private:
 
     FriendBase Request(FriendRequestStatus status) const;
     void UpdateInviteButton();
+    void LockInviteButton(double seconds);
     void ResetInviteButton();
     void OnPlayerListChange(const NetworkListEvent<NetworkPlayerInfo>&) { UpdateInviteButton(); }
 

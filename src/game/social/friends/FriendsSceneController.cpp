@@ -285,8 +285,15 @@ void FriendsSceneController::OnFriendLobbyInvite(const FriendInvite& invite)
         if (!sent)
             ShowInviteError();
     };
+    mNextInviteAt[invite.lifeId] = Time::Now() + kSecondsBetweenInvites;
     RestLibrary{}.InviteFriendToLobby({this, onAnswer}, Failure(), invite);
     SoundManager::PlaySoundAndForget(sounds::ui_button);
+}
+
+double FriendsSceneController::SecondsUntilNextInvite(std::int64_t lifeId) const
+{
+    const auto next = mNextInviteAt.find(lifeId);
+    return next != mNextInviteAt.end() ? std::max(0.0, next->second - Time::Now()) : 0;
 }
 
 void FriendsSceneController::ProfileTapCallback(const FriendListObjData& data)

@@ -28,6 +28,7 @@ BOOST_DESCRIBE_STRUCT(FriendData, (), (friendID, bannerIndex, titleIndex, isFrie
 class FriendsSceneController final : public Component {
 public:
     static constexpr int kFriendLimit = 100;
+    static constexpr double kSecondsBetweenInvites = 5;
 
     Ref<SidePanel> mMoverRect;
     Ref<SceneObject> mainSection;
@@ -64,6 +65,8 @@ public:
     void OnRespondFriendRequest(const FriendBase& request, bool isOutgoing = false);
     void OnDeleteFriend(const FriendBase& request);
     void OnFriendLobbyInvite(const FriendInvite& invite);
+    /// Game seconds until that friend may be invited again; 0 once they may.
+    double SecondsUntilNextInvite(std::int64_t lifeId) const;
     void ProfileTapCallback(const FriendListObjData& data);
 
     const std::vector<FriendBase>& CurrentFriends() const { return _currentFriendListEntries; }
@@ -107,6 +110,8 @@ private:
     std::vector<FriendBase> _pendingRequestListEntries;
     std::vector<PotentialFriend> _searchResultListEntries;
     FriendBase friendToDelete;
+    /// When each friend may be invited again. Kept here, since the rows are made anew with every change of a list.
+    std::map<std::int64_t, double> mNextInviteAt;
 };
 BOOST_DESCRIBE_STRUCT(FriendsSceneController, (Component),
                       (mMoverRect, mainSection, searchSection, requestSection, mainTab, searchTab, requestTab,

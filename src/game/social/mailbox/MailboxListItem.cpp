@@ -23,6 +23,7 @@ void MailboxListItem::SetData(std::shared_ptr<InboxMessage> message, Callback<co
     Object().SetLocalScale(Vec3(1));
     if (mInboxMessage)
         mHeroImage->Show(mInboxMessage->imageURL);
+    ShowExpandButton();
     StartShowingTexts();
 }
 
@@ -51,6 +52,11 @@ Sequence MailboxListItem::ShowTexts()
     if (hasMore)
         mSeeMoreText->SetKey(message.isTextExpanded ? "NewsSeeLess" : "NewsSeeMore");
     mButton->SetInteractable(hasMore);
+}
+
+void MailboxListItem::ShowExpandButton()
+{
+    mExpandButton->Object().SetActive(mInboxMessage && mPressCallback && !mInboxMessage->moreInfoURL.empty());
 }
 
 void MailboxListItem::MeasureExpansion()

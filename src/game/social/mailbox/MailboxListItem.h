@@ -19,6 +19,8 @@ public:
     Ref<Text> mTimestampText;
     Ref<NewsPicture> mHeroImage;
     Ref<Button> mButton;
+    /// Opens the details of a message that links to more, such as the store page of a newer version.
+    Ref<Button> mExpandButton;
 
     /// The row notes in the message how far it unfolds, so that this outlasts recycling.
     void SetData(std::shared_ptr<InboxMessage> message, Callback<const InboxMessage&> onPress, Callback<> onExpand);
@@ -31,6 +33,7 @@ private:
     void StartShowingTexts();
     Sequence ShowTexts();
     void MeasureExpansion();
+    void ShowExpandButton();
     bool HasDetails() const { return mPressCallback && !mInboxMessage->imageURLDetail.empty(); }
 
     std::shared_ptr<InboxMessage> mInboxMessage;
@@ -41,6 +44,6 @@ private:
 };
 BOOST_DESCRIBE_STRUCT(MailboxListItem, (Component),
                       (mHeaderText, mBodyText, mBodyTextParent, mSeeMoreText, mTimestampText, mHeroImage, mButton,
-                       OnButtonPress, OnExpandButton))
+                       mExpandButton, OnButtonPress, OnExpandButton))
 
 } // namespace game

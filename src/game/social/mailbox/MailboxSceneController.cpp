@@ -80,7 +80,8 @@ void MailboxSceneController::ShowDetailPanel(const InboxMessage& message)
     detailHeader->SetText(message.headerText);
     detailBody->SetText(message.bodyText);
     detailImage->Show(message.imageURLDetail);
-    showMoreTextButton->SetActive(message.openExternal);
+    // A link that opens in the game's own web page is followed from here as well.
+    showMoreTextButton->SetActive(!message.moreInfoURL.empty());
     SetDetailActive(true);
 }
 
@@ -103,7 +104,7 @@ bool MailboxSceneController::handleBackButton()
 
 void MailboxSceneController::FollowExternalLink()
 {
-    if (!currentDetailNews.openExternal || currentDetailNews.moreInfoURL.empty())
+    if (currentDetailNews.moreInfoURL.empty())
         return;
     OnShowMoreCallback(currentDetailNews);
     SoundManager::PlaySoundAndForget(sounds::ui_button);

@@ -66,13 +66,15 @@ void MissionsSceneController::UpdateLastResponse()
     mLastTaskResponseLifeId = AuthManager::currentPlayerAuth().lifeId;
 }
 
-void MissionsSceneController::ForgetWhatWasReset(const TaskResponse& now)
+bool MissionsSceneController::ForgetWhatWasReset(const TaskResponse& now)
 {
     TaskResponse& last = *mLastTaskResponse;
+    const TaskResponse shown = last;
     if (last.nextDailyTime != now.nextDailyTime)
         last.socialFinished = last.easyFinished = last.mediumFinished = false;
     if (last.weeklyDayStreak > now.weeklyDayStreak)
         last.weeklyDayStreak = 0;
+    return last.HasCompletedChange(shown);
 }
 
 void MissionsSceneController::RefreshData()
@@ -82,7 +84,8 @@ void MissionsSceneController::RefreshData()
         return;
     if (!mLastTaskResponse || mLastTaskResponseLifeId != AuthManager::currentPlayerAuth().lifeId)
         UpdateLastResponse();
-    ForgetWhatWasReset(*now);
+    // The new day's tasks start unticked, and the panel comes down to show that.
+    const bool wasReset = ForgetWhatWasReset(*now);
 
     const std::vector<CurrentDailyTask>& tasks = TaskManager::GetCurrentTasks();
     int finishedBefore = 0;
@@ -98,7 +101,7 @@ void MissionsSceneController::RefreshData()
     if (std::exchange(mCountersHeldBack, false))
         CurrencyCounts::TickupNow();
     StartSequence(CountDownToReset(now->nextDailyTime));
-    if (now->HasCompletedChange(*mLastTaskResponse))
+    if (wasReset || now->HasCompletedChange(*mLastTaskResponse))
         StartSequence(Claim());
     else
         UpdateLastResponse();

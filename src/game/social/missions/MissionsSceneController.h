@@ -39,7 +39,8 @@ private:
     void OnLocaleChanged(const Locale&) { RefreshData(); }
 
     static void UpdateLastResponse();
-    static void ForgetWhatWasReset(const TaskResponse& now);
+    /// Clears what a daily or weekly reset has undone; says whether the panel showed any of it.
+    static bool ForgetWhatWasReset(const TaskResponse& now);
     void RefreshData();
     std::vector<Unlock> UnlocksSinceLastResponse(const TaskResponse& now) const;
     Sequence Claim();

@@ -8,15 +8,20 @@
 #include "game/store/shell/OfferCountdown.h"
 
 namespace game {
-namespace {
 
-std::string TimeLeftText(DateTime end)
+std::string SaleBundleTimeLeft(TimeSpan left)
 {
-    const TimeSpan left = ServerTimeManager::GetTimeLeft(end);
     const std::string clock = Format("{0:00}:{1:00}:{2:00}", left.Hours(), left.Minutes(), left.Seconds());
     if (left.Days() == 0)
         return clock;
     return Format("{0} {1} {2}", left.Days(), StringUtils::UIString(left.Days() == 1 ? "DAY" : "DAYS"), clock);
+}
+
+namespace {
+
+std::string TimeLeftText(DateTime end)
+{
+    return SaleBundleTimeLeft(ServerTimeManager::GetTimeLeft(end));
 }
 
 std::string TextOfUpperCaseKey(std::string key)

@@ -8,6 +8,9 @@
 
 namespace game {
 
+/// "hh:mm:ss" under a day, else the days and the unit before it.
+std::string SaleBundleTimeLeft(TimeSpan left);
+
 /// One deal: its picture, its countdown and its price.
 class SaleBundlePanel final : public Component {
 public:

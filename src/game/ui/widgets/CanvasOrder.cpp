@@ -11,7 +11,7 @@ std::vector<Ref<Canvas>> CanvasesToCover()
 {
     std::vector<Ref<Canvas>> canvases = Canvas::All();
     std::erase_if(canvases, [](const Canvas* canvas) {
-        return IsNamedOneOf(*canvas, {CanvasName::kProgress, CanvasName::kNotch}) ||
+        return IsNamedOneOf(*canvas, {CanvasName::kProgress, CanvasName::kNotch, CanvasName::kPopup}) ||
                Canvas::RootOf(canvas->Object())->mTakesInputAlways || canvas->Mode() == CanvasMode::World ||
                canvas->Object().IsBeingDestroyed();
     });

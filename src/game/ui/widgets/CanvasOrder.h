@@ -12,6 +12,8 @@ namespace CanvasName {
 constexpr std::string_view kProgress = "ProgressCanvas";
 constexpr std::string_view kNotch = "iPhoneXScreenShower";
 constexpr std::string_view kExciter = "UIExciterCanvas";
+/// Outlives scenes, and holds only the popups that start-up moves there.
+constexpr std::string_view kPopup = "PopupCanvas";
 
 } // namespace CanvasName
 
