@@ -54,7 +54,7 @@ struct Backend::Services {
         AddSearchService(server, database);
         AddContentHost(server, database, {options.content, options.assets / "web" / "pages", options.UploadsFolder()});
         lobbies.AddRoutes(server);
-        lobbies.OnLobbyEnded(
+        lobbies.OnLobbyLapsed(
             [this](const std::string& hostId, const std::string& joinCode) { relay.EndHostedBy(hostId, joinCode); });
         relay.AddRoutes(server);
         relay.Start(options.host, std::uint16_t(options.port));

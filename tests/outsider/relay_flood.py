@@ -1,5 +1,4 @@
-"""A guest who knows a join code sends the host far more than a match ever does; and a host deletes its lobby. The
-relay must show the flooding guest out, and end the allocation with its lobby."""
+"""A guest who knows a join code sends the host far more than a match ever does. The relay must show it out."""
 
 import secrets
 import time
@@ -16,8 +15,6 @@ def journey(stage):
     host_secret = secrets.token_hex(32)
     ticket = wire.online("relay/allocate", {"maxConnections": 4}, host_secret).record
     code = wire.online("relay/joincode", {"allocationId": ticket["allocationId"]}, host_secret).record
-    lobby = wire.online("lobby/create", {"name": "n", "maxPlayers": 4, "isPrivate": True,
-                                         "data": {"j": {"value": code}}}, host_secret).record
     host = RelayPeer(ticket)
     guest = RelayPeer(wire.online("relay/join", {"joinCode": code}, secrets.token_hex(32)).record)
     assert bind_all([host, guest]), "the host and its guest cannot bind"
@@ -32,7 +29,3 @@ def journey(stage):
     print(f"the host heard {host.bytes_heard} bytes of {MESSAGES * MESSAGE_BYTES}")
     assert host.left == [guest.bound_as], "the flooding guest keeps its place"
     assert host.bytes_heard < MESSAGES * MESSAGE_BYTES / 2, host.bytes_heard
-
-    assert wire.online("lobby/delete", {"lobbyId": lobby["id"]}, host_secret).ok
-    pump_all([host], 1.0)
-    assert host.closed, "the allocation outlives its lobby"

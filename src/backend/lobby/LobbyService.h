@@ -39,10 +39,12 @@ public:
                  Arrival hasArrived = {});
 
     void AddRoutes(HttpServer& server);
-    /// Told of every lobby that ends, with its host and its relay join code, while the lobbies are locked.
-    void OnLobbyEnded(std::function<void(const std::string& hostId, const std::string& joinCode)> ended)
+    /// Told, while the lobbies are locked, of each lobby that ends because its host has stopped its heartbeats or
+    /// never came, with that host and the lobby's relay join code. A host that deletes its lobby may still be
+    /// playing through that relay.
+    void OnLobbyLapsed(std::function<void(const std::string& hostId, const std::string& joinCode)> lapsed)
     {
-        mOnLobbyEnded = std::move(ended);
+        mOnLobbyLapsed = std::move(lapsed);
     }
 
     engine::Lobby Create(const OnlineCaller& caller, const engine::CreateLobbyRequest& request);
@@ -87,6 +89,7 @@ private:
     std::string UnusedCode() const;
     void Admit(LiveLobby& lobby, const OnlineCaller& caller);
     void RemoveMember(LiveLobby& lobby, const std::string& playerId);
+    void Lapse(const std::string& lobbyId);
     /// Every lobby ends here.
     void Erase(const std::string& lobbyId);
     void Touch(LiveLobby& lobby) const;
@@ -94,7 +97,7 @@ private:
     const engine::Clock& mClock;
     std::function<void(const std::string&)> mOnMatchStart;
     Arrival mHasArrived;
-    std::function<void(const std::string&, const std::string&)> mOnLobbyEnded;
+    std::function<void(const std::string&, const std::string&)> mOnLobbyLapsed;
     std::map<std::string, Misses> mPlayerMisses;
     std::map<std::string, Misses> mAddressMisses;
     std::mutex mMutex;

@@ -29,7 +29,8 @@ struct AllocationLimits {
 };
 
 /// The relay's rules, with no socket in them: who may enter which allocation, and what is passed on to whom. An
-/// allocation lasts for as long as its host is connected, or until its lobby ends. Not safe across threads.
+/// allocation lasts for as long as its host is connected, and no longer than a lobby that names it, unless the host
+/// deletes that lobby itself, as a quick match does when it starts. Not safe across threads.
 ///
 /// Nobody may take more than a small share: each player and each address holds a few allocations and a few unused
 /// tickets at most, a ticket that nobody brings is given up after a few seconds, a member that sends more than its
@@ -68,7 +69,7 @@ public:
     void OnPacket(Connection connection, std::string_view bytes);
     void OnDisconnected(Connection connection);
     void DropOverdue();
-    /// When a lobby ends: the allocation of that join code ends with it, if that host made it.
+    /// When a lobby lapses: the allocation of that join code ends with it, if that host made it.
     void EndHostedBy(const std::string& hostId, const std::string& joinCode);
 
     /// Whether the player has bound to the allocation of that join code, as its host or with its own ticket.
