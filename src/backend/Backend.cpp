@@ -30,15 +30,27 @@
 
 namespace backend {
 
+namespace {
+
+Economy LoadEconomy(const BackendOptions& options)
+{
+    Economy economy = Economy::Load(options.assets);
+    if (options.fastGames)
+        economy.rules.shortestMatchSeconds = 0;
+    return economy;
+}
+
+} // namespace
+
 struct Backend::Services {
     explicit Services(const BackendOptions& options)
-        : economy(Economy::Load(options.assets)),
+        : economy(LoadEconomy(options)),
           database(options.DatabaseFile()),
           server(options.certificate, options.key),
           api(server, database, economy, options.data),
           pushes(server, database),
           lobbies(
-              wallClock, [this](const std::string& lobbyId) { RecordMatchStart(database, lobbyId); },
+              wallClock, [this](const engine::Lobby& lobby) { RecordMatchStart(database, lobby.id, lobby.playerIds); },
               [this](const std::string& joinCode, const std::string& playerId) {
                   return relay.HasArrived(joinCode, playerId);
               }),
@@ -59,6 +71,7 @@ struct Backend::Services {
         relay.AddRoutes(server);
         relay.Start(options.host, std::uint16_t(options.port));
 
+        server.AddFilter(OnlineAccountFilter(database));
         server.AddFilter(ForcedAnswerFilter(database));
         server.AddFilter(AccessLogFilter(options.data / "access.log"));
         PublishOpeningNews(database, economy);

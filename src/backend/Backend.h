@@ -16,6 +16,9 @@ struct BackendOptions {
     int port = 0;
     std::filesystem::path certificate;
     std::filesystem::path key;
+    /// The games that report here run faster than real time, as scripted players do, so that a match may end as soon
+    /// as it starts.
+    bool fastGames = false;
 
     std::filesystem::path DatabaseFile() const { return data / "tumblewick.sqlite"; }
     std::filesystem::path UploadsFolder() const { return data / "uploads"; }

@@ -42,6 +42,9 @@ int Run(std::vector<std::string> arguments, std::ostream& out)
         ->check(CLI::ExistingFile)
         ->needs(key);
 
+    program.add_flag("--fast-games", options.fastGames,
+                     "The players run faster than real time, as scripted ones do: a match may end as it starts");
+
     CLI::App* admin =
         program.add_subcommand("admin", "The operator's commands. They act at once, also on a running backend");
     OperatorCommands commands(*admin, options, out);

@@ -1,12 +1,13 @@
 #include "backend/BackendTest.h"
 
 #include "backend/CommandLine.h"
-#include "backend/economy/MatchStarts.h"
 #include "backend/storage/Calendar.h"
 #include "backend/storage/Database.h"
 #include "engine/core/Files.h"
 
 #include <httplib.h>
+
+#include <ranges>
 
 namespace backend {
 
@@ -43,6 +44,14 @@ PlayerLoginResponse Device::SignIn(const std::string& way, const PlayerLoginRequ
     token = answer.authToken;
     lifeId = answer.lifeId;
     return answer;
+}
+
+Reply Device::Online(std::string_view path, const std::string& json) const
+{
+    const std::string secret = "the online secret of " + playerId;
+    return Send(
+        "POST", fmt::format("/online/{}", path), json,
+        {{"Authorization", "Bearer " + secret}, {"Content-Type", "application/json"}, {"Authentication", token}});
 }
 
 bool Device::Owns(CosmeticId id) const
@@ -92,17 +101,32 @@ void BackendTest::WaitForMondayMorning(const Device& device) const
     Wait((MondayOf(DayOf(now)) + kDaysPerWeek) * kSecondsPerDay + kSecondsPerHour - now);
 }
 
-void BackendTest::StartMatch(const std::string& lobbyId) const
+std::string BackendTest::StartMatch(const std::vector<Device>& seats) const
 {
-    Database database(options.DatabaseFile());
-    RecordMatchStart(database, lobbyId);
+    for (const Device& seat : seats) {
+        if (seat.Online(engine::SignInRequest::kPath, "{}").status != 200)
+            throw std::runtime_error("the online services refused a sign-in");
+    }
+    const engine::Lobby lobby = seats.front().Online(engine::CreateLobbyRequest{"n", 4, false, {}});
+    for (const Device& seat : seats | std::views::drop(1))
+        seat.Online(engine::JoinLobbyByCodeRequest{lobby.code});
+    seats.front().Online(engine::UpdateLobbyRequest{lobby.id, {}, {{"s", {"1"}}}});
+    return lobby.id;
+}
+
+void BackendTest::RestartMatch(const Device& host, const std::string& lobbyId) const
+{
+    for (const char* state : {"0", "1"})
+        host.Online(engine::UpdateLobbyRequest{lobbyId, {}, {{"s", {state}}}});
 }
 
 ReportResponse BackendTest::Play(const Device& device, ReportRequest report) const
 {
-    report.lobbyId = "lobby";
-    StartMatch(report.lobbyId);
-    return device.Post("secure/play/report", report).As<ReportResponse>();
+    report.lobbyId = StartMatch({device});
+    Wait(economy.rules.shortestMatchSeconds);
+    const Reply reply = device.Post("secure/play/report", report);
+    device.Online(engine::DeleteLobbyRequest{report.lobbyId});
+    return reply.As<ReportResponse>();
 }
 
 } // namespace backend

@@ -2,6 +2,7 @@
 
 #include "backend/Backend.h"
 #include "backend/economy/Economy.h"
+#include "engine/net/messages/OnlineMessages.h"
 #include "protocol/Records.h"
 #include "protocol/ScratchFolder.h"
 #include "protocol/ZREncryption.h"
@@ -50,6 +51,15 @@ struct Device {
     /// Posts to "base/user/<way>" and takes on the login that it answers.
     PlayerLoginResponse SignIn(const std::string& way, const PlayerLoginRequest& request);
 
+    /// A request to the online services, under a secret that is this device's own.
+    /// The sign-in carries the device's token, as the game's does.
+    Reply Online(std::string_view path, const std::string& json) const;
+    template <class Request>
+    typename Request::Answer Online(const Request& request) const
+    {
+        return engine::FromJson<typename Request::Answer>(Online(Request::kPath, engine::ToJson(request)).body);
+    }
+
     PlayerLoginResponse Launch() const { return Post("secure/launch", DeviceInfo{}).As<PlayerLoginResponse>(); }
     PlayerResponse Profile() const { return Launch().playerResponse.value(); }
     bool Owns(CosmeticId id) const;
@@ -74,9 +84,12 @@ protected:
     /// Keeps a test clear of the turn of the day and of the week.
     void WaitForMondayMorning(const Device& device) const;
 
-    /// Reports a match in a lobby that has just started one.
+    /// Seats the devices in a new lobby, the first as its host, and starts its match. Returns the lobby's id.
+    std::string StartMatch(const std::vector<Device>& seats) const;
+    /// Turns the lobby's state to open and back to in progress, which starts its match again.
+    void RestartMatch(const Device& host, const std::string& lobbyId) const;
+    /// Plays a match alone in a new lobby, and reports it once it could have ended.
     ReportResponse Play(const Device& device, ReportRequest report) const;
-    void StartMatch(const std::string& lobbyId) const;
 
     ScratchFolder folder;
     BackendOptions options;

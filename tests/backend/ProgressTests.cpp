@@ -88,40 +88,133 @@ TEST_F(Progress, AnAdPaysWhatTheProfilePromisedAndAMatchIsSharedOnce)
     EXPECT_EQ(watch(BFM_Enums::AD_TYPE::ShareMultiplier).scAwarded, 0);
 }
 
-TEST_F(Progress, AReportPaysOncePerMatchStartOrWithoutALobbyOncePerMatchLength)
+TEST_F(Progress, AdsForCoinsStopAtTheDailyCapUntilTheNextDay)
 {
-    const int prize = rules.placementRewards[1].sc;
-    const auto report = [&](const std::string& lobbyId) {
-        return device.Post("secure/play/report", ReportRequest{.placement = 2, .lobbyId = lobbyId});
+    const auto watch = [&] {
+        return device.Post("secure/user/watchedad", WatchedAdRequest{BFM_Enums::AD_TYPE::RewardSC});
     };
-    StartMatch("friends");
-    Admin({"force", "secure/play/report", "503", "--times", "1", "--after-handling"});
-    EXPECT_EQ(report("friends").status, 503);
-    EXPECT_EQ(device.Profile().sc, prize);
+    for (int ad = 0; ad < rules.adsPerDay; ++ad)
+        ASSERT_EQ(watch().status, 200);
+    const std::int32_t coins = device.Profile().sc;
+    EXPECT_EQ(watch().status, 422);
+    EXPECT_EQ(device.Profile().sc, coins);
 
-    Wait(kSecondsPerHour);
-    const auto repeated = report("friends").As<ReportResponse>();
-    EXPECT_EQ(repeated.scAwarded, prize);
-    EXPECT_EQ(repeated.playerResponse.sc, prize);
-
-    StartMatch("friends");
-    EXPECT_EQ(report("friends").As<ReportResponse>().playerResponse.sc, 2 * prize);
-
-    Wait(rules.matchSeconds);
-    for (const char* lobbyId : {"", "", "made-up"})
-        EXPECT_EQ(report(lobbyId).As<ReportResponse>().playerResponse.sc, 3 * prize);
+    Wait(kSecondsPerDay);
+    EXPECT_EQ(watch().As<AdAwardResponse>().scAwarded, rules.adAwards.front());
 }
 
-TEST_F(Progress, ImpossibleReportsAreRefused)
+TEST_F(Progress, AReportPaysOnlyASeatOfTheStartOnceAndOnlyOnceTheMatchCouldHaveEnded)
 {
+    const int prize = rules.placementRewards[1].sc;
+    const auto report = [](const Device& player, const std::string& lobbyId) {
+        return player.Post("secure/play/report", ReportRequest{.placement = 2, .lobbyId = lobbyId});
+    };
+    const Device friend_ = Guest("Friend");
+    const Device stranger = Guest("Stranger");
+    const std::int32_t strangersCoins = stranger.Profile().sc;
+    const std::string lobby = StartMatch({device, friend_});
+    EXPECT_EQ(report(device, lobby).status, 422);
+
+    Wait(rules.shortestMatchSeconds);
+    Admin({"force", "secure/play/report", "503", "--times", "1", "--after-handling"});
+    EXPECT_EQ(report(device, lobby).status, 503);
+    EXPECT_EQ(device.Profile().sc, prize);
+    const auto repeated = report(device, lobby).As<ReportResponse>();
+    EXPECT_EQ(repeated.scAwarded, prize);
+    EXPECT_EQ(repeated.playerResponse.sc, prize);
+    EXPECT_EQ(report(friend_, lobby).status, 200);
+
+    for (const std::string& lobbyId : {lobby, std::string(), std::string("made-up")})
+        EXPECT_EQ(report(stranger, lobbyId).status, 422);
+    EXPECT_EQ(stranger.Profile().sc, strangersCoins);
+
+    RestartMatch(device, lobby);
+    EXPECT_EQ(report(device, lobby).status, 422);
+    Wait(rules.shortestMatchSeconds);
+    EXPECT_EQ(report(device, lobby).As<ReportResponse>().playerResponse.sc, 2 * prize);
+}
+
+TEST_F(Progress, APlayerIsPaidForOneMatchAtATime)
+{
+    const auto report = [&](const std::string& lobbyId) {
+        return device.Post("secure/play/report", ReportRequest{.placement = 1, .lobbyId = lobbyId});
+    };
+    const std::string first = StartMatch({device});
+    const std::string second = StartMatch({device});
+    for (int toggle = 0; toggle < 30; ++toggle)
+        RestartMatch(device, first);
+    Wait(rules.shortestMatchSeconds);
+    EXPECT_EQ(report(first).status, 200);
+    EXPECT_EQ(report(first).status, 200);
+    EXPECT_EQ(report(second).status, 422);
+    EXPECT_EQ(device.Profile().sc, rules.placementRewards[0].sc);
+}
+
+TEST_F(Progress, AnOnlineIdHoldsASeatOnlyForTheAccountWhoseTokenCameWithItsSignIn)
+{
+    const Device cheat = Guest("Cheat");
+    Device withoutToken = cheat;
+    withoutToken.token.clear();
+    Device withMadeUpToken = cheat;
+    withMadeUpToken.token = "0123456789abcdef0123456789abcdef";
+    for (const Device& online : {withoutToken, withMadeUpToken}) {
+        const std::string lobby = StartMatch({online});
+        Wait(rules.shortestMatchSeconds);
+        EXPECT_EQ(cheat.Post("secure/play/report", ReportRequest{.placement = 1, .lobbyId = lobby}).status, 422);
+        online.Online(engine::DeleteLobbyRequest{lobby});
+    }
+    const std::string lobby = StartMatch({cheat});
+    Wait(rules.shortestMatchSeconds);
+    EXPECT_EQ(cheat.Post("secure/play/report", ReportRequest{.placement = 1, .lobbyId = lobby}).status, 200);
+    cheat.Online(engine::DeleteLobbyRequest{lobby});
+
+    // Only the latest few devices of an account hold its seats.
+    const std::string first = StartMatch({cheat});
+    for (int device = 0; device < 8; ++device) {
+        Device other = cheat;
+        other.playerId += std::to_string(device);
+        other.Online(engine::SignInRequest::kPath, "{}");
+    }
+    const engine::Lobby second = cheat.Online(engine::CreateLobbyRequest{"n", 1, false, {}});
+    cheat.Online(engine::UpdateLobbyRequest{second.id, {}, {{"s", {"1"}}}});
+    Wait(rules.shortestMatchSeconds);
+    EXPECT_EQ(cheat.Post("secure/play/report", ReportRequest{.placement = 1, .lobbyId = second.id}).status, 422);
+    EXPECT_EQ(cheat.Post("secure/play/report", ReportRequest{.placement = 1, .lobbyId = first}).status, 200);
+}
+
+TEST_F(Progress, AReportThatNoMatchCouldHoldIsRefused)
+{
+    ReportRequest most{.score = 65'535, .accuracy = 1, .placement = 1};
+    engine::ForEachField<ReportRequest>([&]<class Field>(const char* name, Field ReportRequest::*counter) {
+        if constexpr (std::is_same_v<Field, std::int64_t>)
+            most.*counter = rules.reportLimits.at(name);
+    });
+    const auto above = [&](std::int64_t ReportRequest::*counter) {
+        ReportRequest report = most;
+        ++(report.*counter);
+        return report;
+    };
     const ReportRequest reports[] = {{.placement = 0},
                                      {.placement = 5},
                                      {.score = -1, .placement = 1},
+                                     {.accuracy = 1.01f, .placement = 1},
+                                     {.accuracy = -0.5f, .placement = 1},
                                      {.placement = 1, .ducksDestroyed = -3},
-                                     {.placement = 1, .bullseyesHit = INT64_MAX}};
-    for (const ReportRequest& report : reports)
-        EXPECT_EQ(device.Post("secure/play/report", report).status, 422);
+                                     {.placement = 1, .X10Multiplier = 1},
+                                     {.placement = 1, .X10Multiplier = 2, .X25Multiplier = 3, .X5Multiplier = 4},
+                                     above(&ReportRequest::bullseyesHit),
+                                     above(&ReportRequest::ducksDestroyed),
+                                     above(&ReportRequest::powerupsObtained),
+                                     above(&ReportRequest::emotesUsed)};
+    for (const ReportRequest& report : reports) {
+        ReportRequest seated = report;
+        seated.lobbyId = StartMatch({device});
+        Wait(rules.shortestMatchSeconds);
+        EXPECT_EQ(device.Post("secure/play/report", seated).status, 422) << engine::ToJson(report);
+        device.Online(engine::DeleteLobbyRequest{seated.lobbyId});
+    }
     EXPECT_EQ(device.Profile().sc, 0);
+    EXPECT_EQ(Play(device, most).scAwarded, rules.placementRewards[0].sc);
 }
 
 TEST_F(Progress, StarsStopAtTheDailyLimitAndWinsRaiseTheBracket)

@@ -2,6 +2,7 @@
 
 import collections
 import itertools
+import re
 
 from harness import expect, together
 from steps.match import await_match, await_play, level_ids
@@ -23,8 +24,16 @@ MOST_DRAWS = 250
 MOST_TRIANGLES = 60000
 
 
-def try_level(player, level, skill, seed):
-    """Returns the box that gained the most in each round."""
+def report_limits(stage):
+    """The backend's limits on the counters of one match's report, from the packed economy."""
+    rules = (stage.build / "content" / "economy" / "rules.yaml").read_text()
+    block = rules[rules.index("reportLimits:"):].split("\n\n")[0]
+    return {name: int(limit) for name, limit in re.findall(r"^  (\w+): (\d+)$", block, re.MULTILINE)}
+
+
+def try_level(player, level, skill, seed, limits, most):
+    """Returns the box that gained the most in each round. Each seat's counters must be such as the backend pays, and
+    `most` keeps the highest of each."""
     rounds = player.do("try-level", level, skill, seed)
     errors = player.errors()
     player.quit()
@@ -35,6 +44,12 @@ def try_level(player, level, skill, seed):
         assert not played["cleared"], label
         assert played["longestEmpty"] <= LONGEST_EMPTY_SECONDS, label
         assert 0 < min(played["gains"]) and max(played["gains"]) <= LARGEST_GAIN, label
+    for counters in rounds[-1]["counters"]:
+        assert counters.keys() == limits.keys(), label
+        for name, count in counters.items():
+            assert count <= limits[name], f"{label}: {name} {count} is above the backend's {limits[name]}"
+            most[name] = max(most[name], count)
+        assert counters["X25Multiplier"] <= counters["X10Multiplier"] <= counters["X5Multiplier"], label
     return [1 + played["gains"].index(max(played["gains"])) for played in rounds]
 
 
@@ -64,12 +79,16 @@ def journey(stage):
         look_at(stage, level)
 
     trials = list(itertools.product(levels, SKILLS, range(MATCHES)))
+    limits = report_limits(stage)
+    most = collections.Counter()
 
     def play_share(lane):
         return [(level, box) for level, skill, seed in trials[lane::LANES]
-                for box in try_level(stage.player(f"bots{lane}", scene="LevelTrial", testbed=True), level, skill, seed)]
+                for box in try_level(stage.player(f"bots{lane}", scene="LevelTrial", testbed=True), level, skill, seed,
+                                     limits, most)]
 
     won = list(itertools.chain(*together(range(LANES), play_share)))
+    stage.note(f"the most that a seat's report counted: {dict(sorted(most.items()))}")
     by_level = {level: collections.Counter(box for played, box in won if played == level) for level in levels}
     everywhere = collections.Counter(box for _, box in won)
     for level, wins in by_level.items():

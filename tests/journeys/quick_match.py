@@ -1,4 +1,5 @@
-"""Alone, bots fill the lobby. Four players of one bracket who press Play in time share a lobby and a match."""
+"""Alone, bots fill the lobby. Four players of one bracket who press Play in time share a lobby and a match. A lobby
+that bots have filled is not offered to the next player."""
 
 from harness import expect, together
 from steps import launch, lobby, match
@@ -44,7 +45,31 @@ def four_strangers(stage):
     expect([player.errors() for player in players], [[]] * 4)
 
 
+def no_seat_is_left_for_bots(stage):
+    """Bots have taken the last seats of a lobby, whose match is about to start: a player who presses Quick Match now
+    is not sent there, but opens a lobby of their own."""
+    late = launch.new_guest(stage, "late", speed=SPEED)
+    name = late.text("Me/Name")
+    lobby.open_choices(late)
+    host = launch.new_guest(stage, "host", speed=SPEED)
+    lobby.open_choices(host)
+    lobby.press_quick_match(host)
+    host.see("Seat4/Name")
+    # Its next second, at which the match starts, is far off now.
+    host.do("speed", 0.1)
+    late.tap("QuickMatch")
+    late.see("StartTimer")
+    assert int(late.text("StartTimer/Seconds")) > 6, "the late player is in the full lobby"
+    expect(lobby.seat_name(late, 1), name)
+    assert not late.sees("@DisconnectReasonUnknown")
+    host.do("speed", SPEED)
+    expect(late.errors(), [])
+    for player in (host, late):
+        player.quit()
+
+
 def journey(stage):
     stage.start_backend()
     alone(stage)
     four_strangers(stage)
+    no_seat_is_left_for_bots(stage)

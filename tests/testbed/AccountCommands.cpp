@@ -1,5 +1,7 @@
 #include "engine/net/HttpClient.h"
+#include "engine/net/online/OnlineServices.h"
 #include "game/app/GameManager.h"
+#include "game/online/session/ZRNetworkSceneManager.h"
 #include "tools/drive/Command.h"
 
 namespace game {
@@ -47,6 +49,24 @@ private:
     Driver& mDriver;
     std::string mFailure = "neither callback was called";
 };
+
+template <class T>
+T Awaited(Driver& driver, const Task<T>& task)
+{
+    if (!driver.RunUntil([&] { return task.IsDone(); }, kPatienceSeconds))
+        throw std::runtime_error("the online services did not answer");
+    return task.Result();
+}
+
+/// A lobby of one whose match has begun, as a host's game opens and starts it, so that the server pays a report.
+std::string StartAlone(Driver& driver)
+{
+    Awaited(driver, ZRNetworkSceneManager::Authenticate());
+    OnlineServices& services = OnlineServices::Get();
+    const Lobby lobby = Awaited(driver, services.Send(CreateLobbyRequest{"n", 1, false, {}}));
+    Awaited(driver, services.Send(UpdateLobbyRequest{lobby.id, {}, {{"s", {"1"}}}}));
+    return lobby.id;
+}
 
 AuthManager& Auth()
 {
@@ -120,9 +140,11 @@ Value ReportMatch(Driver& driver, Arguments& arguments)
     start.Finish();
 
     AwaitedCall report(driver);
+    const int placement = int(arguments.Number());
+    const int goldEggs = int(arguments.Number());
     rest.PlayReport(
         report.Success<ReportResponse>(), report.Failure(),
-        {.score = 1000, .placement = int(arguments.Number()), .goldEggsDestroyed = int(arguments.Number())});
+        {.score = 1000, .placement = placement, .lobbyId = StartAlone(driver), .goldEggsDestroyed = goldEggs});
     return report.Finish();
 }
 
@@ -139,7 +161,8 @@ const tools::CommandSet kCommands{
     {"launch", "makes the launch call, installs the profile and gives it", &Launch},
     {"logout", "signs out", &LogOut},
     {"delete-account", "deletes the account on the server", &DeleteAccount},
-    {"report-match", "PLACE GOLD_EGGS: tells the server of a match, without playing one", &ReportMatch},
+    {"report-match", "PLACE GOLD_EGGS: starts a lobby of one and tells the server of its match, without playing it",
+     &ReportMatch},
     {"saved-login", "gives the saved login", &SavedLogin},
 };
 

@@ -4,10 +4,12 @@
 #include "engine/render/RenderSystem.h"
 #include "game/match/PlayManager.h"
 #include "game/match/debug/StandAloneStart.h"
+#include "game/match/statistics/StatsController.h"
 #include "game/playfield/aim/LayerDefinitions.h"
 #include "game/playfield/bots/BotGPT.h"
 #include "game/playfield/seats/Player.h"
 #include "game/playfield/targets/TargetMain.h"
+#include "protocol/records/Report.h"
 #include "tools/drive/Command.h"
 
 #include <GLES3/gl3.h>
@@ -69,6 +71,24 @@ bool IsLastWaveCleared(const PlayManager& match)
            std::ranges::none_of(waves.back().Groups.at(waves.back().GrpDx).TrgObjs, IsLeft);
 }
 
+/// By box, what each seat's match report would count so far.
+Value ReportCounters(const PlayManager& match)
+{
+    Value counters = Value::List();
+    for (int box = 1; box <= std::ssize(match.mPlayers); ++box) {
+        const std::uint8_t seat = match.GetPlayerAtPos(box);
+        Value counts = Value::Map();
+        ForEachField<ReportRequest>([&]<class Field>(const char* name, Field ReportRequest::*field) {
+            if constexpr (std::is_same_v<Field, std::int64_t>) {
+                const auto stat = std::ranges::find(kReportCounters, field) - std::begin(kReportCounters);
+                counts.Set(name, StatsController::GetStat(BFM_Enums::Stat(stat), seat));
+            }
+        });
+        counters.Append(std::move(counts));
+    }
+    return counters;
+}
+
 Value WatchRound(tools::Driver& driver)
 {
     if (!driver.RunUntil(IsPlayOn, kPatienceSeconds))
@@ -117,6 +137,7 @@ Value WatchRound(tools::Driver& driver)
     round.Set("shots", std::move(shots));
     round.Set("hits", std::move(hits));
     round.Set("longestStreaks", std::move(streaks));
+    round.Set("counters", ReportCounters(match));
     round.Set("waves", match.DynamicTargets.ActiveSeq);
     round.Set("longestEmpty", longestEmpty);
     round.Set("cleared", cleared);
@@ -182,7 +203,8 @@ const tools::CommandSet kCommands{
     {"bot-match", "LEVEL SKILL SEED: in the scene LevelTrial, starts two rounds of four equal bots", &StartBotMatch},
     {"try-level",
      "LEVEL SKILL SEED: plays that match out, and gives for each round the gains, shots, hits and longest streak (as "
-     "seen ten times a second) by box, the waves released, the longest time with no target in view, and whether the "
+     "seen ten times a second) by box, each box's report counters so far, the waves released, the longest time with no "
+     "target in view, and whether the "
      "last wave was cleared",
      &TryLevel},
 };

@@ -3,8 +3,10 @@
 #include "backend/economy/Statistics.h"
 #include "backend/storage/Calendar.h"
 #include "protocol/StrictYaml.h"
+#include "protocol/records/Report.h"
 
 #include <numeric>
+#include <ranges>
 
 namespace backend {
 namespace {
@@ -101,12 +103,19 @@ std::optional<Schedule::Window> Schedule::WindowAt(std::int64_t openedAt, std::i
 
 void Rules::Validate() const
 {
-    Require(idleFullMinutes > 0 && !adAwards.empty() && !emoteSlots.empty(),
-            "idleFullMinutes, adAwards and emoteSlots are required");
+    Require(idleFullMinutes > 0 && !adAwards.empty() && adsPerDay > 0 && !emoteSlots.empty(),
+            "idleFullMinutes, adAwards, adsPerDay and emoteSlots are required");
     Require(taskRewards.size() == engine::kEnumerators<protocol::TaskRewardCatagory>.size(),
             "all five task rewards are required");
     for (const std::string& key : profileStatistics)
         Require(IsStatistic(key), "there is no statistic " + key);
+    std::set<std::string> counters;
+    engine::ForEachField<protocol::ReportRequest>([&]<class Field>(const char* name, Field protocol::ReportRequest::*) {
+        if constexpr (std::is_same_v<Field, std::int64_t>)
+            counters.insert(name);
+    });
+    Require(std::ranges::equal(counters, reportLimits | std::views::keys),
+            "reportLimits needs one limit for each counter of a match report, and no other");
 }
 
 void Pack::Validate() const

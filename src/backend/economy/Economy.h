@@ -61,9 +61,12 @@ struct Rules {
     std::int32_t idleFullMinutes = 0;
     /// Coins for the day's first ad, its second, and so on. The last holds for all further ones.
     std::vector<std::int32_t> adAwards;
+    std::int32_t adsPerDay = 0;
     std::array<Reward, 4> placementRewards;
     std::int32_t dailyStarLimit = 0;
-    std::int32_t matchSeconds = 0;
+    std::int32_t shortestMatchSeconds = 0;
+    /// The most of each of a match report's counters that one match can hold.
+    std::map<std::string, std::int64_t> reportLimits;
     /// The wins with which each bracket above the first begins.
     std::vector<std::int32_t> bracketWins;
     std::map<protocol::TaskRewardCatagory, Reward> taskRewards;
@@ -76,9 +79,9 @@ struct Rules {
     void Validate() const;
 };
 BOOST_DESCRIBE_STRUCT(Rules, (),
-                      (welcomeGift, emoteSlots, idleFullSc, idleFullMinutes, adAwards, placementRewards, dailyStarLimit,
-                       matchSeconds, bracketWins, taskRewards, fullDaysForWeeklyReward, profileStatistics,
-                       blockedWords))
+                      (welcomeGift, emoteSlots, idleFullSc, idleFullMinutes, adAwards, adsPerDay, placementRewards,
+                       dailyStarLimit, shortestMatchSeconds, reportLimits, bracketWins, taskRewards,
+                       fullDaysForWeeklyReward, profileStatistics, blockedWords))
 
 struct PriceList {
     std::int32_t version = 0;

@@ -24,6 +24,7 @@ AdAwardResponse ReportWatchedAd(Call& call, const WatchedAdRequest& request)
 {
     Reward reward;
     if (request.adTypeId == BFM_Enums::AD_TYPE::RewardSC) {
+        Demand(call.player.adsToday < call.economy.rules.adsPerDay, "You have watched all of today's ads.");
         reward.sc = NextAdAward(call);
         ++call.player.adsToday;
     } else if (request.adTypeId == BFM_Enums::AD_TYPE::ShareMultiplier) {

@@ -1,18 +1,34 @@
 #pragma once
 
+#include "backend/http/HttpServer.h"
+#include "engine/core/Reflect.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace backend {
 
 class Database;
 class Transaction;
 
-/// The lobby service calls this each time a lobby's match begins. A match report names only its lobby, and a player
-/// is paid once for each start.
-void RecordMatchStart(Database& database, const std::string& lobbyId);
+/// The lobby service calls this each time a lobby's match begins, with the online ids of its members. A match report
+/// names only its lobby, and is paid only to a player who held one of these seats, once for each start.
+void RecordMatchStart(Database& database, const std::string& lobbyId, const std::vector<std::string>& onlineIds);
 
-std::optional<std::int64_t> LatestMatchStart(Transaction& db, const std::string& lobbyId);
+struct MatchSeat {
+    std::int64_t startId = 0;
+    /// When the match started.
+    std::int64_t at = 0;
+};
+BOOST_DESCRIBE_STRUCT(MatchSeat, (), (startId, at))
+
+/// The latest start of the lobby at which the player held a seat.
+std::optional<MatchSeat> SeatInLobby(Transaction& db, const std::string& lobbyId, std::int64_t lifeId);
+
+/// Ties an online id to the account whose game server token came with its sign-in to the online services: only a
+/// caller who holds both the online secret and the token can make the tie.
+HttpServer::Filter OnlineAccountFilter(Database& database);
 
 } // namespace backend

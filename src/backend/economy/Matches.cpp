@@ -11,7 +11,7 @@ namespace {
 using namespace protocol;
 
 constexpr std::int32_t kHighestScore = 65'535;
-constexpr std::int64_t kHighestCounter = 100'000;
+const std::string kOutOfRange = "The match's counters are out of range.";
 
 struct Payment {
     std::int32_t sc = 0;
@@ -25,22 +25,42 @@ void DemandPlausible(const Rules& rules, const ReportRequest& report)
     Demand(report.placement >= 1 && report.placement <= std::ssize(rules.placementRewards),
            "There is no such placement.", "placement");
     Demand(report.score >= 0 && report.score <= kHighestScore, "There is no such score.", "score");
-    for (const auto counter : kReportCounters)
-        Demand(report.*counter >= 0 && report.*counter <= kHighestCounter, "The match's counters are out of range.");
+    // The shots that hit are a share of those fired.
+    Demand(report.accuracy >= 0 && report.accuracy <= 1, kOutOfRange, "accuracy");
+    engine::ForEachField<ReportRequest>([&]<class Field>(const char* name, Field ReportRequest::*counter) {
+        if constexpr (std::is_same_v<Field, std::int64_t>)
+            Demand(report.*counter >= 0 && report.*counter <= rules.reportLimits.at(name), kOutOfRange, name);
+    });
+    // A streak passes 5 and 10 hits on its way to 25.
+    Demand(report.X25Multiplier <= report.X10Multiplier && report.X10Multiplier <= report.X5Multiplier, kOutOfRange,
+           "X25Multiplier");
 }
 
-/// A report names no match. It is a repeat when its lobby's latest start was paid already or, for a lobby that never
-/// started here, when the last payment is younger than a match is long.
-std::optional<Payment> EarlierPayment(Call& call, std::optional<std::int64_t> start)
+/// A report names only its lobby: it stands for the latest start of that lobby at which the player held a seat.
+MatchSeat DemandSeat(Call& call, const ReportRequest& report)
 {
-    if (start)
-        return call.db.One<Payment>("SELECT * FROM results WHERE lifeId = ? AND startId = ?", call.player.lifeId,
-                                    *start);
-    return call.db.One<Payment>("SELECT * FROM results WHERE lifeId = ? AND at > ? ORDER BY id DESC LIMIT 1",
-                                call.player.lifeId, call.db.Now() - call.economy.rules.matchSeconds);
+    const std::optional<MatchSeat> seat = SeatInLobby(call.db, report.lobbyId, call.player.lifeId);
+    Demand(seat.has_value(), "You did not play in that match.", "lobbyId");
+    return *seat;
 }
 
-Payment Pay(Call& call, const ReportRequest& report, std::optional<std::int64_t> start)
+/// A match cannot end sooner than the shortest one, and nobody plays two at once: the starts of one player's paid
+/// matches lie at least that far apart.
+void DemandOver(Call& call, const MatchSeat& seat)
+{
+    const std::int64_t shortest = call.economy.rules.shortestMatchSeconds;
+    Demand(call.db.Now() - seat.at >= shortest, "That match has not ended yet.", "lobbyId");
+    const bool overlaps =
+        call.db
+            .One<std::int64_t>("SELECT 1 FROM matchSeats JOIN results USING (startId, lifeId) "
+                               "WHERE lifeId = ?1 AND matchSeats.at > ?2 - ?3 AND matchSeats.at < ?2 + ?3 "
+                               "LIMIT 1",
+                               call.player.lifeId, seat.at, shortest)
+            .has_value();
+    Demand(!overlaps, "You were paid for another match at that time.", "lobbyId");
+}
+
+Payment Pay(Call& call, const ReportRequest& report, std::int64_t start)
 {
     const Rules& rules = call.economy.rules;
     Player& player = call.player;
@@ -65,10 +85,16 @@ PlayerResponse StartPlaying(Call& call)
 ReportResponse ReportMatch(Call& call, const ReportRequest& report)
 {
     DemandPlausible(call.economy.rules, report);
-    const std::optional<std::int64_t> start = LatestMatchStart(call.db, report.lobbyId);
-    const std::optional<Payment> earlier = EarlierPayment(call, start);
-    const Payment payment = earlier ? *earlier : Pay(call, report, start);
-    return {payment.sc, payment.stars, payment.limitReached, ProfileOf(call, Deliver::RequestsAndNews)};
+    const MatchSeat seat = DemandSeat(call, report);
+    // A repeat, such as a retry after a lost answer, gets the first answer's payment again.
+    std::optional<Payment> payment =
+        call.db.One<Payment>("SELECT sc, stars, limitReached FROM results WHERE lifeId = ? AND startId = ?",
+                             call.player.lifeId, seat.startId);
+    if (!payment) {
+        DemandOver(call, seat);
+        payment = Pay(call, report, seat.startId);
+    }
+    return {payment->sc, payment->stars, payment->limitReached, ProfileOf(call, Deliver::RequestsAndNews)};
 }
 
 } // namespace

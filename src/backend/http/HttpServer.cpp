@@ -150,7 +150,7 @@ private:
     {
         HttpRequest request{.method = in.method == "HEAD" ? "GET" : in.method, .path = in.path, .body = in.body};
         request.ownRoot = RootAt(in.local_addr, in.local_port) + "/";
-        request.remoteAddress = in.remote_addr;
+        request.address = in.remote_addr;
         request.root = in.has_header("Host") ? mScheme + "://" + in.get_header_value("Host") + "/" : request.ownRoot;
         request.parameters = {in.params.begin(), in.params.end()};
         for (const auto& [name, value] : in.headers)

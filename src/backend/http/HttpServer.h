@@ -18,8 +18,8 @@ struct HttpRequest {
     std::string root;
     /// The same from the socket's own address, which a client cannot forge.
     std::string ownRoot;
-    /// The address that the connection comes from, as the socket has it.
-    std::string remoteAddress;
+    /// The peer's IP address, as the socket has it.
+    std::string address;
     /// Names are in lower case.
     std::map<std::string, std::string> headers;
     /// The query's values, decoded.

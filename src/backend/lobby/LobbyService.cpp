@@ -88,7 +88,7 @@ void ForgetFullMisses(Table& table, double most, double secondsPerMiss, double n
 
 } // namespace
 
-LobbyService::LobbyService(const Clock& clock, std::function<void(const std::string&)> onMatchStart, Arrival hasArrived)
+LobbyService::LobbyService(const Clock& clock, std::function<void(const Lobby&)> onMatchStart, Arrival hasArrived)
     : mClock(clock), mOnMatchStart(std::move(onMatchStart)), mHasArrived(std::move(hasArrived))
 {}
 
@@ -202,7 +202,7 @@ Lobby LobbyService::Update(const OnlineCaller& caller, const UpdateLobbyRequest&
     CheckData(updated.data);
     Touch(updated);
     if (IsMatchRunning(updated) && !IsMatchRunning(lobby))
-        mOnMatchStart(lobby.id);
+        mOnMatchStart(updated);
     return lobby = std::move(updated);
 }
 
@@ -266,8 +266,9 @@ std::unique_lock<std::mutex> LobbyService::Lock()
 
 void LobbyService::ForgetAbsentees(double now)
 {
-    if (!mHasArrived)
+    if (!mHasArrived || now < mNextArrivalCheck)
         return;
+    mNextArrivalCheck = now + kArrivalCheckSeconds;
     std::vector<std::string> abandoned;
     for (LiveLobby& lobby : mLobbies) {
         const std::string relayCode = RelayCodeOf(lobby);

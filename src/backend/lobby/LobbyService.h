@@ -19,6 +19,8 @@ public:
     static constexpr double kExpirySeconds = 50;
     /// A game that has not reached the relay by now has also given up waiting for its seat.
     static constexpr double kArrivalSeconds = 8;
+    /// How often the relay is asked who has arrived.
+    static constexpr double kArrivalCheckSeconds = 0.25;
     static constexpr std::size_t kLobbiesPerPlayer = 3;
     static constexpr std::size_t kLobbiesPerAddress = 16;
     /// Seats taken in other players' lobbies and not yet used.
@@ -33,9 +35,9 @@ public:
     /// Whether a player has bound to the relay allocation of a join code, as its host or with a ticket of its own.
     using Arrival = std::function<bool(const std::string& joinCode, const std::string& playerId)>;
 
-    /// `onMatchStart` gets a lobby's id each time its state turns to "in progress". Without `hasArrived`, every host
-    /// and member counts as having reached the relay.
-    LobbyService(const engine::Clock& clock, std::function<void(const std::string&)> onMatchStart,
+    /// `onMatchStart` gets a lobby each time its state turns to "in progress", with the members it has then. Without
+    /// `hasArrived`, every host and member counts as having reached the relay.
+    LobbyService(const engine::Clock& clock, std::function<void(const engine::Lobby&)> onMatchStart,
                  Arrival hasArrived = {});
 
     void AddRoutes(HttpServer& server);
@@ -95,8 +97,9 @@ private:
     void Touch(LiveLobby& lobby) const;
 
     const engine::Clock& mClock;
-    std::function<void(const std::string&)> mOnMatchStart;
+    std::function<void(const engine::Lobby&)> mOnMatchStart;
     Arrival mHasArrived;
+    double mNextArrivalCheck = 0;
     std::function<void(const std::string&, const std::string&)> mOnLobbyLapsed;
     std::map<std::string, Misses> mPlayerMisses;
     std::map<std::string, Misses> mAddressMisses;

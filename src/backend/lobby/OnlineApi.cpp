@@ -49,7 +49,7 @@ OnlineCaller Identify(const HttpRequest& request)
         throw OnlineRefusal{OnlineReason::Unauthorized, "the request carries no secret"};
     const std::string host = request.Header("Host");
     return {HashToken(authorization.substr(kScheme.size())).substr(0, kPlayerIdLength), host.substr(0, host.find(':')),
-            AddressShareOf(request.remoteAddress)};
+            AddressShareOf(request.address)};
 }
 
 } // namespace

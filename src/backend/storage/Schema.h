@@ -56,6 +56,14 @@ CREATE TABLE IF NOT EXISTS seasonClaims (
 
 CREATE TABLE IF NOT EXISTS matchStarts (id INTEGER PRIMARY KEY AUTOINCREMENT, lobbyId TEXT NOT NULL);
 CREATE INDEX IF NOT EXISTS matchStartsByLobby ON matchStarts (lobbyId);
+-- The players who held a seat when a match started, and when that was.
+CREATE TABLE IF NOT EXISTS matchSeats (
+    startId INTEGER NOT NULL REFERENCES matchStarts ON DELETE CASCADE,
+    lifeId INTEGER NOT NULL REFERENCES players ON DELETE CASCADE, at INTEGER NOT NULL, PRIMARY KEY (startId, lifeId));
+CREATE INDEX IF NOT EXISTS matchSeatsByPlayer ON matchSeats (lifeId, at);
+-- Whose account signed in to the online services under an online id.
+CREATE TABLE IF NOT EXISTS onlinePlayers (
+    playerId TEXT PRIMARY KEY, lifeId INTEGER NOT NULL REFERENCES players ON DELETE CASCADE);
 CREATE TABLE IF NOT EXISTS results (
     id INTEGER PRIMARY KEY AUTOINCREMENT, lifeId INTEGER NOT NULL REFERENCES players ON DELETE CASCADE,
     startId INTEGER, at INTEGER, placement INTEGER, sc INTEGER, stars INTEGER, limitReached INTEGER,

@@ -38,7 +38,7 @@ protected:
     bool checksArrivals = false;
     /// Join code and player of each arrival at the relay.
     std::set<std::pair<std::string, std::string>> arrivals;
-    LobbyService service{clock, [this](const std::string&) { ++matchStarts; },
+    LobbyService service{clock, [this](const Lobby&) { ++matchStarts; },
                          [this](const std::string& joinCode, const std::string& playerId) {
                              return !checksArrivals || arrivals.contains({joinCode, playerId});
                          }};
@@ -143,6 +143,7 @@ TEST_F(ArrivedLobbies, EachPlayerAndEachAddressHoldsAFewUnusedSeatsOnly)
 
     // A seat that has been used counts no longer.
     Arrives(hoarded[0], "hoarder");
+    clock.Advance(LobbyService::kArrivalCheckSeconds);
     service.QuickJoin(As("hoarder", "10.3.0.1"), anyLobby);
 }
 

@@ -117,7 +117,7 @@ protected:
     }
 
     backend::HttpServer server;
-    backend::LobbyService service{clock, [](const std::string&) {}};
+    backend::LobbyService service{clock, [](const Lobby&) {}};
     SystemClock relayClock;
     backend::RelayService relay{relayClock};
     RelayTicket friendsTicket;

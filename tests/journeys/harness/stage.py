@@ -84,8 +84,10 @@ class Stage:
         self._programs.append(program)
         return program
 
-    def start_backend(self, *arguments):
-        self.backend = Backend(self, arguments)
+    def start_backend(self, *arguments, fast_games=True):
+        """`fast_games` tells the backend that its players run faster than real time, as these do, so that it pays
+        a match that ends sooner than a real one could."""
+        self.backend = Backend(self, [*(["--fast-games"] if fast_games else []), *arguments])
         return self.backend
 
     def start_x_server(self):

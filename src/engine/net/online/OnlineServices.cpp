@@ -38,24 +38,27 @@ std::string OnlineServices::NewSecret()
     return fmt::format("{:02x}", fmt::join(bytes, ""));
 }
 
-Task<> OnlineServices::SignInAnonymously(std::string address, std::string secret)
+Task<> OnlineServices::SignInAnonymously(std::string address, std::string secret, HttpHeaders account)
 {
     const std::string body = ToJson(SignInRequest{});
-    const std::string answer = co_await Post(address, secret, SignInRequest::kPath, body);
+    const std::string answer = co_await Post(address, secret, SignInRequest::kPath, body, account);
     mPlayerId = Parse<SignInRequest>(answer).playerId;
     mAddress = std::move(address);
     mSecret = std::move(secret);
+    mAccount = std::move(account);
 }
 
 Task<std::string> OnlineServices::Post(const std::string& address, const std::string& secret, std::string_view path,
-                                       std::string body)
+                                       std::string body, HttpHeaders headers)
 {
     if (secret.empty())
         throw OnlineError(path, {OnlineReason::Unauthorized, "nobody is signed in"});
     HttpRequest request;
     request.url = address + std::string(path);
     request.method = "POST";
-    request.headers = {{"Authorization", "Bearer " + secret}, {"Content-Type", "application/json"}};
+    request.headers = std::move(headers);
+    request.headers.insert(request.headers.end(),
+                           {{"Authorization", "Bearer " + secret}, {"Content-Type", "application/json"}});
     request.body = std::move(body);
     request.totalSeconds = kTimeoutSeconds;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Task.h"
+#include "engine/net/HttpClient.h"
 #include "engine/net/messages/OnlineMessages.h"
 
 namespace engine {
@@ -30,9 +31,12 @@ public:
     /// An unguessable text that stands for one player. Keep it to sign in under the same id again.
     static std::string NewSecret();
 
-    /// The address ends in a slash. A failure leaves the sign-in as it was.
-    Task<> SignInAnonymously(std::string address, std::string secret);
+    /// The address ends in a slash. A failure leaves the sign-in as it was. `account` goes with the sign-in alone: the
+    /// headers by which the game's own server knows its player, so that the services can tell whose seat this is.
+    Task<> SignInAnonymously(std::string address, std::string secret, HttpHeaders account = {});
     bool IsSignedIn() const { return !mPlayerId.empty(); }
+    /// Signed in, and for that account.
+    bool IsSignedInFor(const HttpHeaders& account) const { return IsSignedIn() && mAccount == account; }
     /// Empty before the sign-in.
     const std::string& PlayerId() const { return mPlayerId; }
 
@@ -54,11 +58,12 @@ private:
     }
 
     Task<std::string> Post(const std::string& address, const std::string& secret, std::string_view path,
-                           std::string body);
+                           std::string body, HttpHeaders headers = {});
 
     World& mWorld;
     std::string mAddress;
     std::string mSecret;
+    HttpHeaders mAccount;
     std::string mPlayerId;
 };
 

@@ -17,7 +17,6 @@ REGISTER_COMPONENT(IonCannon)
 namespace {
 
 constexpr float kChargeSeconds = 2.25f;
-constexpr int kPulses = 6;
 constexpr float kPulseSeconds = 0.5f;
 constexpr float kExitSeconds = 1;
 

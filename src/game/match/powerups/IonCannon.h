@@ -9,6 +9,9 @@ namespace game {
 /// Charges above the gallery, then pounds it. Its object also has a `ShotBehavior` and an `Animator`.
 class IonCannon final : public Component, public IRemoteEffect {
 public:
+    /// The blasts of one firing.
+    static constexpr int kPulses = 6;
+
     /// Starts over, firing for that seat.
     void Init(std::uint8_t aPlayerNumber);
 

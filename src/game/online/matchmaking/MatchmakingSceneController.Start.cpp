@@ -164,7 +164,9 @@ void MatchmakingSceneController::GameStartCountdown()
     // A friends' lobby that starts with bots stays private, and so keeps its own screen on every peer.
     if (mPlayType == PlayType::HostAllFriendsReady)
         LobbyPublicUpdateClientRpc();
+    mLobbyShownFull = false;
     mStartCountdown = StartSequence(WaitForOtherPlayersAndStart());
+    ShowLobbyFullness();
     if (mPlayType == PlayType::PlayAlone || mPlayType == PlayType::HostAllFriendsReady) {
         for (const Ref<MatchmakingPlayerListItem>& slot : mPlayerListItems)
             slot->ShowPedestalEffects(slot->mPlayerNumber == 1);

@@ -130,6 +130,20 @@ void MatchmakingSceneController::OnPlayerListChange(const NetworkListEvent<Netwo
     if (change.kind == ListChange::Remove && IsOwner())
         RemoveReadyMark(change.value.mPlayerNumber);
     UpdatePlayersReady();
+    ShowLobbyFullness();
+}
+
+void MatchmakingSceneController::ShowLobbyFullness()
+{
+    // Bots are no members of the lobby, and the lobby service would go on offering the seats that they have taken to
+    // players whom this host can only turn away. Until the match starts, the lobby reopens when a seat is freed.
+    if (!IsOwner() || !mStartCountdown.IsRunning() || mMatchStarting)
+        return;
+    const bool full = ZRNetworkSceneManager::Instance()->mPlayerInfos.Count() >= kSeatCount;
+    if (full == std::exchange(mLobbyShownFull, full))
+        return;
+    LobbyManager::Instance()->UpdateLobbyState(full ? LobbyManager::LobbyState::InProgress
+                                                    : LobbyManager::LobbyState::Open);
 }
 
 void MatchmakingSceneController::ShowPlayerListItem(const NetworkPlayerInfo& player)

@@ -96,6 +96,8 @@ private:
     MatchmakingPlayerListItem& Slot(std::uint8_t playerNumber) const;
     void OnPlayerListChange(const NetworkListEvent<NetworkPlayerInfo>& change);
     void ShowPlayerListItem(const NetworkPlayerInfo& player);
+    /// On the host of a lobby that counts down to its match: tells the lobby service whether any seat is free.
+    void ShowLobbyFullness();
     void RefreshDisplay(PlayType aOverrideDisplay);
     void ShowCopyHint();
     void CloseLobby();
@@ -155,6 +157,8 @@ private:
     /// On the host: everyone was ready, and nobody has cancelled since.
     bool mAllReadyCalled = false;
     bool mMatchStarting = false;
+    /// On the host: the lobby says that it is in progress because its seats are taken.
+    bool mLobbyShownFull = false;
     /// The player has left, though the panel stays until the next scene is loaded.
     bool mClosed = false;
 };

@@ -8,6 +8,7 @@
 #include "game/app/PrefManager.h"
 #include "game/online/services/NetworkEmoteManager.h"
 #include "game/online/session/LobbyManager.h"
+#include "game/server/account/AuthManager.h"
 #include "game/ui/navigation/NavigationManager.h"
 #include "protocol/Settings.h"
 
@@ -15,6 +16,18 @@ namespace game {
 namespace {
 
 constexpr int kInactivitySeconds = 300;
+
+/// The game server's token goes with the sign-in, so that the services can tell whose seat an online id holds when a
+/// match is reported. It goes only to services that the game server itself serves, as no other may see it.
+HttpHeaders AccountFor(const std::string& servicesAddress)
+{
+    const Ref<GameManager> session = GameManager::Instance();
+    const std::string& token = AuthManager::currentPlayerAuth().authToken;
+    if (!session || token.empty() || session->activeAPIURL.empty() ||
+        !servicesAddress.starts_with(session->activeAPIURL))
+        return {};
+    return {{"Authentication", token}};
+}
 
 } // namespace
 
@@ -47,15 +60,16 @@ void ZRNetworkSceneManager::DisconnectToMainMenu(DisconnectToMainMenuReason aDis
 
 Task<> ZRNetworkSceneManager::Authenticate()
 {
-    if (OnlineServices::Get().IsSignedIn())
+    const std::string address = Settings::Current().Address(Settings::Current().servers.online);
+    HttpHeaders account = AccountFor(address);
+    if (OnlineServices::Get().IsSignedInFor(account))
         co_return;
     std::string secret = PrefManager::GetDeviceString(PrefManager::pref_onlineServicesSecret);
     if (secret.empty()) {
         secret = OnlineServices::NewSecret();
         PrefManager::SetDeviceString(PrefManager::pref_onlineServicesSecret, secret);
     }
-    const std::string address = Settings::Current().Address(Settings::Current().servers.online);
-    co_await OnlineServices::Get().SignInAnonymously(address, secret);
+    co_await OnlineServices::Get().SignInAnonymously(address, secret, std::move(account));
 }
 
 std::string ZRNetworkSceneManager::GetPlayerId()

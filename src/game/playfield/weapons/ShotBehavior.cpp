@@ -26,7 +26,6 @@ namespace {
 
 constexpr float kArrivalDistance = 0.05f;
 constexpr int kPropDamage = 10;
-constexpr std::size_t kMostAreaTargets = 100;
 constexpr float kFlashSeconds = 0.4f;
 constexpr float kImpactSeconds = 1.5f;
 constexpr float kTrailSeconds = 2;

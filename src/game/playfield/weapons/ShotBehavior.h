@@ -8,6 +8,9 @@ namespace game {
 /// A projectile. Every peer flies every shot, and each shot reports its accuracy exactly once.
 class ShotBehavior final : public Component, public ContactListener {
 public:
+    /// The most target sections that one blast damages.
+    static constexpr std::size_t kMostAreaTargets = 100;
+
     /// The impact effect.
     OptionalRef<SceneObject> collisionExplosion;
     /// Left behind at the muzzle.
