@@ -54,7 +54,7 @@ struct Backend::Services {
               [this](const std::string& joinCode, const std::string& playerId) {
                   return relay.HasArrived(joinCode, playerId);
               }),
-          relay(wallClock)
+          relay(wallClock, {}, [this](const std::string& playerId) { return AccountOfOnlineId(database, playerId); })
     {
         for (const auto addEndpoints :
              {AddAccountEndpoints, AddProfileEndpoints, AddTaskEndpoints, AddFreeCoinEndpoints, AddMatchEndpoints,

@@ -25,7 +25,7 @@ std::optional<ToRelay> Parse(std::string_view bytes)
 
 } // namespace
 
-RelayTicket Allocations::Create(const OnlineCaller& caller, int maxConnections)
+RelayTicket Allocations::Create(const OnlineCaller& caller, int maxConnections, std::int64_t lifeId)
 {
     if (maxConnections < 1 || maxConnections > kMaxConnections)
         throw OnlineRefusal{OnlineReason::ValidationError, "the number of connections is out of range"};
@@ -42,7 +42,7 @@ RelayTicket Allocations::Create(const OnlineCaller& caller, int maxConnections)
     allocation.addressShare = caller.addressShare;
     allocation.joinCode = RandomHex(kSecretBytes);
     allocation.maxClients = maxConnections - 1;
-    RelayTicket ticket = Issue(allocationId, caller);
+    RelayTicket ticket = Issue(allocationId, caller, lifeId);
     allocation.hostTag = relay_link::SealOf(ticket.key).tag;
     return ticket;
 }
@@ -55,7 +55,7 @@ std::string Allocations::JoinCode(const OnlineCaller& caller, const std::string&
     return found->second.joinCode;
 }
 
-RelayTicket Allocations::Join(const OnlineCaller& caller, const std::string& joinCode)
+RelayTicket Allocations::Join(const OnlineCaller& caller, const std::string& joinCode, std::int64_t lifeId)
 {
     CheckMissesLeft(caller);
     const auto found =
@@ -74,12 +74,12 @@ RelayTicket Allocations::Join(const OnlineCaller& caller, const std::string& joi
         allocation.clientTags.size() >= mLimits.unusedTicketsPerAllocation)
         throw OnlineRefusal{OnlineReason::AllocationFull, "the allocation is full"};
     CheckUnusedTickets(caller);
-    RelayTicket ticket = Issue(found->first, caller);
+    RelayTicket ticket = Issue(found->first, caller, lifeId);
     allocation.clientTags.insert(relay_link::SealOf(ticket.key).tag);
     return ticket;
 }
 
-RelayTicket Allocations::Issue(const std::string& allocationId, const OnlineCaller& caller)
+RelayTicket Allocations::Issue(const std::string& allocationId, const OnlineCaller& caller, std::int64_t lifeId)
 {
     RelayTicket ticket{{}, 0, allocationId, {}};
     relay_link::Seal seal;
@@ -88,7 +88,7 @@ RelayTicket Allocations::Issue(const std::string& allocationId, const OnlineCall
         ticket.key = RandomHex(kSecretBytes);
         seal = relay_link::SealOf(ticket.key);
     } while (seal.tag == 0 || mTickets.contains(seal.tag));
-    mTickets[seal.tag] = {allocationId, caller.playerId,           caller.addressShare, mClock.RealSeconds(),
+    mTickets[seal.tag] = {allocationId, caller.playerId,           lifeId, caller.addressShare, mClock.RealSeconds(),
                           seal,         relay_link::SealHold(seal)};
     return ticket;
 }
@@ -155,9 +155,10 @@ bool Allocations::Bind(Connection connection, std::uint32_t tag, const RelayBind
         !relay_link::IsBindProof(ticket->second.seal, bind.proof))
         return false;
     const std::string playerId = ticket->second.playerId;
+    const std::int64_t lifeId = ticket->second.lifeId;
     Allocation& allocation = mAllocations.at(bind.allocationId);
     Forget(tag);
-    const Member member{bind.allocationId, kHost, playerId, mLimits.burstBytes, mClock.RealSeconds()};
+    const Member member{bind.allocationId, kHost, playerId, lifeId, mLimits.burstBytes, mClock.RealSeconds()};
 
     if (tag == allocation.hostTag) {
         allocation.hostTag = 0;
@@ -166,7 +167,8 @@ bool Allocations::Bind(Connection connection, std::uint32_t tag, const RelayBind
         mMembers[connection] = member;
         mNetwork.Send(connection, RelayBound{kHost});
         for (const auto& [id, waiting] : allocation.clients) {
-            mNetwork.Send(connection, RelayPeerJoined{id, mMembers.at(waiting).playerId});
+            const Member& client = mMembers.at(waiting);
+            mNetwork.Send(connection, RelayPeerJoined{id, client.playerId, client.lifeId});
             mNetwork.Send(waiting, RelayBound{id});
         }
         return true;
@@ -181,7 +183,7 @@ bool Allocations::Bind(Connection connection, std::uint32_t tag, const RelayBind
     mMembers[connection] = member;
     mMembers[connection].id = id;
     if (allocation.host) {
-        mNetwork.Send(*allocation.host, RelayPeerJoined{id, playerId});
+        mNetwork.Send(*allocation.host, RelayPeerJoined{id, playerId, lifeId});
         mNetwork.Send(connection, RelayBound{id});
     }
     return true;

@@ -59,9 +59,10 @@ public:
     {}
 
     /// These three throw `OnlineRefusal`. The tickets lack the relay's address.
-    engine::RelayTicket Create(const OnlineCaller& caller, int maxConnections);
+    /// `lifeId` is the game account that the caller signed in to the services with, or 0 when that is not known.
+    engine::RelayTicket Create(const OnlineCaller& caller, int maxConnections, std::int64_t lifeId = 0);
     std::string JoinCode(const OnlineCaller& caller, const std::string& allocationId) const;
-    engine::RelayTicket Join(const OnlineCaller& caller, const std::string& joinCode);
+    engine::RelayTicket Join(const OnlineCaller& caller, const std::string& joinCode, std::int64_t lifeId = 0);
 
     /// Whether a connection that comes with this tag may take a place at the relay.
     bool Expects(std::uint32_t tag) const { return mTickets.contains(tag); }
@@ -79,6 +80,7 @@ private:
     struct Ticket {
         std::string allocationId;
         std::string playerId;
+        std::int64_t lifeId = 0;
         std::string addressShare;
         double issuedAt = 0;
         engine::relay_link::Seal seal;
@@ -105,6 +107,7 @@ private:
         engine::RelayPeerId id;
         /// Whose ticket it brought.
         std::string playerId;
+        std::int64_t lifeId = 0;
         /// Bytes that it may still send now, as of `at`.
         double allowance = 0;
         double at = 0;
@@ -121,7 +124,7 @@ private:
         double at = 0;
     };
 
-    engine::RelayTicket Issue(const std::string& allocationId, const OnlineCaller& caller);
+    engine::RelayTicket Issue(const std::string& allocationId, const OnlineCaller& caller, std::int64_t lifeId);
     void CheckUnusedTickets(const OnlineCaller& caller) const;
     void CheckMissesLeft(const OnlineCaller& caller);
     void CountMiss(const OnlineCaller& caller);

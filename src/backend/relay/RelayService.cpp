@@ -99,8 +99,8 @@ private:
     std::map<Allocations::Connection, relay_link::SealHold> mSeals;
 };
 
-RelayService::RelayService(const Clock& clock, Allocations::Limits limits)
-    : mSocket(std::make_unique<Socket>()), mAllocations(clock, *mSocket, limits)
+RelayService::RelayService(const Clock& clock, Allocations::Limits limits, AccountOf accountOf)
+    : mAccountOf(std::move(accountOf)), mSocket(std::make_unique<Socket>()), mAllocations(clock, *mSocket, limits)
 {}
 
 RelayService::~RelayService() = default;
@@ -127,8 +127,9 @@ void RelayService::Start(const std::string& host, std::uint16_t preferredPort)
 
 RelayTicket RelayService::Allocate(const OnlineCaller& caller, const CreateAllocationRequest& request)
 {
+    const std::int64_t lifeId = LifeIdOf(caller);
     const std::lock_guard lock(mMutex);
-    return Addressed(mAllocations.Create(caller, request.maxConnections), caller);
+    return Addressed(mAllocations.Create(caller, request.maxConnections, lifeId), caller);
 }
 
 std::string RelayService::JoinCode(const OnlineCaller& caller, const RelayJoinCodeRequest& request)
@@ -139,8 +140,9 @@ std::string RelayService::JoinCode(const OnlineCaller& caller, const RelayJoinCo
 
 RelayTicket RelayService::Join(const OnlineCaller& caller, const JoinAllocationRequest& request)
 {
+    const std::int64_t lifeId = LifeIdOf(caller);
     const std::lock_guard lock(mMutex);
-    return Addressed(mAllocations.Join(caller, request.joinCode), caller);
+    return Addressed(mAllocations.Join(caller, request.joinCode, lifeId), caller);
 }
 
 void RelayService::EndHostedBy(const std::string& hostId, const std::string& joinCode)
@@ -153,6 +155,11 @@ bool RelayService::HasArrived(const std::string& joinCode, const std::string& pl
 {
     const std::lock_guard lock(mMutex);
     return mAllocations.HasArrived(joinCode, playerId);
+}
+
+std::int64_t RelayService::LifeIdOf(const OnlineCaller& caller) const
+{
+    return mAccountOf ? mAccountOf(caller.playerId).value_or(0) : 0;
 }
 
 RelayTicket RelayService::Addressed(RelayTicket ticket, const OnlineCaller& caller) const

@@ -10,7 +10,10 @@ namespace backend {
 /// Hands out allocations over HTTP, and passes their traffic on over UDP, on a thread of its own.
 class RelayService {
 public:
-    explicit RelayService(const engine::Clock& clock, Allocations::Limits limits = {});
+    /// Which game account an online player signed in with, when that is known.
+    using AccountOf = std::function<std::optional<std::int64_t>(const std::string& playerId)>;
+
+    explicit RelayService(const engine::Clock& clock, Allocations::Limits limits = {}, AccountOf accountOf = {});
     ~RelayService();
 
     void AddRoutes(HttpServer& server);
@@ -29,7 +32,9 @@ private:
     class Socket;
 
     engine::RelayTicket Addressed(engine::RelayTicket ticket, const OnlineCaller& caller) const;
+    std::int64_t LifeIdOf(const OnlineCaller& caller) const;
 
+    AccountOf mAccountOf;
     std::mutex mMutex;
     std::unique_ptr<Socket> mSocket;
     Allocations mAllocations;

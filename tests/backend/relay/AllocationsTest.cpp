@@ -54,7 +54,8 @@ private:
         else if (const auto* bound = std::get_if<RelayBound>(&message))
             mSent.push_back(fmt::format("{}: is {}", to, bound->id));
         else if (const auto* joined = std::get_if<RelayPeerJoined>(&message))
-            mSent.push_back(fmt::format("{}: {} is {}", to, joined->peer, joined->playerId));
+            mSent.push_back(fmt::format("{}: {} is {}{}", to, joined->peer, joined->playerId,
+                                        joined->lifeId ? fmt::format(" of account {}", joined->lifeId) : ""));
         else
             mSent.push_back(fmt::format("{}: {} left", to, std::get<RelayPeerLeft>(message).peer));
     }
@@ -162,6 +163,16 @@ TEST_F(Relay, KnowsWhoHasBoundUnderAJoinCode)
     EXPECT_EQ(std::vector({relay.HasArrived(code, "host"), relay.HasArrived(code, "client"),
                            relay.HasArrived(code, "absent"), relay.HasArrived("another code", "client")}),
               std::vector({true, true, false, false}));
+}
+
+TEST_F(Relay, TellsTheHostWhoseTicketEachClientBroughtAndItsAccountWhereKnown)
+{
+    const RelayTicket hostTicket = relay.Create(As("host"), 4, 1);
+    const std::string code = relay.JoinCode(As("host"), hostTicket.allocationId);
+    Enter(11, relay.Join(As("early"), code, 7));
+    Enter(10, hostTicket);
+    Enter(12, relay.Join(As("late"), code));
+    EXPECT_EQ(TakeSent(), (Lines{"10: is 0", "10: 1 is early of account 7", "11: is 1", "10: 2 is late", "12: is 2"}));
 }
 
 TEST_F(Relay, EachPlayerAndAddressHoldsASmallShareOfAllocationsAndTickets)

@@ -119,7 +119,12 @@ protected:
     backend::HttpServer server;
     backend::LobbyService service{clock, [](const Lobby&) {}};
     SystemClock relayClock;
-    backend::RelayService relay{relayClock};
+    /// The game account that each online player signed in with, where the services know it.
+    std::map<std::string, std::int64_t> accounts;
+    backend::RelayService relay{relayClock, {}, [this](const std::string& playerId) {
+                                    const auto found = accounts.find(playerId);
+                                    return found == accounts.end() ? std::nullopt : std::optional(found->second);
+                                }};
     RelayTicket friendsTicket;
     int friends = 0;
     Ref<LobbyManager> lobbies = LobbyManager::Instance();
@@ -183,7 +188,13 @@ TEST_F(OnlineLobbies, ASeatBelongsToThePlayerWhoseTicketTheRelaySawWhateverTheRe
     GuestsSitDown({11});
     const std::string relayCode = Held().data.at("j").value;
 
-    // A stranger who has the code, signed in as itself, claims to be guest 11 with the services.
+    // A stranger who has the code, signed in as itself, claims another account than its own and gets no seat.
+    accounts["stranger"] = 12;
+    RawPeer& liar = peers.emplace_back(MakeRelayTransport(relay.Join(As("stranger"), {relayCode})), "15");
+    EXPECT_TRUE(Eventually([&] { return liar.lost; }));
+    EXPECT_FALSE(liar.welcomed);
+
+    // Under its own account, it claims to be guest 11 with the services.
     RawPeer& stranger = peers.emplace_back(MakeRelayTransport(relay.Join(As("stranger"), {relayCode})), "12");
     ASSERT_TRUE(Eventually([&] { return stranger.welcomed; }));
     stranger.Call("ZRNetworkSceneManager", kAddPlayerInfo,

@@ -43,12 +43,14 @@ struct RelayDropPeer {
 };
 BOOST_DESCRIBE_STRUCT(RelayDropPeer, (), (peer))
 
-/// To the host, before anything that the client sends: the online-services player whose ticket the client brought.
+/// To the host, before anything that the client sends: the online-services player whose ticket the client brought, and
+/// the game account that player signed in with, or 0 when the services cannot tell.
 struct RelayPeerJoined {
     RelayPeerId peer = 0;
     std::string playerId;
+    std::int64_t lifeId = 0;
 };
-BOOST_DESCRIBE_STRUCT(RelayPeerJoined, (), (peer, playerId))
+BOOST_DESCRIBE_STRUCT(RelayPeerJoined, (), (peer, playerId, lifeId))
 
 using ToRelay = std::variant<RelayBind, RelayData, RelayDropPeer>;
 using FromRelay = std::variant<RelayBound, RelayData, RelayPeerLeft, RelayPeerJoined>;

@@ -161,7 +161,7 @@ void NetworkManager::Handle(const TransportEvent& event)
         break;
     case TransportEvent::Kind::PeerVouched:
         if (mIsHost)
-            mVouched[event.peer] = event.bytes;
+            mVouched[event.peer] = event;
         break;
     case TransportEvent::Kind::Lost:
         LoseConnection();

@@ -18,6 +18,8 @@ struct ApprovalRequest {
     std::string payload;
     /// The online-services player whom the transport let in as this client, as far as it can tell; else empty.
     std::string servicesPlayerId = {};
+    /// That player's game account, or 0 when the transport cannot tell.
+    std::int64_t lifeId = 0;
 };
 
 struct ApprovalResponse {
@@ -157,7 +159,7 @@ private:
     std::string mConnectionPayload;
     Callback<const ApprovalRequest&, ApprovalResponse&> mApproval;
     /// On the host: who the transport says each client is.
-    std::map<ClientId, std::string> mVouched;
+    std::map<ClientId, TransportEvent> mVouched;
 
     std::unique_ptr<Transport> mTransport;
     /// Changes at every stop, so that a loop can tell that a callback ended its session.

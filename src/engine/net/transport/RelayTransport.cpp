@@ -76,7 +76,8 @@ private:
             else if (const auto* bound = std::get_if<RelayBound>(&message))
                 events.push_back({TransportEvent::Kind::Connected, bound->id});
             else if (auto* joined = std::get_if<RelayPeerJoined>(&message))
-                events.push_back({TransportEvent::Kind::PeerVouched, joined->peer, std::move(joined->playerId)});
+                events.push_back(
+                    {TransportEvent::Kind::PeerVouched, joined->peer, std::move(joined->playerId), joined->lifeId});
             else
                 events.push_back({TransportEvent::Kind::PeerLeft, std::get<RelayPeerLeft>(message).peer});
         } catch (const DataError& error) {

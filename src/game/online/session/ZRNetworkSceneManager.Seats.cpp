@@ -69,7 +69,9 @@ void ZRNetworkSceneManager::OnApprovalCheck(const ApprovalRequest& request, Appr
     }
     const bool matchHasBegun = mDisconnectBehavior != DisconnectBehavior::RemovePlayer;
     const std::int64_t lifeId = ParseInteger(request.payload).value_or(0);
-    if ((matchHasBegun && request.clientId != kHostClientId) || IsLifeIdTaken(lifeId) ||
+    // Where the relay knows whose account the client signed in with, the client may not claim another.
+    const bool claimsAnother = request.lifeId != 0 && request.lifeId != lifeId;
+    if ((matchHasBegun && request.clientId != kHostClientId) || claimsAnother || IsLifeIdTaken(lifeId) ||
         IsServicesIdTaken(request.servicesPlayerId))
         return;
     response.approved = true;
