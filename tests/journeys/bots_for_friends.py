@@ -7,9 +7,14 @@ from steps import launch, lobby, match
 SPEED = 1
 
 
-def shows_the_friends_lobby(player, code):
-    player.see("StartTimer")
-    expect(player.text("JoinCode"), code)
+def shows_the_friends_lobby(player, code, joining=False):
+    """One who is joining sees the clock as soon as the lobby shows, and never a READY that decides nothing."""
+    if joining:
+        expect(player.text("JoinCode"), code)
+        assert player.sees("StartTimer"), f"{player.name} sees no clock on joining"
+    else:
+        player.see("StartTimer")
+        expect(player.text("JoinCode"), code)
     assert not player.sees("@GatheringPlayers"), f"{player.name} sees a public lobby"
     assert not player.sees("ReadyUp"), f"{player.name} may still ready up, which decides nothing now"
     assert not player.sees("StartWithBots"), f"{player.name} may start what has started"
@@ -30,7 +35,7 @@ def journey(stage):
 
     lobby.join(cat, code)
     ann.see("Seat3/Name")
-    shows_the_friends_lobby(cat, code)
+    shows_the_friends_lobby(cat, code, joining=True)
     cat.shot("joined")
 
     levels = together(players, lobby.await_game)

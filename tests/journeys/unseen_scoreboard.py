@@ -14,8 +14,8 @@ import unseen_match  # noqa: E402
 MAGNETS = {2: 1, 4: 2}
 LOOK_SECONDS = 0.25
 RESULTS_LOOKS = 120
-# Long enough for the results to count up and to play three steals.
-STEALS_SECONDS = 6
+# Longer than the results take to count up and to play three steals, even on a slow machine.
+STEAL_LOOKS = 80
 
 
 def journey(stage):
@@ -35,9 +35,16 @@ def journey(stage):
     assert results and not results["final"], results
     printed = unseen_match.scoreboard(results)
 
-    # What the screen shows once its steals are over: each row's medal and score, best first and ties in row order.
-    player.wait(STEALS_SECONDS)
-    shown = sorted(((player.do("medal", row["seat"]), row["name"], player.number(f"Result{row['seat']}/Score/Label"))
-                    for row in results["seats"]), key=lambda row: row[0])
-    expect(printed, [f"{place}. {name:<14}{score:>7,}" for place, name, score in shown])
+    # What the screen ends on once it has counted up and played its steals: each row's medal and score, best first
+    # and ties in row order.
+    def shown():
+        rows = ((player.do("medal", row["seat"]), row["name"], player.number(f"Result{row['seat']}/Score/Label"))
+                for row in results["seats"])
+        return [f"{place}. {name:<14}{score:>7,}" for place, name, score in sorted(rows, key=lambda row: row[0])]
+
+    for _ in range(STEAL_LOOKS):
+        if shown() == printed:
+            break
+        player.wait(LOOK_SECONDS)
+    expect(printed, shown())
     expect(player.errors(), [])

@@ -142,10 +142,13 @@ Value ReportMatch(Driver& driver, Arguments& arguments)
     AwaitedCall report(driver);
     const int placement = int(arguments.Number());
     const int goldEggs = int(arguments.Number());
-    rest.PlayReport(
-        report.Success<ReportResponse>(), report.Failure(),
-        {.score = 1000, .placement = placement, .lobbyId = StartAlone(driver), .goldEggsDestroyed = goldEggs});
-    return report.Finish();
+    const std::string lobbyId = StartAlone(driver);
+    rest.PlayReport(report.Success<ReportResponse>(), report.Failure(),
+                    {.score = 1000, .placement = placement, .lobbyId = lobbyId, .goldEggsDestroyed = goldEggs});
+    Value answer = report.Finish();
+    // A host keeps only a few lobbies at once, as its game leaves each when its match is over.
+    Awaited(driver, OnlineServices::Get().Send(DeleteLobbyRequest{lobbyId}));
+    return answer;
 }
 
 Value SavedLogin(Driver&, Arguments&)

@@ -22,7 +22,7 @@ public:
     virtual void ReleaseTemporaryTarget(std::string_view name) = 0;
     virtual void SetKeyword(std::string_view keyword, bool on) = 0;
     /// Draws the visible meshes whose material has the pass: "Outline" as their outlines, any other as their nearness.
-    /// Where no pass asks for the outlines, they are drawn after the opaque meshes.
+    /// Meshes in the world have outlines only where a pass draws them; those on canvases draw their own.
     virtual void DrawRenderers(std::string_view passTag, QueueRange range) = 0;
 };
 
@@ -44,6 +44,9 @@ public:
     virtual ~RenderFeature() = default;
     virtual void Create() = 0;
     virtual void AddRenderPasses(const Camera& camera, std::vector<RenderPass*>& passes) = 0;
+    /// For the overlay, which has no scene: only passes that come before the opaque meshes run, over what stands on
+    /// its canvases.
+    virtual void AddOverlayPasses(std::vector<RenderPass*>&) {}
 };
 
 } // namespace engine

@@ -78,6 +78,15 @@ Vec2 RenderSystem::ScreenSize() const
     return mDisplay.Size();
 }
 
+const Light* RenderSystem::Sun() const
+{
+    for (auto light = mLights.rbegin(); light != mLights.rend(); ++light) {
+        if ((*light)->mKind == LightKind::Sun)
+            return *light;
+    }
+    return nullptr;
+}
+
 std::vector<LoadedShader> RenderSystem::LoadedShaders() const
 {
     return mPipeline ? mPipeline->GetShaders().Loaded() : std::vector<LoadedShader>();
@@ -191,7 +200,10 @@ void RenderSystem::DrawOverlay()
 {
     const Vec2 size = ScreenSize();
     const Mat4 projection = glm::orthoLH_NO(0.0f, size.x, 0.0f, size.y, -kOverlayDepth, kOverlayDepth);
-    DrawView({.projection = projection, .worldToClip = projection, .pixels = {{0, 0}, size}}, {});
+    std::vector<RenderPass*> passes;
+    for (const auto& feature : mFeatures)
+        feature->AddOverlayPasses(passes);
+    DrawView({.projection = projection, .worldToClip = projection, .pixels = {{0, 0}, size}}, passes);
 }
 
 void RenderSystem::DrawView(const View& view, const std::vector<RenderPass*>& passes)

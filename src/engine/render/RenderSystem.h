@@ -52,6 +52,8 @@ public:
     Vec2 ScreenSize() const;
     /// The enabled ones, oldest first.
     const std::vector<Camera*>& Cameras() const { return mCameras; }
+    /// The sun that lights a camera which sees every layer: the newest one enabled, or null.
+    const Light* Sun() const;
     /// Of the last frame that was drawn.
     const RenderStats& Stats() const { return mStats; }
     /// The programs that have been compiled so far.

@@ -46,8 +46,12 @@ public:
             return std::nullopt;
         std::optional<std::string> text =
             ZREncryption::TryDecrypt(stored, valueScope.mCipherKey, ZREncryption::DefaultKey::Legacy);
-        if (text)
-            text->erase(text->find_last_not_of('\0') + 1);
+        if (!text) {
+            // Whoever reads it gets the default, and may write over it: say what was lost, though never its text.
+            Log::Warning("the preference {} cannot be decrypted; it reads as unset", name);
+            return text;
+        }
+        text->erase(text->find_last_not_of('\0') + 1);
         return text;
     }
 

@@ -250,7 +250,24 @@ class HairShadow final : public RenderFeature, public RenderPass {
         context.SetKeyword("_HAIRSHADOWMASK", true);
     }
     void Execute(PassContext& context) override { context.DrawRenderers("HairShadowMask", QueueRange::Opaque); }
+    void AddOverlayPasses(std::vector<RenderPass*>& passes) override { passes.push_back(this); }
 };
+
+class Outlines final : public RenderFeature, public RenderPass {
+    void Create() override {}
+    void AddRenderPasses(const Camera&, std::vector<RenderPass*>& passes) override { passes.push_back(this); }
+    void Execute(PassContext& context) override { context.DrawRenderers(Material::kOutlinePass, QueueRange::All); }
+};
+
+TEST_F(Drawing, AnOutlineIsDrawnOnlyByAPassThatAsksForIt)
+{
+    Spawn("MeshRenderer: {material: {shading: Unlit, outline: 12, outlineColor: [1, 0, 0]}, "
+          "mesh: {shape: Box, size: [4, 4, 1]}}");
+    const Vec3 justOutside(2.3f, 0, 0);
+    EXPECT_EQ(ColorsAt({middle, justOutside}), "fff 000");
+    render.AddFeature(std::make_unique<Outlines>());
+    EXPECT_EQ(ColorsAt({middle, justOutside}), "fff f00");
+}
 
 TEST_F(Drawing, APassCastsAFringesShadowOnAFace)
 {
@@ -261,6 +278,22 @@ TEST_F(Drawing, APassCastsAFringesShadowOnAFace)
     EXPECT_EQ(ColorsAt({underFringe}), "fff");
     render.AddFeature(std::make_unique<HairShadow>());
     EXPECT_EQ(ColorsAt({underFringe, {0, -2, 0}}), "000 fff");
+}
+
+TEST_F(Drawing, AFringeOnACanvasShadesTheFaceBelowIt)
+{
+    // The surface's world is the screen's pixels: 16 of them for each unit that the camera shows.
+    Spawn(R"(
+        Sheet: {color: [0, 0, 1]}
+        children:
+          Face: {position: [240, 160, 500], scale: 16, MeshRenderer: {material: {shading: Face}, mesh: {shape: Quad, size: 6}}}
+          Fringe: {extends: tile, position: [240, 192, 490], scale: 16, MeshRenderer: {material: {passes: [HairShadowMask]}}}
+    )");
+    const Vec3 underFringe(0, -0.03f, 0);
+    const std::string lit = ColorsAt({underFringe});
+    render.AddFeature(std::make_unique<HairShadow>());
+    EXPECT_NE(ColorsAt({underFringe}), lit);
+    EXPECT_EQ(ColorsAt({{0, -2, 0}}), lit);
 }
 
 TEST_F(Drawing, ParticlesComeAtTheirRateInOneDraw)

@@ -1,4 +1,6 @@
+#include "engine/media/AudioSystem.h"
 #include "engine/ui/Ui.h"
+#include "engine/ui/UiDispatcher.h"
 #include "game/app/CentralDispatch.h"
 #include "game/app/GameManager.h"
 #include "game/app/PrefManager.h"
@@ -65,6 +67,23 @@ protected:
         ASSERT_TRUE(RunUntil([] { return Ui().mResultsScreen->Object().IsActive(); }));
     }
 };
+
+TEST_F(Hud, APressBecomesADragAfterATenthOfAnInch)
+{
+    // A screen that reports no density is taken for a phone's, of 300 dots an inch.
+    EXPECT_EQ(UiDispatcher::Current().mDragThreshold, 30);
+}
+
+TEST_F(Hud, ALevelsCardWhooshesInAsItFlies)
+{
+    const auto whooshes = [] {
+        return std::ranges::count(AudioSystem::Get().Requests(), "ui_menu_forward_whoosh_in", &AudioRequest::name);
+    };
+    const auto before = whooshes();
+    Spawn("extends: match/intros/saloon");
+    Step();
+    EXPECT_EQ(whooshes(), before + 1);
+}
 
 TEST_F(Hud, AGainFloatsInTheSeatsColourAndAnythingElseInRed)
 {

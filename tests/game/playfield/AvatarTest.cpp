@@ -80,6 +80,30 @@ TEST_F(Avatar, SleevesShowTheWearersCloth)
     EXPECT_EQ(sleeve->GetComponent<MeshRenderer>()->UsedMaterial().AssetName(), "candyfloss_bunny_cloth");
 }
 
+TEST_F(Avatar, EachFaceIsLitFromItsOwnSideAndShadedByItsFringe)
+{
+    Spawn("{rotation: [40, 90, 0], Light: {kind: Sun}}");
+    const Ref<PlayerController> turned =
+        Spawn("{rotation: [0, -90, 0], extends: avatar/menu_plush}")->GetComponent<PlayerController>();
+    turned->Init(2);
+    turned->DressPlayer(kBunny, kBare, 0, 0);
+    Dress(kBunny, kBare);
+    const auto part = [](const PlayerController& toy, const char* name) {
+        return toy.Object().FindDescendant(name)->GetComponent<MeshRenderer>();
+    };
+    const Material& face = part(*plush, "Head")->UsedMaterial();
+    const Material& turnedFace = part(*turned, "Head")->UsedMaterial();
+
+    EXPECT_EQ(face.shading, Shading::Face);
+    EXPECT_EQ(face.color, part(*plush, "Body")->UsedMaterial().color);
+    EXPECT_TRUE(part(*plush, "Fringe")->UsedMaterial().HasPass("HairShadowMask"));
+    EXPECT_FALSE(part(*plush, "Body")->UsedMaterial().HasPass("HairShadowMask"));
+    // The sun shines from the left of the plush that looks along z, and into the face of the turned one. Both sway
+    // their heads a little as they idle.
+    EXPECT_GT(face.GetVector("_LdotFL").y, 0.9);
+    EXPECT_GT(turnedFace.GetVector("_LdotFL").x, 0.9);
+}
+
 TEST_F(Avatar, AnAccessoryIsAddedOnceAndItsRemovalCancelsItsLoad)
 {
     Dress(kBear, kBare);

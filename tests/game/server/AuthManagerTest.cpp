@@ -1,3 +1,4 @@
+#include "engine/device/Preferences.h"
 #include "game/app/PrefManager.h"
 #include "game/server/SessionTest.h"
 #include "protocol/ZREncryption.h"
@@ -156,13 +157,19 @@ TEST_F(AuthManagerTest, AnUnreadableSavedLoginStartsEmptyAndSaysSoWithoutItsToke
         PrefManager::SetDeviceString(PrefManager::pref_playerAuth, saved);
         EXPECT_EQ(ToJson(AuthManager(world).getCurrentPlayer()), ToJson(PlayerAuth{}));
     }
+    // A stored text that the cipher cannot open at all.
+    const std::optional<std::string> key =
+        ZREncryption::TryEncrypt(PrefManager::pref_playerAuth, {}, ZREncryption::DefaultKey::Legacy);
+    Preferences::Get().SetString(key.value(), "hidden-token-3 damaged");
+    EXPECT_EQ(ToJson(AuthManager(world).getCurrentPlayer()), ToJson(PlayerAuth{}));
+
     std::istringstream log(LogText());
     int warnings = 0;
     for (std::string line; std::getline(log, line);) {
         EXPECT_EQ(line.find("hidden-token"), std::string::npos) << line;
         warnings += line.find("WARNING") != std::string::npos && line.find("PlayerAuth") != std::string::npos;
     }
-    EXPECT_EQ(warnings, 2);
+    EXPECT_EQ(warnings, 3);
 }
 
 } // namespace

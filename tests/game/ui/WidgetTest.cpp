@@ -1,5 +1,9 @@
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/ui/Text.h"
 #include "game/app/CentralDispatch.h"
+#include "game/app/display/QualityManager.h"
 #include "game/ui/MenuUiTest.h"
 #include "game/ui/rendering/SetSDFShadowProperty.h"
 #include "game/ui/widgets/AppColors.h"
@@ -7,6 +11,8 @@
 #include "game/ui/widgets/DragUIRotate.h"
 #include "game/ui/widgets/NotificationBubble.h"
 #include "game/ui/widgets/ObjectStreamEffect.h"
+#include "game/ui/widgets/ObjectSwitches.h"
+#include "game/ui/widgets/PaletteSetters.h"
 
 namespace game {
 namespace {
@@ -99,6 +105,71 @@ TEST_F(Widgets, ContentThatIsLeftEmptyDoesNoHarm)
     EXPECT_EQ(toy->GetComponent<Image>()->GetColor(), AppColors::buttonGreen);
 }
 
+TEST_F(Widgets, ARotatorSwingsAlongItsCurveFromWhereItStood)
+{
+    const Ref<SceneObject> sign =
+        Spawn("{rotation: [0, 0, 30], LocalRotator: {MaxAngle: 7, Curve: [[0, -1], [0.5, 1], [1, -1]], LoopLength: 5, "
+              "Offset: 1.25}}");
+    const auto yaw = [&] { return glm::degrees(glm::angle(sign->LocalRotation() * Euler({0, 0, -30}))); };
+    const struct {
+        double seconds;
+        float degrees;
+    } cases[] = {{0, 0}, {1.25, 7}, {2.5, 7}, {1.25, 0}};
+    for (const auto& c : cases) {
+        RunFor(c.seconds);
+        EXPECT_NEAR(yaw(), c.degrees, 0.3) << c.seconds;
+    }
+    sign->SetActive(false);
+    sign->SetActive(true);
+    Step();
+    EXPECT_NEAR(yaw(), 0, 0.3) << "enabling it again starts its loop at the offset";
+}
+
+TEST_F(Widgets, ATextColourSetterLeavesItsTextUntilItsColourChanges)
+{
+    const Ref<SceneObject> label = Spawn("{Text: {color: [0, 0, 0]}, AppTextColorSetter: {}}");
+    auto& setter = *label->GetComponent<AppTextColorSetter>();
+    const struct {
+        AppTextColorSetter::eTextColors color;
+        Color shown;
+    } cases[] = {{AppTextColorSetter::eTextColors::Green, Color::Black()},
+                 {AppTextColorSetter::eTextColors::LightRed, AppColors::textLightRed},
+                 {AppTextColorSetter::eTextColors::Green, AppColors::buttonGreen},
+                 {AppTextColorSetter::eTextColors(12), Color::White()}};
+    for (const auto& c : cases) {
+        setter.mColor = c.color;
+        Step();
+        EXPECT_EQ(label->GetComponent<Text>()->GetColor(), c.shown) << int(c.color);
+    }
+}
+
+TEST_F(Widgets, SmallSwitchesActOnTheirOwnObjects)
+{
+    const Ref<SceneObject> stand = Spawn(R"(
+children:
+  Pair: {EnableDisableOther: {otherObject: Partner}}
+  Partner: {active: false}
+  Group: {EnableDisableOtherMulti: {otherObjects: [One, Two]}}
+  One: {active: false}
+  Two: {active: false}
+  Lamp: {scale: [3, 1, 1], Light: {range: 2}, SpotlightRangeScaler: {}}
+  Sign: {MeshRenderer: {}, MeshRendererOrder: {Order: 4}}
+  Face: {position: [0, 0, 10], LookatMainCamera: {}}
+  Eye: {tag: MainCamera, position: [10, 0, 10], Camera: {}}
+)");
+    Step();
+    EXPECT_TRUE(stand->FindChild("Partner")->IsActive());
+    EXPECT_TRUE(stand->FindChild("One")->IsActive() && stand->FindChild("Two")->IsActive());
+    EXPECT_EQ(stand->FindChild("Lamp")->GetComponent<Light>()->mRange, 6);
+    EXPECT_EQ(stand->FindChild("Sign")->GetComponent<MeshRenderer>()->mSortingOrder, 4);
+    EXPECT_LT(glm::distance(stand->FindChild("Face")->Forward(), kRight), 1e-5f);
+
+    stand->FindChild("Pair")->GetComponent<EnableDisableOther>()->SetEnabled(false);
+    stand->FindChild("Group")->SetActive(false);
+    EXPECT_FALSE(stand->FindChild("Partner")->IsActive());
+    EXPECT_FALSE(stand->FindChild("One")->IsActive() || stand->FindChild("Two")->IsActive());
+}
+
 TEST_F(Widgets, WhatAQualitySwitchedOffAnotherSwitchesOn)
 {
     const Ref<SceneObject> extra = Spawn("QualityEnabler: {enableOnQualities: [High]}");
@@ -107,6 +178,23 @@ TEST_F(Widgets, WhatAQualitySwitchedOffAnotherSwitchesOn)
     EXPECT_FALSE(extra->IsActive());
     CentralDispatch::OnQualityChange.Raise(BFM_Enums::QualityType::High);
     EXPECT_TRUE(extra->IsActive());
+}
+
+TEST_F(Widgets, LowQualityDropsTheSparklesOfTheMenus)
+{
+    const Ref<SceneObject> card = Spawn("extends: social/widgets/player_card");
+    const Ref<SceneObject> glow = Spawn("extends: ui/sparkles/ItemSparkleBlue");
+    const Ref<SceneObject> row = Spawn("extends: match/results/row");
+    row->FindDescendant("Winner")->SetActive(true);
+    const auto extras = [&] {
+        return std::vector<bool>{bool(card->FindDescendant("Sparks", Search::ActiveOnly)), glow->IsActive(),
+                                 row->FindDescendant("Confetti")->IsActive()};
+    };
+    Step();
+    EXPECT_EQ(QualityManager::GetQuality(), BFM_Enums::QualityType::Low);
+    EXPECT_THAT(extras(), ElementsAre(false, false, false));
+    CentralDispatch::OnQualityChange.Raise(BFM_Enums::QualityType::High);
+    EXPECT_THAT(extras(), ElementsAre(true, true, true));
 }
 
 TEST_F(Widgets, StackedCamerasKeepTheirOrderAndTheirOwnFog)

@@ -39,13 +39,18 @@ void Pipeline::SetKeyword(std::string_view keyword, bool on)
 void Pipeline::DrawRenderers(std::string_view passTag, QueueRange range)
 {
     const bool outlines = passTag == Material::kOutlinePass;
-    mOutlinesDrawn |= outlines;
     if (!outlines && !mPassTarget)
         return;
-    for (const DrawStage stage : {DrawStage::Opaque, DrawStage::Blended}) {
+    for (const DrawStage stage : {DrawStage::Opaque, DrawStage::Blended, DrawStage::Surface}) {
+        // A mesh on a canvas draws its outline along with itself.
+        if (outlines && stage == DrawStage::Surface)
+            continue;
         for (const DrawItem& item : mList->Items(stage)) {
-            const bool inRange = stage == DrawStage::Opaque || range == QueueRange::All;
-            if (!inRange || !item.geometry || !item.material->HasPass(passTag))
+            if (!item.geometry || !item.material->HasPass(passTag))
+                continue;
+            const bool isOpaque = stage == DrawStage::Opaque ||
+                                  (stage == DrawStage::Surface && item.material->Queue() <= RenderQueue::kLastOpaque);
+            if (!isOpaque && range != QueueRange::All)
                 continue;
             if (outlines) {
                 DrawOutline(item);

@@ -57,6 +57,8 @@ void Pipeline::Draw(const DrawList& list, const std::vector<RenderPass*>& passes
     mScenePixels = blurred ? Whole(*mSceneTarget) : view.pixels;
     if (view.camera)
         DrawScene(passes);
+    else
+        RunPasses(passes, RenderPassEvent::BeforeOpaques);
     if (blurred)
         BlurScene();
 
@@ -120,12 +122,9 @@ void Pipeline::DrawScene(const std::vector<RenderPass*>& passes)
     else
         Clear(view.blur > 0 ? std::optional(Color::Clear()) : std::nullopt);
 
-    mOutlinesDrawn = false;
     RunPasses(passes, RenderPassEvent::BeforeOpaques);
     DrawItems(DrawStage::Opaque);
     RunPasses(passes, RenderPassEvent::AfterOpaques);
-    if (!mOutlinesDrawn)
-        DrawRenderers(Material::kOutlinePass, QueueRange::All);
     DrawItems(DrawStage::Sky);
     DrawItems(DrawStage::Blended);
     RunPasses(passes, RenderPassEvent::AfterTransparents);

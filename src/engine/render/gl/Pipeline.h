@@ -64,7 +64,6 @@ private:
     const DrawList* mList = nullptr;
     const Target* mSceneTarget = nullptr;
     Rect mScenePixels;
-    bool mOutlinesDrawn = false;
 
     std::map<std::string, Temporary, std::less<>> mTemporaries;
     Temporary* mPassTarget = nullptr;

@@ -6,6 +6,7 @@
 #include "game/match/controller/LocalSeats.h"
 #include "game/playfield/targets/TargetMain.h"
 #include "game/playfield/targets/TargetManager.h"
+#include "game/ui/rendering/ShaderUtility.h"
 
 namespace game {
 namespace {
@@ -54,6 +55,7 @@ void PowerupSpawner::Spawn()
     for (const Ref<SceneObject>& point : points) {
         const Ref<SceneObject> box = Instantiate(TargetManager::Instance->TemplateOf(Targets::PowerupBox), point);
         mSpawnedPowerups.push_back(box);
+        ShaderUtility::FixShaders(box);
         box->GetComponent<TargetMain>()->InitTarget(false);
     }
     SoundManager::PlaySoundAndForget(sounds::powerup_spawn);

@@ -159,6 +159,9 @@ void MatchmakingSceneController::RefreshDisplay(PlayType aOverrideDisplay)
     const PlayType type = aOverrideDisplay == PlayType::NONE ? mPlayType : aOverrideDisplay;
     const bool withFriends = type != PlayType::PlayAlone && type != PlayType::HostAllFriendsReady;
     mFriendOnlyOptions->SetActive(withFriends);
+    // A friend who joins during the countdown is given the clock's value with the seat, which raises no change.
+    if (mGameStartTimer.Get() > 0 && !mGameStartTimerSection->IsActive())
+        OnStartTimerValueChange(0, mGameStartTimer.Get());
     const bool countingDown = mGameStartTimerSection->IsActive();
     mFriendOnlyStartButton->SetActive(IsOwner() && !countingDown);
     mFriendOnlyJoinCodeText->SetText(lobby.GetLobbyJoinCode());

@@ -7,6 +7,8 @@
 #include "game/playfield/avatar/PlushieParts.h"
 #include "game/playfield/avatar/Rigging.h"
 #include "game/playfield/scenery/MaskObject.h"
+#include "game/ui/rendering/RenderFeatures.h"
+#include "game/ui/rendering/SetSDFShadowProperty.h"
 #include "protocol/records/Player.h"
 
 namespace game {
@@ -26,6 +28,24 @@ const PlayerVisualsDatabaseSO& Visuals()
 std::vector<Ref<MeshRenderer>> MeshesOf(SceneObject& model)
 {
     return model.GetComponentsInChildren<MeshRenderer>(Search::IncludeInactive);
+}
+
+/// The skin's cloth for one part of the body. The face is shaded by its own light, which each plush works out for
+/// itself, and a fringe keeps casting its shadow on it.
+Asset<Material> ClothFor(MeshRenderer& part, const Asset<Material>& cloth)
+{
+    const Ref<SetSDFShadowProperty> face = part.GetComponent<SetSDFShadowProperty>();
+    const bool castsShadow = part.UsedMaterial().HasPass(kHairShadowMaskTag);
+    if (!face && !castsShadow)
+        return cloth;
+    auto tailored = std::make_shared<Material>(*cloth);
+    if (face) {
+        tailored->shading = Shading::Face;
+        face->material = tailored;
+    }
+    if (castsShadow)
+        tailored->passes.emplace_back(kHairShadowMaskTag);
+    return tailored;
 }
 
 } // namespace
@@ -120,7 +140,7 @@ void PlayerController::WearPiece(CosmeticType type, const std::vector<LoadedAsse
     Attach(*piece);
     if (const Asset<Material> cloth = modelAndMaterial.back().As<Material>()) {
         for (const Ref<MeshRenderer>& part : MeshesOf(*mInstantiatedRig->FindChild(kBodyGeometry)))
-            part->mMaterial = cloth;
+            part->mMaterial = ClothFor(*part, cloth);
     }
 }
 

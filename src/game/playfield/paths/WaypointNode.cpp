@@ -4,6 +4,7 @@
 #include "game/playfield/paths/PlayerAreaTarget.h"
 #include "game/playfield/scenery/ShowEffect.h"
 #include "game/playfield/targets/TargetManager.h"
+#include "game/ui/rendering/ShaderUtility.h"
 
 namespace game {
 
@@ -32,6 +33,7 @@ void WaypointNode::ThrowAtPlayers()
     Object().GetWorld().MoveToScene(*thrown, Object().GetScene());
     thrown->LookAt(FindPlayerAreaTarget()->Position());
     thrown->SetActive(true);
+    ShaderUtility::FixShaders(thrown);
 }
 
 } // namespace game

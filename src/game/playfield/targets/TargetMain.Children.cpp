@@ -3,6 +3,7 @@
 #include "game/playfield/scenery/ShowEffect.h"
 #include "game/playfield/targets/TargetManager.h"
 #include "game/playfield/targets/TargetRules.h"
+#include "game/ui/rendering/ShaderUtility.h"
 
 namespace game {
 namespace {
@@ -48,6 +49,7 @@ bool TargetMain::CreateChildTarget()
     ShowEffect(registry.TemplateOf(Multi_SpawnEffect), position, Object().Rotation(), kSpawnEffectSeconds);
     const Ref<TargetMain> child = Instantiate(original.Get(), position, kNoRotation)->GetComponent<TargetMain>();
     child->Object().SetParent(&Object());
+    ShaderUtility::FixShaders(&child->Object());
     free->taken = true;
     ++free->childrenSoFar;
     ++multi_SpawnCt;

@@ -7,6 +7,7 @@
 #include "game/playfield/waves/TargetGrp.h"
 #include "game/playfield/waves/TargetSeq.h"
 #include "game/playfield/waves/TargetSystem.h"
+#include "game/ui/rendering/ShaderUtility.h"
 #include "game/ui/widgets/RotateObject.h"
 
 void engine::Codec<game::TargetSet::XWPClass>::Read(const Value& value, game::TargetSet::XWPClass& entry,
@@ -35,6 +36,7 @@ bool TargetSet::CreateTarget()
         return false;
 
     ActTrg = Instantiate(original.Get(), Object().Position(), kNoRotation);
+    ShaderUtility::FixShaders(ActTrg);
     ApplyOverrides(*ActTrg->GetComponent<TargetMain>());
     ActTrg->SetParent(&Object());
     ActTrg->SetName("Trg Obj: for " + Name());

@@ -11,6 +11,7 @@
 #include "game/playfield/aim/LayerDefinitions.h"
 #include "game/playfield/targets/TargetManager.h"
 #include "game/playfield/weapons/ShotBehavior.h"
+#include "game/ui/rendering/ShaderUtility.h"
 
 namespace game {
 
@@ -94,6 +95,8 @@ void RayGun::AddGunModel(const Ref<SceneObject>& model)
     mGunModels = {model};
     if (mCurrentWeapon->DualWield)
         mGunModels.push_back(Instantiate(model, mDualWieldParent));
+    for (const Ref<SceneObject>& each : mGunModels)
+        ShaderUtility::FixShaders(each);
     if (!model->GetComponent<RayGun>())
         return;
     mShootPositionTransform.clear();
@@ -147,6 +150,7 @@ void RayGun::Shoot(Vec3 aTarget, std::uint8_t aPlayerNumber)
             aTarget += glm::normalize(aTarget - muzzle) * kOvershoot;
         const Ref<SceneObject> shot = Instantiate(m_shotTemplate, muzzle, Object().Rotation());
         shot->GetComponent<ShotBehavior>()->Init(mCurrentWeapon, aTarget, aPlayerNumber);
+        ShaderUtility::FixShaders(shot);
         --mBulletsRemaining;
     }
 

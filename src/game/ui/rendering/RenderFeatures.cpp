@@ -5,7 +5,6 @@
 namespace game {
 namespace {
 
-constexpr std::string_view kMaskTag = "HairShadowMask";
 constexpr std::string_view kMaskTexture = "_HairShadowMask";
 constexpr std::string_view kMaskKeyword = "_HAIRSHADOWMASK";
 
@@ -24,7 +23,7 @@ void RenderFrontHairShadowMaskFeature::RenderFrontHairShadowMaskPass::Configure(
 
 void RenderFrontHairShadowMaskFeature::RenderFrontHairShadowMaskPass::Execute(PassContext& context)
 {
-    context.DrawRenderers(kMaskTag, QueueRange::Opaque);
+    context.DrawRenderers(kHairShadowMaskTag, QueueRange::Opaque);
 }
 
 void RenderFrontHairShadowMaskFeature::RenderFrontHairShadowMaskPass::FrameCleanup(PassContext& context)

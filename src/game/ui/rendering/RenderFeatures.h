@@ -5,11 +5,16 @@
 
 namespace game {
 
+/// The pass by which a material's meshes shade the faces below them.
+inline constexpr std::string_view kHairShadowMaskTag = "HairShadowMask";
+
 /// Before a camera's opaque meshes, draws the fringes into the texture by which faces are shaded under them.
 class RenderFrontHairShadowMaskFeature final : public RenderFeature {
 public:
     void Create() override { renderFrontHairMaskPass.renderPassEvent = RenderPassEvent::BeforeOpaques; }
     void AddRenderPasses(const Camera&, std::vector<RenderPass*>& passes) override;
+    /// The plush toys of the menus stand on canvases.
+    void AddOverlayPasses(std::vector<RenderPass*>& passes) override { passes.push_back(&renderFrontHairMaskPass); }
 
 private:
     class RenderFrontHairShadowMaskPass final : public RenderPass {

@@ -1,5 +1,7 @@
 #include "game/ui/rendering/SetSDFShadowProperty.h"
 
+#include "engine/render/RenderSystem.h"
+
 namespace game {
 namespace {
 
@@ -17,9 +19,11 @@ REGISTER_COMPONENT(SetSDFShadowProperty)
 
 void SetSDFShadowProperty::OnLateUpdate()
 {
-    if (!material || !mainLight)
+    // A plush is made from a template, which cannot name the light of the level that it stands in.
+    const Light* light = mainLight ? mainLight.Get() : RenderSystem::Current().Sun();
+    if (!material || !light)
         return;
-    const Vec2 toLight = OnTheGround(-mainLight->Object().Forward());
+    const Vec2 toLight = OnTheGround(-light->Object().Forward());
     const auto share = [&](const Vec3& side) { return glm::dot(toLight, OnTheGround(Object().Rotation() * side)); };
     material->SetVector("_LdotFL", {share(forward), share(left), 0, 0});
 }

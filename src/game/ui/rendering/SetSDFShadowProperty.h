@@ -10,6 +10,7 @@ namespace game {
 class SetSDFShadowProperty final : public Component {
 public:
     Asset<Material> material;
+    /// When unset, the scene's sun.
     OptionalRef<Light> mainLight;
     /// The face's directions in this object's space.
     Vec3 forward = kForward;

@@ -14,7 +14,8 @@ REGISTER_COMPONENT(EventSystemDragDPIScaler)
 
 void EventSystemDragDPIScaler::OnCreate()
 {
-    GetComponent<UiDispatcher>()->mDragThreshold = int(StaticFunctions::GetScreenDPI() * kDragInches);
+    const Ref<UiDispatcher> own = GetComponent<UiDispatcher>();
+    (own ? *own : UiDispatcher::Current()).mDragThreshold = int(StaticFunctions::GetScreenDPI() * kDragInches);
 }
 
 } // namespace game

@@ -13,7 +13,8 @@ public:
 };
 BOOST_DESCRIBE_STRUCT(CustomStandaloneInputModule, (UiDispatcher), ())
 
-/// Makes a drag begin after a tenth of an inch, for the dispatcher on its object.
+/// Makes a drag begin after a tenth of an inch, for the dispatcher on its object or else the world's. The world keeps
+/// one dispatcher across scenes, since a second one would miss the switching off and on of input by navigation.
 class EventSystemDragDPIScaler final : public Component {
 private:
     void OnCreate() override;
