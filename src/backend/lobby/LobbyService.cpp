@@ -257,7 +257,7 @@ std::unique_lock<std::mutex> LobbyService::Lock()
             expired.push_back(lobby.id);
     }
     for (const std::string& lobbyId : expired)
-        Erase(lobbyId);
+        Lapse(lobbyId);
     ForgetAbsentees(now);
     ForgetFullMisses(mPlayerMisses, kMissesPerPlayer, kSecondsPerPlayerMiss, now);
     ForgetFullMisses(mAddressMisses, kMissesPerAddress, kSecondsPerAddressMiss, now);
@@ -289,7 +289,7 @@ void LobbyService::ForgetAbsentees(double now)
             RemoveMember(lobby, playerId);
     }
     for (const std::string& lobbyId : abandoned)
-        Erase(lobbyId);
+        Lapse(lobbyId);
 }
 
 void LobbyService::CheckMissesLeft(const OnlineCaller& caller)
@@ -362,6 +362,14 @@ void LobbyService::RemoveMember(LiveLobby& lobby, const std::string& playerId)
     lobby.unusedSeats.erase(playerId);
     if (std::erase(lobby.playerIds, playerId) > 0)
         Touch(lobby);
+}
+
+void LobbyService::Lapse(const std::string& lobbyId)
+{
+    if (const auto ending = std::ranges::find(mLobbies, lobbyId, &Lobby::id);
+        ending != mLobbies.end() && mOnLobbyLapsed)
+        mOnLobbyLapsed(ending->hostId, RelayCodeOf(*ending));
+    Erase(lobbyId);
 }
 
 void LobbyService::Erase(const std::string& lobbyId)

@@ -41,6 +41,13 @@ public:
                  Arrival hasArrived = {});
 
     void AddRoutes(HttpServer& server);
+    /// Told, while the lobbies are locked, of each lobby that ends because its host has stopped its heartbeats or
+    /// never came, with that host and the lobby's relay join code. A host that deletes its lobby may still be
+    /// playing through that relay.
+    void OnLobbyLapsed(std::function<void(const std::string& hostId, const std::string& joinCode)> lapsed)
+    {
+        mOnLobbyLapsed = std::move(lapsed);
+    }
 
     engine::Lobby Create(const OnlineCaller& caller, const engine::CreateLobbyRequest& request);
     engine::Lobby QuickJoin(const OnlineCaller& caller, const engine::QuickJoinRequest& request);
@@ -84,6 +91,7 @@ private:
     std::string UnusedCode() const;
     void Admit(LiveLobby& lobby, const OnlineCaller& caller);
     void RemoveMember(LiveLobby& lobby, const std::string& playerId);
+    void Lapse(const std::string& lobbyId);
     /// Every lobby ends here.
     void Erase(const std::string& lobbyId);
     void Touch(LiveLobby& lobby) const;
@@ -92,6 +100,7 @@ private:
     std::function<void(const engine::Lobby&)> mOnMatchStart;
     Arrival mHasArrived;
     double mNextArrivalCheck = 0;
+    std::function<void(const std::string&, const std::string&)> mOnLobbyLapsed;
     std::map<std::string, Misses> mPlayerMisses;
     std::map<std::string, Misses> mAddressMisses;
     std::mutex mMutex;

@@ -269,5 +269,23 @@ TEST_F(Lobbies, ALobbyWithoutHeartbeatsExpires)
     EXPECT_EQ(RefusalOf([&] { service.Get(As("gone"), {abandoned.id}); }), OnlineReason::LobbyNotFound);
 }
 
+TEST_F(ArrivedLobbies, ALobbyThatLapsesIsToldWithItsHostAndRelayCodeButNotOneThatItsHostEnds)
+{
+    std::vector<std::string> lapsed;
+    service.OnLobbyLapsed(
+        [&](const std::string& host, const std::string& code) { lapsed.push_back(host + ": " + code); });
+    const Lobby deleted = Hosted("ann");
+    const Lobby left = Hosted("bob");
+    Hosted("cat");
+    service.Create(As("dan"), {"n", 4, false, {{"j", {"relay of dan"}}}});
+    service.Delete(As("ann"), {deleted.id});
+    service.RemovePlayer(As("bob"), {left.id, "bob"});
+    clock.Advance(LobbyService::kArrivalSeconds + 1);
+    service.Joined(As("cat"), {});
+    clock.Advance(LobbyService::kExpirySeconds);
+    service.Joined(As("cat"), {});
+    EXPECT_EQ(lapsed, (std::vector<std::string>{"dan: relay of dan", "cat: relay of cat"}));
+}
+
 } // namespace
 } // namespace backend
