@@ -73,7 +73,8 @@ struct Backend::Services {
             addEndpoints(api);
         AddMailLinkPages(server, database);
         AddSearchService(server, database);
-        AddContentHost(server, database, {options.content, options.assets / "web" / "pages", options.UploadsFolder()});
+        AddContentHost(server, database, economy,
+                       {options.content, options.assets / "web" / "pages", options.UploadsFolder()});
         lobbies.AddRoutes(server);
         relay.AddRoutes(server);
         relay.Start(options.host, std::uint16_t(options.port));
