@@ -87,17 +87,61 @@ private:
         return html::resolve(html::url(mAddress), html::url(ReplaceAll(Trim(reference), " ", "%20"))).string();
     }
 
-    void AddBox(const Rect& place, const html::web_color& color, float radius = 0)
+    bool AddBox(const Rect& place, const html::web_color& color, float radius = 0)
     {
-        if (color.alpha > 0 && !place.IsEmpty())
-            layout.pieces.push_back({.place = place, .color = ColorOf(color), .radius = radius});
+        if (color.alpha == 0 || place.IsEmpty())
+            return false;
+        layout.pieces.push_back({.place = place, .color = ColorOf(color), .radius = radius});
+        return true;
     }
 
-    html::uint_ptr create_font(const char*, int size, int weight, html::font_style, unsigned decoration,
+    /// A border of one colour around rounded corners: a box of that colour behind the background, which shrinks to
+    /// leave the border showing, or a ring when there is no background and the border is as wide all round.
+    bool DrawRoundedBorder(const html::borders& borders, const Rect& box)
+    {
+        const float corner = float(borders.radius.top_left_x);
+        const html::border* sides[] = {&borders.left, &borders.top, &borders.right, &borders.bottom};
+        const auto width = [](const html::border* side) {
+            return side->style > html::border_style_hidden ? float(side->width) : 0.0f;
+        };
+        const html::border* shown = *std::ranges::max_element(sides, {}, width);
+        const bool oneColor = std::ranges::all_of(sides, [&](const html::border* side) {
+            return width(side) == 0 || ColorOf(side->color) == ColorOf(shown->color);
+        });
+        if (corner <= 0 || width(shown) == 0 || shown->color.alpha == 0 || !oneColor)
+            return false;
+
+        const auto [left, top, right, bottom] =
+            std::array{width(sides[0]), width(sides[1]), width(sides[2]), width(sides[3])};
+        const Color color = ColorOf(shown->color);
+        if (mBackground && layout.pieces[*mBackground].place == box) {
+            PagePiece& fill = layout.pieces[*mBackground];
+            fill.place = {box.min + Vec2(left, top), box.size - Vec2(left + right, top + bottom)};
+            fill.radius = std::max(0.0f, corner - std::max({left, top, right}));
+            layout.pieces.insert(layout.pieces.begin() + std::ptrdiff_t(*mBackground),
+                                 {.place = box, .color = color, .radius = corner});
+            mBackground.reset();
+            return true;
+        }
+        if (left != top || top != right || right != bottom)
+            return false;
+        layout.pieces.push_back({.place = box, .color = color, .radius = corner, .ring = left});
+        return true;
+    }
+
+    static Typeface TypefaceOf(std::string_view families, int weight)
+    {
+        for (const std::string& family : Split(families, ','))
+            if (const std::optional<Typeface> typeface = Fonts::TypefaceNamed(Trim(ReplaceAll(family, "'", ""))))
+                return *typeface;
+        return weight >= kBoldWeight ? Typeface::Heading : Typeface::Body;
+    }
+
+    html::uint_ptr create_font(const char* families, int size, int weight, html::font_style, unsigned decoration,
                                html::font_metrics* metrics) override
     {
-        const Font& font = mFontsInUse.emplace_back(weight >= kBoldWeight ? Typeface::Heading : Typeface::Body,
-                                                    float(size), decoration & html::font_decoration_underline);
+        const Font& font = mFontsInUse.emplace_back(TypefaceOf(families ? families : "", weight), float(size),
+                                                    decoration & html::font_decoration_underline);
         metrics->height = RoundToInt(font.size * Paragraph::kLineHeight);
         metrics->ascent = RoundToInt(font.size * kAscent);
         metrics->descent = metrics->height - metrics->ascent;
@@ -144,10 +188,12 @@ private:
 
     void draw_background(html::uint_ptr, const html::background_paint& paint) override
     {
-        if (paint.is_root && paint.color.alpha > 0)
+        mBackground.reset();
+        if (paint.is_root && paint.color.alpha > 0) {
             layout.background = ColorOf(paint.color);
-        else
-            AddBox(RectOf(paint.clip_box), paint.color, float(paint.border_radius.top_left_x));
+        } else if (AddBox(RectOf(paint.clip_box), paint.color, float(paint.border_radius.top_left_x))) {
+            mBackground = layout.pieces.size() - 1;
+        }
 
         if (const Asset<Sprite> picture = paint.image.empty() ? nullptr : mPictures[Resolve(paint.image)]) {
             const Rect place{{paint.position_x, paint.position_y}, {paint.image_size.width, paint.image_size.height}};
@@ -158,6 +204,8 @@ private:
     void draw_borders(html::uint_ptr, const html::borders& borders, const html::position& position, bool) override
     {
         const Rect box = RectOf(position);
+        if (DrawRoundedBorder(borders, box))
+            return;
         const auto add = [this](const html::border& side, Vec2 corner, Vec2 size) {
             if (side.style > html::border_style_hidden)
                 AddBox({corner, size}, side.color);
@@ -217,6 +265,8 @@ private:
 
     std::string mAddress;
     Vec2 mViewSize;
+    /// The piece of the background last drawn, until its element's borders are.
+    std::optional<std::size_t> mBackground;
     Fonts& mFonts;
     HtmlLayout::Pictures& mPictures;
     std::deque<Font> mFontsInUse;
