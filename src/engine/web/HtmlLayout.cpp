@@ -4,6 +4,8 @@
 #include "engine/core/Utf8.h"
 #include "engine/ui/text/Paragraph.h"
 
+#include <ranges>
+
 #include <deque>
 
 #include <litehtml/litehtml.h>
@@ -43,6 +45,71 @@ constexpr int kBoldWeight = 600;
 constexpr float kAscent = 0.95f;
 constexpr float kXHeight = 0.5f;
 constexpr float kUnderlineThickness = 1.5f;
+
+/// Keeps the length of any text, as tags are found by position.
+std::string AsciiLower(std::string_view text)
+{
+    std::string lower(text);
+    std::ranges::transform(lower, lower.begin(), [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; });
+    return lower;
+}
+
+/// Where Japanese, Chinese and the full-width forms begin.
+constexpr char32_t kFirstWideCharacter = U'\u3000';
+
+/// Adds the text with each phrase of wide characters kept from breaking, as a box of its own. The layout library would
+/// break a line at either side of any kanji and nowhere between kana, which splits words; the game's own texts break
+/// between phrases.
+void KeepPhrasesWhole(std::string_view text, std::string& html)
+{
+    if (std::ranges::none_of(text, [](unsigned char byte) { return byte >= 0xe3; })) {
+        html.append(text);
+        return;
+    }
+    const std::u32string characters = Utf8::Decode(text);
+    std::vector<bool> breaks = FindLineBreaks(characters);
+    // A character reference is one character, so no line begins inside it.
+    for (std::size_t at = characters.find(U'&'); at != std::u32string::npos; at = characters.find(U'&', at + 1))
+        for (std::size_t inside = at + 1; inside < characters.size() && characters[inside - 1] != U';'; ++inside)
+            breaks[inside] = false;
+
+    for (std::size_t first = 0, end = 1; first < characters.size(); first = end++) {
+        while (end < characters.size() && !breaks[end])
+            ++end;
+        const std::u32string_view phrase = std::u32string_view(characters).substr(first, end - first);
+        const bool wide = std::ranges::any_of(phrase, [](char32_t c) { return c >= kFirstWideCharacter; });
+        html += wide && phrase.size() > 1
+                    ? fmt::format(R"(<span style="display: inline-block">{}</span>)", Utf8::Encode(phrase))
+                    : Utf8::Encode(phrase);
+    }
+}
+
+/// The page with its phrases kept whole, in the text between the tags of its body.
+std::string WithPhrasesKeptWhole(std::string_view page)
+{
+    static constexpr std::string_view kRawTexts[] = {"style", "script", "title", "textarea"};
+    std::string html;
+    html.reserve(page.size());
+    for (std::size_t at = 0; at < page.size();) {
+        const std::size_t tag = std::min(page.find('<', at), page.size());
+        KeepPhrasesWhole(page.substr(at, tag - at), html);
+        if (tag == page.size())
+            break;
+        const bool comment = page.substr(tag).starts_with("<!--");
+        std::size_t end = comment ? page.find("-->", tag) : page.find('>', tag);
+        end = end == std::string_view::npos ? page.size() : end + (comment ? 3 : 1);
+        html.append(page.substr(tag, end - tag));
+        at = end;
+
+        const std::string name = AsciiLower(page.substr(tag + 1, page.find_first_of(" \t\r\n/>", tag + 1) - tag - 1));
+        if (std::ranges::find(kRawTexts, name) != std::end(kRawTexts)) {
+            const std::size_t close = std::min(AsciiLower(page.substr(at)).find("</" + name), page.size() - at);
+            html.append(page.substr(at, close));
+            at += close;
+        }
+    }
+    return html;
+}
 
 Color ColorOf(const html::web_color& color)
 {
@@ -280,7 +347,8 @@ HtmlLayout HtmlLayout::Of(const std::string& text, const std::string& address, V
     html::context context;
     context.load_master_stylesheet(kDefaultStyles);
     Recorder recorder(address, viewSize, fonts, pictures);
-    const html::document::ptr document = html::document::createFromUTF8(text.c_str(), &recorder, &context);
+    const html::document::ptr document =
+        html::document::createFromUTF8(WithPhrasesKeptWhole(text).c_str(), &recorder, &context);
     document->render(int(viewSize.x));
 
     const html::position all(0, 0, document->width(), document->height());

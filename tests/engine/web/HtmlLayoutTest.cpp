@@ -1,5 +1,7 @@
 #include "engine/web/HtmlLayout.h"
+#include "engine/core/Utf8.h"
 #include "engine/scene/World.h"
+#include "engine/ui/text/Paragraph.h"
 #include "support/WorldTest.h"
 
 #include <ranges>
@@ -75,6 +77,32 @@ TEST_F(HtmlLayoutTest, RoundedCornersTakeInABorderOfOneColour)
     EXPECT_EQ(mixed[0].place, (Rect{{20, 20}, {108, 58}}));
     EXPECT_EQ(mixed[0].radius, 20);
     EXPECT_TRUE(std::ranges::all_of(mixed | std::views::drop(1), [](const auto& band) { return band.radius == 0; }));
+}
+
+TEST_F(HtmlLayoutTest, JapaneseLinesBreakBetweenPhrasesAsInTheGamesOwnTexts)
+{
+    const std::string text =
+        "正々堂々とあそび、感じのいいニックネームをつけて、ほかのぬいぐるみにもやさしくしてください。"
+        "みんなの楽しみをじゃまするプレイヤーは、運営者が締め出すことがあります。";
+    const std::u32string characters = Utf8::Decode(text);
+    const std::vector<bool> breaks = FindLineBreaks(characters);
+    for (const float width : {260.0f, 330.0f, 470.0f}) {
+        HtmlLayout::Pictures pictures;
+        const HtmlLayout page = HtmlLayout::Of(fmt::format("<title>楽しみ</title><p>{}</p>", text), "http://127.0.0.1/",
+                                               {width, 400}, world.Get<Fonts>(), pictures);
+        std::map<float, std::string> lines;
+        for (const PagePiece& piece : page.pieces)
+            lines[piece.place.min.y] += piece.text;
+        ASSERT_GT(lines.size(), 2u) << width;
+        std::size_t start = 0;
+        for (const auto& [top, line] : lines) {
+            EXPECT_TRUE(start == 0 || breaks[start]) << width << ": " << line;
+            start += Utf8::Decode(line).size();
+        }
+        EXPECT_EQ(start, characters.size()) << width;
+    }
+    // What a style sheet holds is left as it is.
+    EXPECT_EQ(Lay("<style>p { color: #f00 }</style><p>感じ</p>").pieces.at(0).color, Color::FromHex(0xff0000));
 }
 
 } // namespace
