@@ -4,9 +4,8 @@
 #include "engine/core/Utf8.h"
 #include "engine/ui/text/Paragraph.h"
 
-#include <ranges>
-
 #include <deque>
+#include <ranges>
 
 #include <litehtml/litehtml.h>
 #include <litehtml/url.h>
@@ -67,12 +66,8 @@ void KeepPhrasesWhole(std::string_view text, std::string& html)
         return;
     }
     const std::u32string characters = Utf8::Decode(text);
-    std::vector<bool> breaks = FindLineBreaks(characters);
-    // A character reference is one character, so no line begins inside it.
-    for (std::size_t at = characters.find(U'&'); at != std::u32string::npos; at = characters.find(U'&', at + 1))
-        for (std::size_t inside = at + 1; inside < characters.size() && characters[inside - 1] != U';'; ++inside)
-            breaks[inside] = false;
-
+    // No line begins among the letters and digits of a character reference such as "&amp;", so it stays whole.
+    const std::vector<bool> breaks = FindLineBreaks(characters);
     for (std::size_t first = 0, end = 1; first < characters.size(); first = end++) {
         while (end < characters.size() && !breaks[end])
             ++end;

@@ -11,10 +11,10 @@ namespace {
 
 class HtmlLayoutTest : public WorldTest {
 protected:
-    HtmlLayout Lay(const std::string& html)
+    HtmlLayout Lay(const std::string& html, float width = 600)
     {
         HtmlLayout::Pictures pictures;
-        return HtmlLayout::Of(html, "http://127.0.0.1/", {600, 400}, world.Get<Fonts>(), pictures);
+        return HtmlLayout::Of(html, "http://127.0.0.1/", {width, 400}, world.Get<Fonts>(), pictures);
     }
 
     /// The boxes, without the texts.
@@ -87,9 +87,7 @@ TEST_F(HtmlLayoutTest, JapaneseLinesBreakBetweenPhrasesAsInTheGamesOwnTexts)
     const std::u32string characters = Utf8::Decode(text);
     const std::vector<bool> breaks = FindLineBreaks(characters);
     for (const float width : {260.0f, 330.0f, 470.0f}) {
-        HtmlLayout::Pictures pictures;
-        const HtmlLayout page = HtmlLayout::Of(fmt::format("<title>楽しみ</title><p>{}</p>", text), "http://127.0.0.1/",
-                                               {width, 400}, world.Get<Fonts>(), pictures);
+        const HtmlLayout page = Lay(fmt::format("<title>楽しみ</title><p>{}</p>", text), width);
         std::map<float, std::string> lines;
         for (const PagePiece& piece : page.pieces)
             lines[piece.place.min.y] += piece.text;
