@@ -22,10 +22,11 @@ def met_by_toast(player):
     return [item["path"] for item in shown if "ToastPanel" not in item["path"] and meets(item["rect"])]
 
 
-def pushed_toast_meets(player, backend):
+def pushed_toast_meets(player, backend, screen):
     backend.admin("push", "all", PUSH, "--type", "Promotional")
     player.see(f'"{PUSH}"')
     player.wait(SETTLE_SECONDS)
+    player.shot(screen)
     met = met_by_toast(player)
     player.gone("ToastPanel")
     return met
@@ -38,30 +39,30 @@ def only_the_title(met):
 def journey(stage):
     backend = stage.start_backend()
     player = launch.new_guest(stage)
-    expect(pushed_toast_meets(player, backend), [])
+    expect(pushed_toast_meets(player, backend, "home"), [])
 
     player.tap("OpenStore")
     player.see("Store/StorePacks/Lists")
     player.wait(SETTLE_SECONDS)
-    expect([path for path in pushed_toast_meets(player, backend) if "/Shelves/" in path], [])
+    expect([path for path in pushed_toast_meets(player, backend, "store") if "/Shelves/" in path], [])
     player.tap("Store/Back")
     launch.at_menu(player)
 
     player.tap("OpenCustomize")
     player.see("Skin0")
-    expect(only_the_title(pushed_toast_meets(player, backend)), [])
+    expect(only_the_title(pushed_toast_meets(player, backend, "wardrobe")), [])
     player.back()
     launch.at_menu(player)
 
     player.tap("OpenSeasonPass", "GotIt")
-    expect(only_the_title(pushed_toast_meets(player, backend)), [])
+    expect(only_the_title(pushed_toast_meets(player, backend, "season-pass")), [])
     player.tap("SeasonPass/Back")
     launch.at_menu(player)
 
     player.tap("OpenFriends")
     player.see("FriendsPanel/Mover/Box")
     player.wait(SETTLE_SECONDS)
-    expect([path for path in pushed_toast_meets(player, backend) if "FriendsPanel/Mover/Box" in path], [])
+    expect([path for path in pushed_toast_meets(player, backend, "friends") if "FriendsPanel/Mover/Box" in path], [])
     player.back()
     launch.at_menu(player)
 
