@@ -61,9 +61,9 @@ struct Backend::Services {
           lobbies(
               wallClock, [this](const engine::Lobby& lobby) { RecordMatchStart(database, lobby.id, lobby.playerIds); },
               [this](const std::string& joinCode, const std::string& playerId) {
-                  return relay.HasArrived(joinCode, playerId);
+                  return relay.IsBound(joinCode, playerId);
               }),
-          relay(wallClock)
+          relay(wallClock, {}, [this](const std::string& playerId) { return AccountOfOnlineId(database, playerId); })
     {
         for (const auto addEndpoints :
              {AddAccountEndpoints, AddProfileEndpoints, AddTaskEndpoints, AddFreeCoinEndpoints, AddMatchEndpoints,
@@ -75,6 +75,8 @@ struct Backend::Services {
         AddSearchService(server, database);
         AddContentHost(server, database, {options.content, options.assets / "web" / "pages", options.UploadsFolder()});
         lobbies.AddRoutes(server);
+        lobbies.OnLobbyLapsed(
+            [this](const std::string& hostId, const std::string& joinCode) { relay.EndHostedBy(hostId, joinCode); });
         relay.AddRoutes(server);
         relay.Start(options.host, std::uint16_t(options.port));
 

@@ -22,19 +22,23 @@ constexpr int kClientsShare = 3;
 constexpr auto kPlayTime = 3s;
 constexpr auto kPatience = 10s;
 constexpr double kLongestDelayMs = 5;
+constexpr std::size_t kMostMatches = 256;
+constexpr std::size_t kMostSeats = kMostMatches * kSeats;
 
 /// Some matches on one socket. Each message carries the moment at which it was due.
 class Matches {
 public:
     Matches(backend::RelayService& relay, int count) : mSocket(relay_link::Open(nullptr, count * kSeats))
     {
-        const auto callerAt = [](int seat) { return backend::OnlineCaller{std::to_string(seat), "127.0.0.1"}; };
+        static int players = 0;
         for (int match = 0; match < count; ++match) {
-            const RelayTicket host = relay.Allocate(callerAt(0), {kSeats});
-            const std::string code = relay.JoinCode(callerAt(0), {host.allocationId});
-            Connect(host);
+            const auto next = [] { return backend::OnlineCaller{std::to_string(++players), "127.0.0.1", "127.0.0.1"}; };
+            const backend::OnlineCaller host = next();
+            const RelayTicket hostTicket = relay.Allocate(host, {kSeats});
+            const std::string code = relay.JoinCode(host, {hostTicket.allocationId});
+            Connect(hostTicket);
             for (int seat = 1; seat < kSeats; ++seat)
-                Connect(relay.Join(callerAt(seat), {code}));
+                Connect(relay.Join(next(), {code}));
         }
         ServeUntil([this] { return mBound == mTickets.size(); });
     }
@@ -63,7 +67,10 @@ private:
     {
         ENetAddress address{.host = 0, .port = ticket.port};
         enet_address_set_host_ip(&address, ticket.address.c_str());
-        enet_host_connect(mSocket.get(), &address, 1, 0);
+        const relay_link::Seal& seal = mSeals.emplace_back(relay_link::SealOf(ticket.key));
+        mHolds.emplace_back(seal);
+        if (!relay_link::Connect(*mSocket, address, seal))
+            throw std::runtime_error("cannot connect to the relay");
         mTickets.push_back(ticket);
     }
 
@@ -91,15 +98,18 @@ private:
             if (WallClock::now() > deadline)
                 throw std::runtime_error("the relay did not deliver");
             for (ENetEvent event; enet_host_service(mSocket.get(), &event, 0) > 0;) {
-                const RelayTicket& ticket = mTickets[event.peer->incomingPeerID];
+                const std::size_t peer = event.peer->incomingPeerID;
                 if (event.type == ENET_EVENT_TYPE_CONNECT)
-                    relay_link::Send(*event.peer, ToWire(ToRelay(RelayBind{ticket.allocationId, ticket.key})));
+                    relay_link::Send(*event.peer, ToWire(ToRelay(RelayBind{mTickets[peer].allocationId,
+                                                                           relay_link::BindProof(mSeals[peer])})));
                 else if (event.type == ENET_EVENT_TYPE_RECEIVE)
                     Receive(FromWire<FromRelay>(relay_link::TakeBytes(event)));
             }
         }
     }
 
+    std::vector<relay_link::Seal> mSeals;
+    std::deque<relay_link::SealHold> mHolds;
     relay_link::Socket mSocket;
     std::vector<RelayTicket> mTickets;
     std::size_t mBound = 0;
@@ -109,7 +119,8 @@ private:
 double DelayAt99thPercentile(int matches)
 {
     const SystemClock clock;
-    backend::RelayService relay(clock);
+    // The shares of one player and one address do not count here: every match comes from this machine.
+    backend::RelayService relay(clock, {.allocationsPerAddress = kMostMatches, .unusedTicketsPerAddress = kMostSeats});
     relay.Start("127.0.0.1", 0);
     std::deque<Matches> loads;
     for (int i = 0; i < kLoadThreads; ++i)

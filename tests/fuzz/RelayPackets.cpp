@@ -42,18 +42,20 @@ void Read(std::string_view bytes)
     ManualClock clock(DateTime{});
     Wires wires;
     Allocations relay(clock, wires);
-    for (int connection = 0; connection < kConnections; ++connection) {
+    for (int connection = 0; connection < kConnections; ++connection)
         wires.open.insert(connection);
-        relay.OnConnected(connection);
-    }
+    relay.OnConnected(kConnections - 1, 0);
     const auto bind = [&](int connection, const RelayTicket& ticket) {
-        relay.OnPacket(connection, ToWire(ToRelay(RelayBind{ticket.allocationId, ticket.key})));
+        const relay_link::Seal seal = relay_link::SealOf(ticket.key);
+        relay.OnConnected(connection, seal.tag);
+        relay.OnPacket(connection, ToWire(ToRelay(RelayBind{ticket.allocationId, relay_link::BindProof(seal)})));
         return ticket.allocationId;
     };
-    const std::string code = relay.JoinCode("ann", bind(0, relay.Create("ann", 3)));
-    bind(1, relay.Join("bob", code));
-    bind(2, relay.Join("cat", code));
-    bind(kOtherHost, relay.Create("dan", 3));
+    const auto as = [](const char* name) { return backend::OnlineCaller{name, "relay", name}; };
+    const std::string code = relay.JoinCode(as("ann"), bind(0, relay.Create(as("ann"), 3)));
+    bind(1, relay.Join(as("bob"), code));
+    bind(2, relay.Join(as("cat"), code));
+    bind(kOtherHost, relay.Create(as("dan"), 3));
 
     std::vector<std::pair<int, std::string>> packets;
     try {

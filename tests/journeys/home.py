@@ -1,6 +1,6 @@
 """The first visit to the home panel, the nickname, the idle income, and the way out."""
 
-from harness import expect
+from harness import expect, until
 from steps import launch, lobby
 
 NAME_FIELD = "TextEditPanel/Input"
@@ -29,6 +29,46 @@ def first_visit(player):
     player.gone("TextEditPanel")
     player.see("Idle/Filling")
     player.shot("home")
+
+
+def open_side_menu(player):
+    """Taps the corner button and waits until the side menu has slid out and takes taps."""
+    player.tap("OpenSideMenu")
+    until(lambda: player.wait(0.1) or any(c["path"].endswith("SideMenu/Tray/MenuStore") for c in player.do("tappable")))
+
+
+def side_menu_leads_elsewhere(player):
+    """The corner button slides out the side menu, whose entries open other screens; the dimmed panel behind it and
+    the back key close it."""
+    open_side_menu(player)
+    player.shot("side-menu")
+    player.tap("SideMenu/Tray/MenuStore")
+    player.gone("SideMenu")
+    player.see("StorePacks")
+    player.back_out_of("StorePacks")
+    player.see("OpenStore")
+
+    open_side_menu(player)
+    player.tap("SideMenu/Tray/MenuMailbox")
+    player.see("Mailbox/List")
+    assert not player.sees("SideMenu"), "the side menu stayed over the mailbox"
+    player.back_out_of("Mailbox/List")
+
+    open_side_menu(player)
+    player.tap("Dimming")
+    player.gone("SideMenu")
+    player.gone("Dimming")
+    # The panel is back in its place and answers again.
+    player.tap("Options")
+    player.see("OptionsTab/Mover/Tray")
+    player.back()
+    player.gone("OptionsTab/Mover/Tray")
+
+    open_side_menu(player)
+    player.back()
+    player.gone("SideMenu")
+    player.gone("Dimming")
+    assert not player.sees("@QuitGameText"), "the back key that closed the side menu also asked to quit"
 
 
 def journey(stage):
@@ -78,6 +118,7 @@ def journey(stage):
     player.see("StoreResources")
     player.back_out_of("StoreResources")
     player.see("OpenStore")
+    side_menu_leads_elsewhere(player)
 
     player.back()
     player.see("@QuitGameText")

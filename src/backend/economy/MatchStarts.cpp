@@ -31,6 +31,12 @@ std::optional<MatchSeat> SeatInLobby(Transaction& db, const std::string& lobbyId
                              lobbyId, lifeId);
 }
 
+std::optional<std::int64_t> AccountOfOnlineId(Database& database, const std::string& onlineId)
+{
+    Transaction db(database);
+    return db.One<std::int64_t>("SELECT lifeId FROM onlinePlayers WHERE playerId = ?", onlineId);
+}
+
 HttpServer::Filter OnlineAccountFilter(Database& database)
 {
     const std::string signIn = "/online/" + std::string(engine::SignInRequest::kPath);

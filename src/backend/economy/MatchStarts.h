@@ -31,4 +31,7 @@ std::optional<MatchSeat> SeatInLobby(Transaction& db, const std::string& lobbyId
 /// caller who holds both the online secret and the token can make the tie.
 HttpServer::Filter OnlineAccountFilter(Database& database);
 
+/// The account tied to an online id, if any.
+std::optional<std::int64_t> AccountOfOnlineId(Database& database, const std::string& onlineId);
+
 } // namespace backend

@@ -257,7 +257,7 @@ std::unique_lock<std::mutex> LobbyService::Lock()
             expired.push_back(lobby.id);
     }
     for (const std::string& lobbyId : expired)
-        Erase(lobbyId);
+        Lapse(lobbyId);
     ForgetAbsentees(now);
     ForgetFullMisses(mPlayerMisses, kMissesPerPlayer, kSecondsPerPlayerMiss, now);
     ForgetFullMisses(mAddressMisses, kMissesPerAddress, kSecondsPerAddressMiss, now);
@@ -276,11 +276,24 @@ void LobbyService::ForgetAbsentees(double now)
             lobby.hostArrived = true;
         else if (!lobby.hostArrived && now - lobby.createdAt > kArrivalSeconds)
             abandoned.push_back(lobby.id);
+        // Before its match, a public lobby's member who has left the relay holds a seat for nobody, as one who never
+        // came does. (Friends come and go between their matches, and keep their seats.)
+        if (!lobby.isPrivate && !IsMatchRunning(lobby)) {
+            for (auto seat = lobby.usedSeats.begin(); seat != lobby.usedSeats.end();) {
+                if (mHasArrived(relayCode, seat->first)) {
+                    ++seat;
+                    continue;
+                }
+                lobby.unusedSeats[seat->first] = {now, seat->second.addressShare};
+                seat = lobby.usedSeats.erase(seat);
+            }
+        }
         std::vector<std::string> absent;
         for (auto seat = lobby.unusedSeats.begin(); seat != lobby.unusedSeats.end();) {
-            if (mHasArrived(relayCode, seat->first))
+            if (mHasArrived(relayCode, seat->first)) {
+                lobby.usedSeats.insert(*seat);
                 seat = lobby.unusedSeats.erase(seat);
-            else if (now - seat->second.since > kArrivalSeconds)
+            } else if (now - seat->second.since > kArrivalSeconds)
                 absent.push_back((seat++)->first);
             else
                 ++seat;
@@ -289,7 +302,7 @@ void LobbyService::ForgetAbsentees(double now)
             RemoveMember(lobby, playerId);
     }
     for (const std::string& lobbyId : abandoned)
-        Erase(lobbyId);
+        Lapse(lobbyId);
 }
 
 void LobbyService::CheckMissesLeft(const OnlineCaller& caller)
@@ -360,8 +373,17 @@ void LobbyService::Admit(LiveLobby& lobby, const OnlineCaller& caller)
 void LobbyService::RemoveMember(LiveLobby& lobby, const std::string& playerId)
 {
     lobby.unusedSeats.erase(playerId);
+    lobby.usedSeats.erase(playerId);
     if (std::erase(lobby.playerIds, playerId) > 0)
         Touch(lobby);
+}
+
+void LobbyService::Lapse(const std::string& lobbyId)
+{
+    if (const auto ending = std::ranges::find(mLobbies, lobbyId, &Lobby::id);
+        ending != mLobbies.end() && mOnLobbyLapsed)
+        mOnLobbyLapsed(ending->hostId, RelayCodeOf(*ending));
+    Erase(lobbyId);
 }
 
 void LobbyService::Erase(const std::string& lobbyId)

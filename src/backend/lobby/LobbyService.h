@@ -12,7 +12,8 @@ namespace backend {
 ///
 /// Nobody may take more than a small share of the table: each player and each address hosts a few lobbies at most,
 /// and holds a few seats at most that it has not used yet. A host must reach the relay that its lobby names, and a
-/// member that lobby's relay, within `kArrivalSeconds`, or the lobby ends or the seat is given up.
+/// member that lobby's relay, within `kArrivalSeconds`, or the lobby ends or the seat is given up. In a public lobby
+/// whose match has yet to start, a member who leaves the relay has as long to come back.
 class LobbyService {
 public:
     /// Three missed heartbeats.
@@ -32,7 +33,7 @@ public:
     static constexpr double kMissesPerAddress = 30;
     static constexpr double kSecondsPerAddressMiss = 2;
 
-    /// Whether a player has bound to the relay allocation of a join code, as its host or with a ticket of its own.
+    /// Whether a player is bound to the relay allocation of a join code now, as its host or with a ticket of its own.
     using Arrival = std::function<bool(const std::string& joinCode, const std::string& playerId)>;
 
     /// `onMatchStart` gets a lobby each time its state turns to "in progress", with the members it has then. Without
@@ -41,6 +42,13 @@ public:
                  Arrival hasArrived = {});
 
     void AddRoutes(HttpServer& server);
+    /// Told, while the lobbies are locked, of each lobby that ends because its host has stopped its heartbeats or
+    /// never came, with that host and the lobby's relay join code. A host that deletes its lobby may still be
+    /// playing through that relay.
+    void OnLobbyLapsed(std::function<void(const std::string& hostId, const std::string& joinCode)> lapsed)
+    {
+        mOnLobbyLapsed = std::move(lapsed);
+    }
 
     engine::Lobby Create(const OnlineCaller& caller, const engine::CreateLobbyRequest& request);
     engine::Lobby QuickJoin(const OnlineCaller& caller, const engine::QuickJoinRequest& request);
@@ -66,6 +74,8 @@ private:
         bool hostArrived = false;
         /// The members that have yet to reach the relay, by player id.
         std::map<std::string, UnusedSeat> unusedSeats;
+        /// Those that have reached it.
+        std::map<std::string, UnusedSeat> usedSeats;
     };
 
     /// What is left of a caller's misses at a given time.
@@ -84,6 +94,7 @@ private:
     std::string UnusedCode() const;
     void Admit(LiveLobby& lobby, const OnlineCaller& caller);
     void RemoveMember(LiveLobby& lobby, const std::string& playerId);
+    void Lapse(const std::string& lobbyId);
     /// Every lobby ends here.
     void Erase(const std::string& lobbyId);
     void Touch(LiveLobby& lobby) const;
@@ -92,6 +103,7 @@ private:
     std::function<void(const engine::Lobby&)> mOnMatchStart;
     Arrival mHasArrived;
     double mNextArrivalCheck = 0;
+    std::function<void(const std::string&, const std::string&)> mOnLobbyLapsed;
     std::map<std::string, Misses> mPlayerMisses;
     std::map<std::string, Misses> mAddressMisses;
     std::mutex mMutex;

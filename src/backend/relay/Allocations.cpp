@@ -2,15 +2,15 @@
 
 #include "backend/accounts/Secrets.h"
 
+#include <ranges>
+
 namespace backend {
 
 using namespace engine;
 
 namespace {
 
-constexpr std::size_t kMaxAllocations = 4000;
 constexpr int kMaxConnections = 4;
-constexpr std::size_t kMaxUnusedKeys = 32;
 constexpr std::size_t kSecretBytes = 16;
 constexpr RelayPeerId kHost = kHostClientId;
 
@@ -25,97 +25,176 @@ std::optional<ToRelay> Parse(std::string_view bytes)
 
 } // namespace
 
-RelayTicket Allocations::Create(const std::string& playerId, int maxConnections)
+RelayTicket Allocations::Create(const OnlineCaller& caller, int maxConnections, std::int64_t lifeId)
 {
     if (maxConnections < 1 || maxConnections > kMaxConnections)
         throw OnlineRefusal{OnlineReason::ValidationError, "the number of connections is out of range"};
-    if (mAllocations.size() >= kMaxAllocations)
+    const auto countWhere = [&](auto projection, const std::string& value) {
+        return std::size_t(std::ranges::count(mAllocations | std::views::values, value, projection));
+    };
+    if (mAllocations.size() >= mLimits.allocations ||
+        countWhere(&Allocation::creatorId, caller.playerId) >= mLimits.allocationsPerPlayer ||
+        countWhere(&Allocation::addressShare, caller.addressShare) >= mLimits.allocationsPerAddress)
         throw OnlineRefusal{OnlineReason::TooManyRequests, "there is no room for another allocation"};
-    const RelayTicket ticket{{}, 0, RandomHex(kSecretBytes), RandomHex(kSecretBytes)};
-    Allocation& allocation = mAllocations[ticket.allocationId];
-    allocation.creatorId = playerId;
+    const std::string allocationId = RandomHex(kSecretBytes);
+    Allocation& allocation = mAllocations[allocationId];
+    allocation.creatorId = caller.playerId;
+    allocation.addressShare = caller.addressShare;
     allocation.joinCode = RandomHex(kSecretBytes);
+    mAllocationOfCode[allocation.joinCode] = allocationId;
     allocation.maxClients = maxConnections - 1;
-    allocation.createdAt = mClock.RealSeconds();
-    allocation.hostKeyHash = HashToken(ticket.key);
+    RelayTicket ticket = Issue(allocationId, caller, lifeId);
+    allocation.hostTag = relay_link::SealOf(ticket.key).tag;
     return ticket;
 }
 
-std::string Allocations::JoinCode(const std::string& playerId, const std::string& allocationId) const
+std::string Allocations::JoinCode(const OnlineCaller& caller, const std::string& allocationId) const
 {
     const auto found = mAllocations.find(allocationId);
-    if (found == mAllocations.end() || found->second.creatorId != playerId)
+    if (found == mAllocations.end() || found->second.creatorId != caller.playerId)
         throw OnlineRefusal{OnlineReason::AllocationNotFound, "the player has no such allocation"};
     return found->second.joinCode;
 }
 
-RelayTicket Allocations::Join(const std::string& playerId, const std::string& joinCode)
+RelayTicket Allocations::Join(const OnlineCaller& caller, const std::string& joinCode, std::int64_t lifeId)
 {
+    CheckMissesLeft(caller);
     const auto found =
         std::ranges::find_if(mAllocations, [&](const auto& entry) { return entry.second.joinCode == joinCode; });
-    if (found == mAllocations.end())
+    if (found == mAllocations.end()) {
+        CountMiss(caller);
         throw OnlineRefusal{OnlineReason::AllocationNotFound, "no allocation has that join code"};
+    }
     Allocation& allocation = found->second;
-    if (allocation.clients.size() >= allocation.maxClients || allocation.clientKeyHashes.size() >= kMaxUnusedKeys)
+    // A player who asks again gets a new ticket in place of the old one.
+    const auto earlier = std::ranges::find_if(
+        allocation.clientTags, [&](std::uint32_t tag) { return mTickets.at(tag).playerId == caller.playerId; });
+    if (earlier != allocation.clientTags.end())
+        Forget(*earlier);
+    if (allocation.clients.size() >= allocation.maxClients ||
+        allocation.clientTags.size() >= mLimits.unusedTicketsPerAllocation)
         throw OnlineRefusal{OnlineReason::AllocationFull, "the allocation is full"};
-    const RelayTicket ticket{{}, 0, found->first, RandomHex(kSecretBytes)};
-    allocation.clientKeyHashes[playerId] = HashToken(ticket.key);
+    CheckUnusedTickets(caller);
+    RelayTicket ticket = Issue(found->first, caller, lifeId);
+    allocation.clientTags.insert(relay_link::SealOf(ticket.key).tag);
     return ticket;
 }
 
-void Allocations::OnConnected(Connection connection)
+RelayTicket Allocations::Issue(const std::string& allocationId, const OnlineCaller& caller, std::int64_t lifeId)
 {
-    mStrangers[connection] = mClock.RealSeconds();
+    RelayTicket ticket{{}, 0, allocationId, {}};
+    relay_link::Seal seal;
+    // The tag names the ticket to the relay before anything else does, so no two live ones share it.
+    do {
+        ticket.key = RandomHex(kSecretBytes);
+        seal = relay_link::SealOf(ticket.key);
+    } while (seal.tag == 0 || mTickets.contains(seal.tag));
+    mTickets[seal.tag] = {allocationId, caller.playerId,           lifeId, caller.addressShare, mClock.RealSeconds(),
+                          seal,         relay_link::SealHold(seal)};
+    return ticket;
+}
+
+void Allocations::CheckUnusedTickets(const OnlineCaller& caller) const
+{
+    // A host's ticket is counted with its allocation.
+    const auto unused = [&](auto projection, const std::string& value) {
+        return std::size_t(std::ranges::count_if(mTickets | std::views::values, [&](const Ticket& ticket) {
+            return std::invoke(projection, ticket) == value &&
+                   mAllocations.at(ticket.allocationId).hostTag != ticket.seal.tag;
+        }));
+    };
+    if (unused(&Ticket::playerId, caller.playerId) >= mLimits.unusedTicketsPerPlayer ||
+        unused(&Ticket::addressShare, caller.addressShare) >= mLimits.unusedTicketsPerAddress)
+        throw OnlineRefusal{OnlineReason::TooManyRequests, "too many tickets are waiting to be used"};
+}
+
+void Allocations::CheckMissesLeft(const OnlineCaller& caller)
+{
+    const double now = mClock.RealSeconds();
+    const auto left = [now](std::map<std::string, Misses>& all, const std::string& who, double most, double seconds) {
+        auto [found, isNew] = all.try_emplace(who, Misses{most, now});
+        Misses& misses = found->second;
+        misses.left = std::min(most, misses.left + (now - misses.at) / seconds);
+        misses.at = now;
+        return misses.left;
+    };
+    if (left(mPlayerMisses, caller.playerId, mLimits.missesPerPlayer, mLimits.secondsPerPlayerMiss) < 1 ||
+        left(mAddressMisses, caller.addressShare, mLimits.missesPerAddress, mLimits.secondsPerAddressMiss) < 1)
+        throw OnlineRefusal{OnlineReason::TooManyRequests, "too many join codes that named nothing"};
+}
+
+void Allocations::CountMiss(const OnlineCaller& caller)
+{
+    mPlayerMisses[caller.playerId].left -= 1;
+    mAddressMisses[caller.addressShare].left -= 1;
+}
+
+void Allocations::OnConnected(Connection connection, std::uint32_t tag)
+{
+    mStrangers[connection] = {mClock.RealSeconds(), tag};
 }
 
 void Allocations::OnPacket(Connection connection, std::string_view bytes)
 {
-    std::optional<ToRelay> message = Parse(bytes);
     if (const auto member = mMembers.find(connection); member != mMembers.end()) {
-        if (message)
+        if (!Spend(member->second, bytes.size()))
+            Expel(connection);
+        else if (std::optional<ToRelay> message = Parse(bytes))
             Forward(member->second, *std::move(message));
-    } else if (mStrangers.erase(connection) > 0) {
+    } else if (const auto stranger = mStrangers.extract(connection)) {
+        std::optional<ToRelay> message = Parse(bytes);
         const RelayBind* bind = message ? std::get_if<RelayBind>(&*message) : nullptr;
-        if (!bind || !Bind(connection, *bind))
+        if (!bind || !Bind(connection, stranger.mapped().tag, *bind))
             mNetwork.Close(connection);
     }
 }
 
-bool Allocations::Bind(Connection connection, const RelayBind& bind)
+bool Allocations::Bind(Connection connection, std::uint32_t tag, const RelayBind& bind)
 {
-    const auto found = mAllocations.find(bind.allocationId);
-    if (found == mAllocations.end())
+    const auto ticket = mTickets.find(tag);
+    if (ticket == mTickets.end() || ticket->second.allocationId != bind.allocationId ||
+        !relay_link::IsBindProof(ticket->second.seal, bind.proof))
         return false;
-    Allocation& allocation = found->second;
-    const std::string keyHash = HashToken(bind.key);
+    const std::string playerId = ticket->second.playerId;
+    const std::int64_t lifeId = ticket->second.lifeId;
+    Allocation& allocation = mAllocations.at(bind.allocationId);
+    Forget(tag);
+    const Member member{bind.allocationId, kHost, playerId, lifeId, mLimits.burstBytes, mClock.RealSeconds()};
 
-    if (keyHash == allocation.hostKeyHash) {
-        allocation.hostKeyHash.clear();
-        allocation.arrived.insert(allocation.creatorId);
+    if (tag == allocation.hostTag) {
+        allocation.hostTag = 0;
         allocation.host = connection;
-        mMembers[connection] = {bind.allocationId, kHost};
+        mMembers[connection] = member;
         mNetwork.Send(connection, RelayBound{kHost});
-        for (const auto& [id, waiting] : allocation.clients)
+        for (const auto& [id, waiting] : allocation.clients) {
+            const Member& client = mMembers.at(waiting);
+            mNetwork.Send(connection, RelayPeerJoined{id, client.playerId, client.lifeId});
             mNetwork.Send(waiting, RelayBound{id});
+        }
         return true;
     }
 
-    const auto ticket =
-        std::ranges::find(allocation.clientKeyHashes, keyHash, [](const auto& entry) { return entry.second; });
-    if (ticket == allocation.clientKeyHashes.end())
-        return false;
-    const std::string playerId = ticket->first;
-    allocation.clientKeyHashes.erase(ticket);
     if (allocation.clients.size() >= allocation.maxClients ||
         allocation.lastClientId == std::numeric_limits<RelayPeerId>::max())
         return false;
-    allocation.arrived.insert(playerId);
     const RelayPeerId id = ++allocation.lastClientId;
     allocation.clients[id] = connection;
-    mMembers[connection] = {bind.allocationId, id};
-    if (allocation.host)
+    mMembers[connection] = member;
+    mMembers[connection].id = id;
+    if (allocation.host) {
+        mNetwork.Send(*allocation.host, RelayPeerJoined{id, playerId, lifeId});
         mNetwork.Send(connection, RelayBound{id});
+    }
     return true;
+}
+
+bool Allocations::Spend(Member& member, std::size_t bytes)
+{
+    const double now = mClock.RealSeconds();
+    member.allowance = std::min(mLimits.burstBytes, member.allowance + (now - member.at) * mLimits.bytesPerSecond);
+    member.at = now;
+    member.allowance -= double(bytes);
+    return member.allowance >= 0;
 }
 
 void Allocations::Forward(const Member& sender, ToRelay message)
@@ -147,6 +226,7 @@ void Allocations::OnDisconnected(Connection connection)
         return;
     const Member& member = gone.mapped();
     if (member.id == kHost) {
+        mAllocations.at(member.allocationId).host.reset();
         End(member.allocationId);
         return;
     }
@@ -159,29 +239,72 @@ void Allocations::OnDisconnected(Connection connection)
 void Allocations::End(const std::string& allocationId)
 {
     const auto ended = mAllocations.extract(allocationId);
-    for (const auto& [id, connection] : ended.mapped().clients) {
+    if (!ended)
+        return;
+    Allocation& allocation = ended.mapped();
+    mAllocationOfCode.erase(allocation.joinCode);
+    for (const std::uint32_t tag : std::set(allocation.clientTags))
+        Forget(tag);
+    Forget(allocation.hostTag);
+    for (const auto& [id, connection] : allocation.clients) {
         mMembers.erase(connection);
         mNetwork.Close(connection);
     }
+    if (allocation.host) {
+        mMembers.erase(*allocation.host);
+        mNetwork.Close(*allocation.host);
+    }
 }
 
-bool Allocations::HasArrived(const std::string& joinCode, const std::string& playerId) const
+void Allocations::Forget(std::uint32_t tag)
 {
-    return std::ranges::any_of(mAllocations, [&](const auto& entry) {
-        return entry.second.joinCode == joinCode && entry.second.arrived.contains(playerId);
+    const auto ticket = mTickets.extract(tag);
+    if (!ticket)
+        return;
+    if (const auto allocation = mAllocations.find(ticket.mapped().allocationId); allocation != mAllocations.end())
+        allocation->second.clientTags.erase(tag);
+}
+
+void Allocations::EndHostedBy(const std::string& hostId, const std::string& joinCode)
+{
+    const auto found = std::ranges::find_if(mAllocations, [&](const auto& entry) {
+        return entry.second.joinCode == joinCode && entry.second.creatorId == hostId;
     });
+    if (found != mAllocations.end())
+        End(found->first);
+}
+
+bool Allocations::IsBound(const std::string& joinCode, const std::string& playerId) const
+{
+    const auto code = mAllocationOfCode.find(joinCode);
+    if (code == mAllocationOfCode.end())
+        return false;
+    const Allocation& allocation = mAllocations.at(code->second);
+    const auto holds = [&](const Connection& connection) {
+        const auto member = mMembers.find(connection);
+        return member != mMembers.end() && member->second.playerId == playerId;
+    };
+    return (allocation.host && holds(*allocation.host)) ||
+           std::ranges::any_of(allocation.clients | std::views::values, holds);
 }
 
 void Allocations::DropOverdue()
 {
     const double cutoff = mClock.RealSeconds() - kPatienceSeconds;
-    for (const auto& [connection, since] : std::map(mStrangers)) {
-        if (since < cutoff)
+    for (const auto& [connection, stranger] : std::map(mStrangers)) {
+        if (stranger.since < cutoff)
             Expel(connection);
     }
+    std::vector<std::uint32_t> unused;
+    for (const auto& [tag, ticket] : mTickets) {
+        if (ticket.issuedAt < cutoff)
+            unused.push_back(tag);
+    }
+    for (const std::uint32_t tag : unused)
+        Forget(tag);
     std::vector<std::string> abandoned;
     for (const auto& [id, allocation] : mAllocations) {
-        if (!allocation.host && allocation.createdAt < cutoff)
+        if (!allocation.host && !mTickets.contains(allocation.hostTag))
             abandoned.push_back(id);
     }
     for (const std::string& id : abandoned)

@@ -15,6 +15,27 @@ constexpr enet_uint32 kIdleWaitMs = 20;
 /// So that a flood cannot keep the HTTP side waiting for the lock.
 constexpr int kMaxEventsPerTurn = 1000;
 
+/// The rules of the relay that is being served on this thread.
+thread_local const Allocations* tServing = nullptr;
+
+/// A connection begins with ENet's connect command, whose connect id (which ENet sends as it is, in this machine's
+/// order) is the tag of the ticket that the peer brings.
+/// One without a live ticket gets no place at all, so that made-up connections cannot fill the relay.
+int ENET_CALLBACK KeepOutStrangers(ENetHost* host, ENetEvent*)
+{
+    const std::span datagram(host->receivedData, host->receivedDataLength);
+    const std::size_t header =
+        ((datagram.size() >= 2 && (datagram[0] & (ENET_PROTOCOL_HEADER_FLAG_SENT_TIME >> 8)) != 0) ? 4 : 2) +
+        sizeof(enet_uint32);
+    if (datagram.size() < header + sizeof(ENetProtocolConnect))
+        return 0;
+    ENetProtocolConnect connect;
+    std::memcpy(&connect, datagram.data() + header, sizeof connect);
+    if ((connect.header.command & ENET_PROTOCOL_COMMAND_MASK) != ENET_PROTOCOL_COMMAND_CONNECT)
+        return 0;
+    return tServing && tServing->Expects(connect.connectID) ? 0 : 1;
+}
+
 } // namespace
 
 class RelayService::Socket final : public Allocations::Network {
@@ -30,6 +51,7 @@ public:
         }
         if (!mHost)
             throw std::runtime_error(fmt::format("the relay cannot listen on {}", host));
+        mHost->intercept = &KeepOutStrangers;
     }
 
     std::uint16_t Port() const { return mHost ? mHost->address.port : 0; }
@@ -42,18 +64,24 @@ public:
 
     void Serve(Allocations& allocations)
     {
+        tServing = &allocations;
         relay_link::KeepResendsBrisk(*mHost);
         ENetEvent event;
         for (int i = 0; i < kMaxEventsPerTurn && enet_host_service(mHost.get(), &event, 0) > 0; ++i) {
             const Allocations::Connection connection = event.peer->incomingPeerID;
-            if (event.type == ENET_EVENT_TYPE_CONNECT)
-                allocations.OnConnected(connection);
-            else if (event.type == ENET_EVENT_TYPE_RECEIVE)
+            if (event.type == ENET_EVENT_TYPE_CONNECT) {
+                // The ticket's own hold ends when it is used; the connection keeps its seal until it is gone.
+                mSeals[connection] = relay_link::SealHold::Of(event.peer->connectID);
+                allocations.OnConnected(connection, event.peer->connectID);
+            } else if (event.type == ENET_EVENT_TYPE_RECEIVE) {
                 allocations.OnPacket(connection, relay_link::TakeBytes(event));
-            else
+            } else {
                 allocations.OnDisconnected(connection);
+                mSeals.erase(connection);
+            }
         }
         allocations.DropOverdue();
+        tServing = nullptr;
     }
 
     void Send(Allocations::Connection to, const FromRelay& message) override
@@ -68,9 +96,12 @@ public:
 
 private:
     relay_link::Socket mHost;
+    std::map<Allocations::Connection, relay_link::SealHold> mSeals;
 };
 
-RelayService::RelayService(const Clock& clock) : mSocket(std::make_unique<Socket>()), mAllocations(clock, *mSocket) {}
+RelayService::RelayService(const Clock& clock, Allocations::Limits limits, AccountOf accountOf)
+    : mAccountOf(std::move(accountOf)), mSocket(std::make_unique<Socket>()), mAllocations(clock, *mSocket, limits)
+{}
 
 RelayService::~RelayService() = default;
 
@@ -96,26 +127,39 @@ void RelayService::Start(const std::string& host, std::uint16_t preferredPort)
 
 RelayTicket RelayService::Allocate(const OnlineCaller& caller, const CreateAllocationRequest& request)
 {
+    const std::int64_t lifeId = LifeIdOf(caller);
     const std::lock_guard lock(mMutex);
-    return Addressed(mAllocations.Create(caller.playerId, request.maxConnections), caller);
+    return Addressed(mAllocations.Create(caller, request.maxConnections, lifeId), caller);
 }
 
 std::string RelayService::JoinCode(const OnlineCaller& caller, const RelayJoinCodeRequest& request)
 {
     const std::lock_guard lock(mMutex);
-    return mAllocations.JoinCode(caller.playerId, request.allocationId);
+    return mAllocations.JoinCode(caller, request.allocationId);
 }
 
 RelayTicket RelayService::Join(const OnlineCaller& caller, const JoinAllocationRequest& request)
 {
+    const std::int64_t lifeId = LifeIdOf(caller);
     const std::lock_guard lock(mMutex);
-    return Addressed(mAllocations.Join(caller.playerId, request.joinCode), caller);
+    return Addressed(mAllocations.Join(caller, request.joinCode, lifeId), caller);
 }
 
-bool RelayService::HasArrived(const std::string& joinCode, const std::string& playerId)
+void RelayService::EndHostedBy(const std::string& hostId, const std::string& joinCode)
 {
     const std::lock_guard lock(mMutex);
-    return mAllocations.HasArrived(joinCode, playerId);
+    mAllocations.EndHostedBy(hostId, joinCode);
+}
+
+bool RelayService::IsBound(const std::string& joinCode, const std::string& playerId)
+{
+    const std::lock_guard lock(mMutex);
+    return mAllocations.IsBound(joinCode, playerId);
+}
+
+std::int64_t RelayService::LifeIdOf(const OnlineCaller& caller) const
+{
+    return mAccountOf ? mAccountOf(caller.playerId).value_or(0) : 0;
 }
 
 RelayTicket RelayService::Addressed(RelayTicket ticket, const OnlineCaller& caller) const

@@ -119,7 +119,12 @@ protected:
     backend::HttpServer server;
     backend::LobbyService service{clock, [](const Lobby&) {}};
     SystemClock relayClock;
-    backend::RelayService relay{relayClock};
+    /// The game account that each online player signed in with, where the services know it.
+    std::map<std::string, std::int64_t> accounts;
+    backend::RelayService relay{relayClock, {}, [this](const std::string& playerId) {
+                                    const auto found = accounts.find(playerId);
+                                    return found == accounts.end() ? std::nullopt : std::optional(found->second);
+                                }};
     RelayTicket friendsTicket;
     int friends = 0;
     Ref<LobbyManager> lobbies = LobbyManager::Instance();
@@ -176,6 +181,33 @@ TEST_F(OnlineLobbies, GuestsReachTheHostThroughTheRelayWhichOutlivesTheLobby)
     EXPECT_TRUE(Eventually([&] { return peers[0].lost; }));
 }
 
+TEST_F(OnlineLobbies, ASeatBelongsToThePlayerWhoseTicketTheRelaySawWhateverTheRecordClaims)
+{
+    Authenticate();
+    ASSERT_EQ(Await(lobbies->CreateLobby(true)), Success);
+    GuestsSitDown({11});
+    const std::string relayCode = Held().data.at("j").value;
+
+    // A stranger who has the code, signed in as itself, claims another account than its own and gets no seat.
+    accounts["stranger"] = 12;
+    RawPeer& liar = peers.emplace_back(MakeRelayTransport(relay.Join(As("stranger"), {relayCode})), "15");
+    EXPECT_TRUE(Eventually([&] { return liar.lost; }));
+    EXPECT_FALSE(liar.welcomed);
+
+    // Under its own account, it claims to be guest 11 with the services.
+    RawPeer& stranger = peers.emplace_back(MakeRelayTransport(relay.Join(As("stranger"), {relayCode})), "12");
+    ASSERT_TRUE(Eventually([&] { return stranger.welcomed; }));
+    stranger.Call("ZRNetworkSceneManager", kAddPlayerInfo,
+                  NetworkPlayerInfo{.mName = "guest11", .mServicesPlayerId = "guest11"});
+    ASSERT_TRUE(Eventually([&] { return online->mPlayerInfos.Count() == 3; }));
+    EXPECT_EQ(online->mPlayerInfos[2].mServicesPlayerId.Text(), "stranger");
+
+    // Nor does one player of the services take two seats.
+    RawPeer& again = peers.emplace_back(MakeRelayTransport(relay.Join(As("guest11"), {relayCode})), "13");
+    EXPECT_TRUE(Eventually([&] { return again.lost; }));
+    EXPECT_FALSE(again.welcomed);
+}
+
 TEST_F(OnlineLobbies, ABadNetworkLosesAndReordersNothing)
 {
     LinkConditions::Simulated() = {.lossChance = 0.2f, .delayMs = 5, .jitterMs = 20, .duplicateChance = 0.1f};
@@ -215,12 +247,14 @@ TEST_F(OnlineLobbies, QuickJoinFindsOnlyItsBracketAndVersionAndPresentsTheLifeId
     EXPECT_EQ(lobbies->mLastLobbyId, open.id);
     const std::unique_ptr<Transport> host = MakeRelayTransport(friendsTicket);
     ASSERT_TRUE(host->Open());
+    std::string vouched;
     std::string heard;
     Eventually([&] {
         for (const TransportEvent& event : host->Poll())
-            heard += event.bytes;
+            (event.kind == TransportEvent::Kind::PeerVouched ? vouched : heard) += event.bytes;
         return !heard.empty();
     });
+    EXPECT_EQ(vouched, ZRNetworkSceneManager::GetPlayerId());
     EXPECT_EQ(heard, ToWire(ToWire(peer::ToHost(peer::Hello{"7"}))));
 }
 

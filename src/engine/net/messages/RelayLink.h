@@ -6,10 +6,47 @@
 
 #include <enet/enet.h>
 
+#include <array>
 #include <memory>
 #include <span>
 
 namespace engine::relay_link {
+
+/// What both ends of a connection derive from its ticket's key. Every datagram after the first carries a code made
+/// with `key`, so that nobody without the ticket can speak for the connection, end it or answer for it, even from its
+/// address and port. The tag is the connection's ENet connect id, by which the relay knows which ticket it is.
+struct Seal {
+    std::uint32_t tag = 0;
+    std::array<unsigned char, 32> key{};
+};
+
+Seal SealOf(std::string_view ticketKey);
+/// What a peer shows in its `RelayBind`: it proves the ticket without giving the key away.
+std::string BindProof(const Seal& seal);
+bool IsBindProof(const Seal& seal, std::string_view proof);
+
+/// Makes a seal known to this process's sockets for as long as some hold on it lasts. A datagram whose connection has
+/// no seal that is held fails its check.
+class SealHold {
+public:
+    SealHold() = default;
+    explicit SealHold(const Seal& seal);
+    /// Another hold on a seal that is held already; empty when none is.
+    static SealHold Of(std::uint32_t tag);
+    SealHold(SealHold&& other) noexcept : mTag(std::exchange(other.mTag, 0)) {}
+    SealHold& operator=(SealHold&& other) noexcept;
+    ~SealHold();
+
+    explicit operator bool() const { return mTag != 0; }
+    std::uint32_t Tag() const { return mTag; }
+
+private:
+    std::uint32_t mTag = 0;
+};
+
+/// The sockets' check of each datagram. The first datagram of a connection, which has no connection yet, gets
+/// ENet's own checksum.
+enet_uint32 ENET_CALLBACK SealDatagram(const ENetBuffer* buffers, std::size_t bufferCount);
 
 inline constexpr std::size_t kMaxPacketBytes = 16 * 1024;
 /// On the wall clock.
@@ -35,8 +72,23 @@ inline Socket Open(const ENetAddress* address, std::size_t maxPeers)
     if (socket) {
         socket->maximumPacketSize = kMaxPacketBytes;
         socket->maximumWaitingData = 16 * kMaxPacketBytes;
+        socket->checksum = &SealDatagram;
     }
     return socket;
+}
+
+/// Connects to the relay under the ticket's tag. The socket must come from `Open`, and the seal must be held for as
+/// long as the connection lasts. Null when the socket has no room.
+inline ENetPeer* Connect(ENetHost& socket, const ENetAddress& relay, const Seal& seal)
+{
+    // ENet draws the connect id as the next of its seed.
+    socket.randomSeed = seal.tag - 1;
+    ENetPeer* peer = enet_host_connect(&socket, &relay, 1, 0);
+    if (peer && peer->connectID != seal.tag) {
+        enet_peer_reset(peer);
+        return nullptr;
+    }
+    return peer;
 }
 
 /// Call it before each servicing of the socket. ENet doubles its wait with every resend, so that on a lossy line a

@@ -9,12 +9,13 @@ namespace engine {
 /// A `ClientId` as the relay writes it.
 using RelayPeerId = std::uint16_t;
 
-/// A peer's first message. Until it is accepted the peer is a stranger, and anything else ends its connection.
+/// A peer's first message. Until it is accepted the peer is a stranger, and anything else ends its connection. The
+/// proof is `relay_link::BindProof` of the ticket whose tag the connection came with.
 struct RelayBind {
     std::string allocationId;
-    std::string key;
+    std::string proof;
 };
-BOOST_DESCRIBE_STRUCT(RelayBind, (), (allocationId, key))
+BOOST_DESCRIBE_STRUCT(RelayBind, (), (allocationId, proof))
 
 /// The peer's own id. A client gets it once its host is there.
 struct RelayBound {
@@ -42,7 +43,16 @@ struct RelayDropPeer {
 };
 BOOST_DESCRIBE_STRUCT(RelayDropPeer, (), (peer))
 
+/// To the host, before anything that the client sends: the online-services player whose ticket the client brought, and
+/// the game account that player signed in with, or 0 when the services cannot tell.
+struct RelayPeerJoined {
+    RelayPeerId peer = 0;
+    std::string playerId;
+    std::int64_t lifeId = 0;
+};
+BOOST_DESCRIBE_STRUCT(RelayPeerJoined, (), (peer, playerId, lifeId))
+
 using ToRelay = std::variant<RelayBind, RelayData, RelayDropPeer>;
-using FromRelay = std::variant<RelayBound, RelayData, RelayPeerLeft>;
+using FromRelay = std::variant<RelayBound, RelayData, RelayPeerLeft, RelayPeerJoined>;
 
 } // namespace engine

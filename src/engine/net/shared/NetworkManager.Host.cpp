@@ -68,7 +68,12 @@ void NetworkManager::ReceiveOnHost(ClientId sender, std::string_view bytes)
 ApprovalResponse NetworkManager::Approve(ClientId client, std::string payload) const
 {
     ApprovalResponse response{.approved = !mApproval};
-    mApproval({client, std::move(payload)}, response);
+    ApprovalRequest request{client, std::move(payload)};
+    if (const auto vouched = mVouched.find(client); vouched != mVouched.end()) {
+        request.servicesPlayerId = vouched->second.bytes;
+        request.lifeId = vouched->second.lifeId;
+    }
+    mApproval(request, response);
     return response;
 }
 

@@ -88,6 +88,7 @@ void NetworkManager::Shutdown()
     ++mSession;
     mTransport.reset();
     mClients.clear();
+    mVouched.clear();
     mDropped.clear();
     mOutgoing.clear();
     mInbox.clear();
@@ -155,7 +156,12 @@ void NetworkManager::Handle(const TransportEvent& event)
         break;
     }
     case TransportEvent::Kind::PeerLeft:
+        mVouched.erase(event.peer);
         ForgetClient(event.peer);
+        break;
+    case TransportEvent::Kind::PeerVouched:
+        if (mIsHost)
+            mVouched[event.peer] = event;
         break;
     case TransportEvent::Kind::Lost:
         LoseConnection();

@@ -16,6 +16,10 @@ struct ApprovalRequest {
     ClientId clientId = kHostClientId;
     /// Empty for the host itself.
     std::string payload;
+    /// The online-services player whom the transport let in as this client, as far as it can tell; else empty.
+    std::string servicesPlayerId = {};
+    /// That player's game account, or 0 when the transport cannot tell.
+    std::int64_t lifeId = 0;
 };
 
 struct ApprovalResponse {
@@ -154,6 +158,8 @@ private:
     std::unique_ptr<Transport> mNextTransport;
     std::string mConnectionPayload;
     Callback<const ApprovalRequest&, ApprovalResponse&> mApproval;
+    /// On the host: who the transport says each client is.
+    std::map<ClientId, TransportEvent> mVouched;
 
     std::unique_ptr<Transport> mTransport;
     /// Changes at every stop, so that a loop can tell that a callback ended its session.

@@ -11,7 +11,9 @@ constexpr int kUdpAndIpHeaderBytes = 28;
 
 class RelayTransport final : public Transport {
 public:
-    explicit RelayTransport(RelayTicket ticket) : mTicket(std::move(ticket)) {}
+    explicit RelayTransport(RelayTicket ticket)
+        : mTicket(std::move(ticket)), mSeal(relay_link::SealOf(mTicket.key)), mSealHold(mSeal)
+    {}
 
     bool Open() override
     {
@@ -23,7 +25,7 @@ public:
             address = {mLossyLink->Entrance().host, mLossyLink->Entrance().port};
         }
         mSocket = relay_link::Open(nullptr, 1);
-        mRelay = mSocket ? enet_host_connect(mSocket.get(), &address, 1, 0) : nullptr;
+        mRelay = mSocket ? relay_link::Connect(*mSocket, address, mSeal) : nullptr;
         return mRelay != nullptr;
     }
 
@@ -35,7 +37,7 @@ public:
         std::vector<TransportEvent> events;
         for (ENetEvent event; mRelay && enet_host_service(mSocket.get(), &event, 0) > 0;) {
             if (event.type == ENET_EVENT_TYPE_CONNECT) {
-                Tell(RelayBind{mTicket.allocationId, mTicket.key});
+                Tell(RelayBind{mTicket.allocationId, relay_link::BindProof(mSeal)});
             } else if (event.type == ENET_EVENT_TYPE_RECEIVE) {
                 Read(relay_link::TakeBytes(event), events);
             } else {
@@ -73,6 +75,9 @@ private:
                 events.push_back({TransportEvent::Kind::Packet, data->peer, std::move(data->bytes)});
             else if (const auto* bound = std::get_if<RelayBound>(&message))
                 events.push_back({TransportEvent::Kind::Connected, bound->id});
+            else if (auto* joined = std::get_if<RelayPeerJoined>(&message))
+                events.push_back(
+                    {TransportEvent::Kind::PeerVouched, joined->peer, std::move(joined->playerId), joined->lifeId});
             else
                 events.push_back({TransportEvent::Kind::PeerLeft, std::get<RelayPeerLeft>(message).peer});
         } catch (const DataError& error) {
@@ -87,6 +92,8 @@ private:
     }
 
     RelayTicket mTicket;
+    relay_link::Seal mSeal;
+    relay_link::SealHold mSealHold;
     std::unique_ptr<LossyLink> mLossyLink;
     relay_link::Socket mSocket;
     ENetPeer* mRelay = nullptr;

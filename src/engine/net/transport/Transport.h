@@ -11,6 +11,9 @@ struct TransportEvent {
         Packet,
         /// On the host: that client is gone.
         PeerLeft,
+        /// On the host, before that client's first packet: `bytes` is the online-services player whom the way let in,
+        /// and `lifeId` its game account, or 0 when the way cannot tell.
+        PeerVouched,
         /// The way is closed for good, or never opened.
         Lost,
     };
@@ -18,6 +21,7 @@ struct TransportEvent {
     Kind kind;
     ClientId peer = kHostClientId;
     std::string bytes = {};
+    std::int64_t lifeId = 0;
 };
 
 /// Carries packets between a host and its clients, reliably and in order. Destroying it closes the way and discards

@@ -11,6 +11,7 @@
 #include "game/app/StringUtils.h"
 #include "game/app/display/QualityManager.h"
 #include "game/frontdoor/home/NicknameDialog.h"
+#include "game/frontdoor/menu/MenuSceneController.h"
 #include "game/frontdoor/settings/OptionsSceneController.h"
 #include "game/online/session/LobbyManager.h"
 #include "game/online/session/ZRNetworkSceneManager.h"
@@ -248,6 +249,16 @@ void MainMenuSceneController::OnButtonLoadResources()
 void MainMenuSceneController::OnButtonBuyStars()
 {
     OpenPanelWith("SeasonPass", NodeKey::SeasonPassBuyStars);
+}
+
+void MainMenuSceneController::OnButtonSideMenu()
+{
+    const Ref<MenuSceneController> shell = World::Current().FindComponent<MenuSceneController>();
+    if (mLoadingMenu || !shell || shell->IsSideMenuShown() || NavigationManager::IsInTransition())
+        return;
+    // The side menu ends the transition once it is out.
+    shell->CentralDispatch_OnLeftMenuRequested();
+    SoundManager::PlaySoundAndForget(sounds::ui_button);
 }
 
 void MainMenuSceneController::OnButtonOptions()

@@ -58,6 +58,8 @@ public:
     void OnButtonLoadResources();
     void OnButtonBuyStars();
     void OnButtonOptions();
+    /// Slides out the menu scene's side menu.
+    void OnButtonSideMenu();
     void OnButtonChallenges();
     void OnButtonFriends();
     void OnButtonLeaderboard();
@@ -106,7 +108,7 @@ BOOST_DESCRIBE_STRUCT(MainMenuSceneController, (Component),
                        mIdleNotFullSection, mIdleNextTimeText, mIdleCurrencyStartPos, mSeasonText, mOptionsNotification,
                        mSeasonPassNotification, mWatchAdToCollectPanel, mWatchAdToCollectAmount, mGettingFPSBlocker,
                        playerRotator, OnButtonLoadMenu, OnButtonLoadModalMenu, OnButtonLoadResources, OnButtonBuyStars,
-                       OnButtonOptions, OnButtonChallenges, OnButtonFriends, OnButtonLeaderboard, OnButtonChangeName,
-                       OnButtonCollectIdle, OnButtonCloseIdlePopup, OnButtonCollectIdleYes))
+                       OnButtonOptions, OnButtonSideMenu, OnButtonChallenges, OnButtonFriends, OnButtonLeaderboard,
+                       OnButtonChangeName, OnButtonCollectIdle, OnButtonCloseIdlePopup, OnButtonCollectIdleYes))
 
 } // namespace game

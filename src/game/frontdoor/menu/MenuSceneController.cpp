@@ -186,6 +186,11 @@ void MenuSceneController::AskToQuit()
 
 void MenuSceneController::OnBackButtonClicked()
 {
+    // Back closes the side menu before it reaches the panel behind it.
+    if (IsSideMenuShown()) {
+        CloseSideMenu({});
+        return;
+    }
     if (!_menuPanel)
         return;
     const Ref<IBackButtonOverride> panel = _menuPanel->GetComponent<IBackButtonOverride>();
@@ -238,6 +243,27 @@ void MenuSceneController::CentralDispatch_OnToastNotification(const std::string&
 
 void MenuSceneController::CentralDispatch_OnLeftMenuRequested()
 {
+    MoveSideMenu({});
+}
+
+bool MenuSceneController::IsSideMenuShown() const
+{
+    return leftPanelMenu->Object().IsActive();
+}
+
+bool MenuSceneController::IsSideMenuOpen() const
+{
+    return IsSideMenuShown() && !IsTweening(leftPanelMenu->Object()) && leftPanelMenu->AnchoredPosition().x >= -1;
+}
+
+void MenuSceneController::CloseSideMenu(Callback<> then)
+{
+    if (IsSideMenuOpen())
+        MoveSideMenu(std::move(then));
+}
+
+void MenuSceneController::MoveSideMenu(Callback<> then)
+{
     if (IsTweening(leftPanelMenu->Object()))
         return;
     const bool opening = leftPanelMenu->AnchoredPosition().x < -1;
@@ -252,9 +278,10 @@ void MenuSceneController::CentralDispatch_OnLeftMenuRequested()
     }
     TweenFade(*menuDimPlane, opening ? kSideMenuDimming : 0, kSideMenuSeconds);
     TweenAnchoredX(*_menuPanelHolder, opening ? width : 0, kSideMenuSeconds);
-    TweenAnchoredX(*leftPanelMenu, opening ? 0 : -width, kSideMenuSeconds).OnComplete(this, [show, opening] {
+    TweenAnchoredX(*leftPanelMenu, opening ? 0 : -width, kSideMenuSeconds).OnComplete(this, [show, opening, then] {
         NavigationManager::EndTransition();
         show(opening);
+        then();
     });
 }
 

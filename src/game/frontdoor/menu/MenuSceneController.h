@@ -29,6 +29,13 @@ public:
 
     /// Opens or closes the side menu.
     void CentralDispatch_OnLeftMenuRequested();
+    /// Whether the side menu is out, or on its way in or out.
+    bool IsSideMenuShown() const;
+    /// Whether the side menu is out and still.
+    bool IsSideMenuOpen() const;
+    /// Slides an open side menu away and then runs the action, after the transition has ended. Does nothing while
+    /// the side menu moves or is closed.
+    void CloseSideMenu(Callback<> then);
     void RefreshDisplay() { CheckPopups(); }
 
 private:
@@ -37,6 +44,7 @@ private:
     Sequence loadContextSpecificAssets() override;
     void ControlledStart(std::vector<Asset<Sprite>> sprites) override;
     void SetUpBackdrop(GameAreaController& area);
+    void MoveSideMenu(Callback<> then);
 
     Ref<MenuPanelAnimationController> LoadMenuPanel(const NavigationNode& node);
     /// Begins a transition and makes the panel. Gives none, with no transition begun, when it cannot.

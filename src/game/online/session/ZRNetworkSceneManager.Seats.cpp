@@ -69,18 +69,34 @@ void ZRNetworkSceneManager::OnApprovalCheck(const ApprovalRequest& request, Appr
     }
     const bool matchHasBegun = mDisconnectBehavior != DisconnectBehavior::RemovePlayer;
     const std::int64_t lifeId = ParseInteger(request.payload).value_or(0);
-    if ((matchHasBegun && request.clientId != kHostClientId) || IsLifeIdTaken(lifeId))
+    // Where the relay knows whose account the client signed in with, the client may not claim another.
+    const bool claimsAnother = request.lifeId != 0 && request.lifeId != lifeId;
+    if ((matchHasBegun && request.clientId != kHostClientId) || claimsAnother || IsLifeIdTaken(lifeId) ||
+        IsServicesIdTaken(request.servicesPlayerId))
         return;
     response.approved = true;
     response.createPlayerObject = true;
     mConnectingClientIds.push_back(request.clientId);
     mUnseatedLifeIds[request.clientId] = lifeId;
+    if (!request.servicesPlayerId.empty())
+        mUnseatedServicesIds[request.clientId] = request.servicesPlayerId;
 }
 
 bool ZRNetworkSceneManager::IsLifeIdTaken(std::int64_t lifeId) const
 {
     return std::ranges::count(mPlayerInfos, lifeId, &NetworkPlayerInfo::mLifeId) > 0 ||
            std::ranges::any_of(mUnseatedLifeIds, [lifeId](const auto& entry) { return entry.second == lifeId; });
+}
+
+bool ZRNetworkSceneManager::IsServicesIdTaken(const std::string& servicesPlayerId) const
+{
+    if (servicesPlayerId.empty())
+        return false;
+    return std::ranges::any_of(
+               mPlayerInfos,
+               [&](const NetworkPlayerInfo& seat) { return seat.mServicesPlayerId.Text() == servicesPlayerId; }) ||
+           std::ranges::any_of(mUnseatedServicesIds,
+                               [&](const auto& entry) { return entry.second == servicesPlayerId; });
 }
 
 void ZRNetworkSceneManager::AddPlayerToList(ClientId aClientId)
@@ -97,6 +113,8 @@ void ZRNetworkSceneManager::SeatSender(ClientId sender, NetworkPlayerInfo aPlaye
     aPlayerInfo.mIsBot = false;
     if (const auto approved = mUnseatedLifeIds.extract(sender); approved && sender != kHostClientId)
         aPlayerInfo.mLifeId = approved.mapped();
+    if (const auto vouched = mUnseatedServicesIds.extract(sender))
+        aPlayerInfo.mServicesPlayerId = vouched.mapped();
     AddPlayerInfo(std::move(aPlayerInfo));
 }
 

@@ -129,6 +129,7 @@ void ZRNetworkSceneManager::OnDespawn()
     mNetworkManager->OnTransportFailure.RemoveAll(this);
     mConnectingClientIds.clear();
     mUnseatedLifeIds.clear();
+    mUnseatedServicesIds.clear();
 }
 
 ClientId ZRNetworkSceneManager::GetLocalPlayerClientId() const
@@ -163,6 +164,7 @@ void ZRNetworkSceneManager::OnClientDisconnectCallback(ClientId aClientId)
     BF_Logger::LogAppTrace("OnClientDisconnectCallback clientID: {}", aClientId);
     std::erase(mConnectingClientIds, aClientId);
     mUnseatedLifeIds.erase(aClientId);
+    mUnseatedServicesIds.erase(aClientId);
     if (IsHost()) {
         if (const std::uint8_t seat = GetPlayerNumberFromCliendID(aClientId); seat != kNoSeat)
             VacateSeat(seat);

@@ -78,6 +78,7 @@ private:
 
     void OnApprovalCheck(const ApprovalRequest& request, ApprovalResponse& response);
     bool IsLifeIdTaken(std::int64_t lifeId) const;
+    bool IsServicesIdTaken(const std::string& servicesPlayerId) const;
     void AddPlayerToList(ClientId aClientId);
     void SeatSender(ClientId sender, NetworkPlayerInfo aPlayerInfo);
     void AddPlayerInfo(NetworkPlayerInfo aPlayerInfo);
@@ -107,6 +108,9 @@ private:
     std::vector<ClientId> mConnectingClientIds;
     /// The life id under which each client was approved, until it is seated.
     std::map<ClientId, std::int64_t> mUnseatedLifeIds;
+    /// The online-services player whom the relay let in as each client, until it is seated. The life id cannot be
+    /// told this way: the services' sign-in is anonymous, and knows nothing of the game's accounts.
+    std::map<ClientId, std::string> mUnseatedServicesIds;
     std::shared_ptr<NoInputTimerEvent> mInactivityTimeout;
 };
 BOOST_DESCRIBE_STRUCT(ZRNetworkSceneManager, (NetworkComponent), (NetworkManagerPrefab, LobbyManagerPrefab))

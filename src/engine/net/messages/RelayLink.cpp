@@ -1,0 +1,172 @@
+#include "engine/net/messages/RelayLink.h"
+
+#include <openssl/core_names.h>
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+
+#include <map>
+#include <mutex>
+
+namespace engine::relay_link {
+namespace {
+
+using Key = std::array<unsigned char, 32>;
+
+struct FreeMac {
+    void operator()(EVP_MAC_CTX* context) const { EVP_MAC_CTX_free(context); }
+};
+
+/// HMAC-SHA-256, one context a thread, as both ends may run in one process.
+EVP_MAC_CTX& MacContext()
+{
+    thread_local const std::unique_ptr<EVP_MAC_CTX, FreeMac> context = [] {
+        EVP_MAC* mac = EVP_MAC_fetch(nullptr, "HMAC", nullptr);
+        std::unique_ptr<EVP_MAC_CTX, FreeMac> made(mac ? EVP_MAC_CTX_new(mac) : nullptr);
+        EVP_MAC_free(mac);
+        char digest[] = "SHA256";
+        const OSSL_PARAM parameters[] = {OSSL_PARAM_construct_utf8_string(OSSL_MAC_PARAM_DIGEST, digest, 0),
+                                         OSSL_PARAM_construct_end()};
+        if (!made || EVP_MAC_CTX_set_params(made.get(), parameters) != 1)
+            throw std::runtime_error("HMAC-SHA-256 is not available");
+        return made;
+    }();
+    return *context;
+}
+
+template <class Feed>
+Key MacWith(std::span<const unsigned char> key, const Feed& feed)
+{
+    EVP_MAC_CTX& context = MacContext();
+    Key code{};
+    std::size_t length = 0;
+    if (EVP_MAC_init(&context, key.data(), key.size(), nullptr) != 1 || !feed(context) ||
+        EVP_MAC_final(&context, code.data(), &length, code.size()) != 1)
+        throw std::runtime_error("HMAC-SHA-256 failed");
+    return code;
+}
+
+Key Mac(std::span<const unsigned char> key, std::string_view text)
+{
+    return MacWith(key, [&](EVP_MAC_CTX& context) {
+        return EVP_MAC_update(&context, reinterpret_cast<const unsigned char*>(text.data()), text.size()) == 1;
+    });
+}
+
+/// Where ENet has put the connect id for the check: after the peer id and, when it is there, the sent time.
+std::uint32_t ConnectIdIn(const ENetBuffer& header)
+{
+    const auto* bytes = static_cast<const unsigned char*>(header.data);
+    const std::size_t at = (bytes[0] & (ENET_PROTOCOL_HEADER_FLAG_SENT_TIME >> 8)) != 0 ? 4 : 2;
+    std::uint32_t connectId = 0;
+    if (header.dataLength >= at + sizeof connectId)
+        std::memcpy(&connectId, bytes + at, sizeof connectId);
+    return connectId;
+}
+
+struct HeldSeal {
+    Key key;
+    int holds = 0;
+};
+
+std::mutex gSealsMutex;
+std::map<std::uint32_t, HeldSeal> gSeals;
+
+/// For a connection whose seal nobody holds: a code that nobody else can make.
+const Key& Nobody()
+{
+    static const Key key = [] {
+        Key random{};
+        if (RAND_bytes(random.data(), int(random.size())) != 1)
+            throw std::runtime_error("no random bytes");
+        return random;
+    }();
+    return key;
+}
+
+} // namespace
+
+Seal SealOf(std::string_view ticketKey)
+{
+    const auto ticket = std::as_bytes(std::span(ticketKey.data(), ticketKey.size()));
+    const std::span key(reinterpret_cast<const unsigned char*>(ticket.data()), ticket.size());
+    Seal seal{.key = Mac(key, "relay datagrams")};
+    const Key tag = Mac(key, "relay connection");
+    std::memcpy(&seal.tag, tag.data(), sizeof seal.tag);
+    return seal;
+}
+
+std::string BindProof(const Seal& seal)
+{
+    const Key proof = Mac(seal.key, "relay bind");
+    return {reinterpret_cast<const char*>(proof.data()), proof.size()};
+}
+
+bool IsBindProof(const Seal& seal, std::string_view proof)
+{
+    const std::string wanted = BindProof(seal);
+    return proof.size() == wanted.size() && CRYPTO_memcmp(proof.data(), wanted.data(), wanted.size()) == 0;
+}
+
+SealHold::SealHold(const Seal& seal) : mTag(seal.tag)
+{
+    if (mTag == 0)
+        return;
+    const std::lock_guard lock(gSealsMutex);
+    HeldSeal& held = gSeals[mTag];
+    if (held.holds++ == 0)
+        held.key = seal.key;
+}
+
+SealHold SealHold::Of(std::uint32_t tag)
+{
+    const std::lock_guard lock(gSealsMutex);
+    SealHold hold;
+    if (const auto found = gSeals.find(tag); found != gSeals.end()) {
+        ++found->second.holds;
+        hold.mTag = tag;
+    }
+    return hold;
+}
+
+SealHold& SealHold::operator=(SealHold&& other) noexcept
+{
+    if (this != &other) {
+        SealHold released(std::move(*this));
+        mTag = std::exchange(other.mTag, 0);
+    }
+    return *this;
+}
+
+SealHold::~SealHold()
+{
+    if (mTag == 0)
+        return;
+    const std::lock_guard lock(gSealsMutex);
+    if (const auto found = gSeals.find(mTag); found != gSeals.end() && --found->second.holds == 0)
+        gSeals.erase(found);
+}
+
+enet_uint32 ENET_CALLBACK SealDatagram(const ENetBuffer* buffers, std::size_t bufferCount)
+{
+    const std::span datagram(buffers, bufferCount);
+    const std::uint32_t connectId = datagram.empty() ? 0 : ConnectIdIn(datagram.front());
+    if (connectId == 0)
+        return enet_crc32(buffers, bufferCount);
+    Key key = Nobody();
+    {
+        const std::lock_guard lock(gSealsMutex);
+        if (const auto found = gSeals.find(connectId); found != gSeals.end())
+            key = found->second.key;
+    }
+    const Key code = MacWith(key, [&](EVP_MAC_CTX& context) {
+        return std::ranges::all_of(datagram, [&](const ENetBuffer& buffer) {
+            return EVP_MAC_update(&context, static_cast<const unsigned char*>(buffer.data), buffer.dataLength) == 1;
+        });
+    });
+    enet_uint32 check = 0;
+    std::memcpy(&check, code.data(), sizeof check);
+    return check;
+}
+
+} // namespace engine::relay_link

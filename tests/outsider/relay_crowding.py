@@ -1,0 +1,58 @@
+"""One stranger tries to fill the relay: it asks for every allocation with a new online id each time, knocks with
+connections that never bind, and takes the tickets of an honest host's allocation without ever coming. An honest host
+and its friend, each at an address of its own, must still meet within seconds."""
+
+import secrets
+import socket
+import time
+
+from .wire import Wire
+from .wire.relay import SEALED, RelayPeer, bind_all, online_from, pump_all, stranger_connect
+
+ALLOCATIONS = 4000
+KNOCKS = 1060
+TICKETS = 32
+
+
+def knock(relay, count):
+    """ENet connect commands, each with a connect id of its own, that are never followed by a bind."""
+    stranger = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)
+    for _ in range(count):
+        stranger.sendto(stranger_connect(secrets.token_bytes(4), SEALED), relay)
+    stranger.close()
+
+
+def journey(stage):
+    wire = Wire(stage.start_backend().url)
+
+    taken, deadline = [], time.monotonic() + 10
+    while len(taken) < ALLOCATIONS and time.monotonic() < deadline:
+        answer = wire.online("relay/allocate", {"maxConnections": 4}, secrets.token_hex(32))
+        if not answer.ok:
+            break
+        taken.append(answer.record)
+    print(f"the stranger took {len(taken)} allocations")
+
+    status, ticket = online_from(wire, "127.0.0.2", "relay/allocate", {"maxConnections": 4}, "h" * 64)
+    assert status == 200, f"the honest host gets no allocation: {status} {ticket}"
+    knock(("127.0.0.1", ticket["port"]), KNOCKS)
+    time.sleep(0.5)
+    host = RelayPeer(ticket, source="127.0.0.2")
+    assert bind_all([host]), "the honest host cannot bind to the relay"
+
+    _, code = online_from(wire, "127.0.0.2", "relay/joincode", {"allocationId": ticket["allocationId"]}, "h" * 64)
+    strangers = sum(wire.online("relay/join", {"joinCode": code}, secrets.token_hex(32)).ok for _ in range(TICKETS))
+    print(f"the strangers took {strangers} tickets")
+    start = time.monotonic()
+    while True:
+        status, friends_ticket = online_from(wire, "127.0.0.3", "relay/join", {"joinCode": code}, "f" * 64)
+        if status == 200 or time.monotonic() - start > 15:
+            break
+        pump_all([host], 1.0)
+    assert status == 200, f"the friend gets no ticket: {status} {friends_ticket}"
+    print(f"the friend got a ticket after {time.monotonic() - start:.1f} s")
+    friend = RelayPeer(friends_ticket, source="127.0.0.3")
+    assert bind_all([host, friend]), "the friend cannot bind"
+    friend.send_data(0, b"hello")
+    pump_all([host, friend], 0.5)
+    assert (friend.bound_as, b"hello") in host.heard, host.heard
