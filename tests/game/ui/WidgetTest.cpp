@@ -85,7 +85,7 @@ TEST_F(Widgets, ADelayedButtonClicksOnceAndLate)
 
 TEST_F(Widgets, DraggingAPlushRestsItsSpin)
 {
-    Show("Pad: {HitArea: {}, DragUIRotate: {rotateTarget: Toy}, "
+    Show("Pad: {Touchable: {}, DragUIRotate: {rotateTarget: Toy}, "
          "children: {Toy: {RotateObject: {rotationAngle: [0, 30, 0]}}}}");
     const auto& spin = Find<RotateObject>("Toy");
     Drag({300, 300}, {600, 300}, 5);
