@@ -61,7 +61,7 @@ struct Backend::Services {
           lobbies(
               wallClock, [this](const engine::Lobby& lobby) { RecordMatchStart(database, lobby.id, lobby.playerIds); },
               [this](const std::string& joinCode, const std::string& playerId) {
-                  return relay.HasArrived(joinCode, playerId);
+                  return relay.IsBound(joinCode, playerId);
               }),
           relay(wallClock, {}, [this](const std::string& playerId) { return AccountOfOnlineId(database, playerId); })
     {

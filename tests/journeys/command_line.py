@@ -51,6 +51,8 @@ def journey(stage):
 
 def refuses_to_install_without_root():
     """Someone who is not root and has no sudo is told in one line what to do, not that sudo was not found."""
+    if os.geteuid() != 0:
+        return  # only root may become somebody else to try it
     with tempfile.TemporaryDirectory() as folder:
         folder = pathlib.Path(folder)
         folder.chmod(0o755)

@@ -276,11 +276,24 @@ void LobbyService::ForgetAbsentees(double now)
             lobby.hostArrived = true;
         else if (!lobby.hostArrived && now - lobby.createdAt > kArrivalSeconds)
             abandoned.push_back(lobby.id);
+        // Before its match, a public lobby's member who has left the relay holds a seat for nobody, as one who never
+        // came does. (Friends come and go between their matches, and keep their seats.)
+        if (!lobby.isPrivate && !IsMatchRunning(lobby)) {
+            for (auto seat = lobby.usedSeats.begin(); seat != lobby.usedSeats.end();) {
+                if (mHasArrived(relayCode, seat->first)) {
+                    ++seat;
+                    continue;
+                }
+                lobby.unusedSeats[seat->first] = {now, seat->second.addressShare};
+                seat = lobby.usedSeats.erase(seat);
+            }
+        }
         std::vector<std::string> absent;
         for (auto seat = lobby.unusedSeats.begin(); seat != lobby.unusedSeats.end();) {
-            if (mHasArrived(relayCode, seat->first))
+            if (mHasArrived(relayCode, seat->first)) {
+                lobby.usedSeats.insert(*seat);
                 seat = lobby.unusedSeats.erase(seat);
-            else if (now - seat->second.since > kArrivalSeconds)
+            } else if (now - seat->second.since > kArrivalSeconds)
                 absent.push_back((seat++)->first);
             else
                 ++seat;
@@ -360,6 +373,7 @@ void LobbyService::Admit(LiveLobby& lobby, const OnlineCaller& caller)
 void LobbyService::RemoveMember(LiveLobby& lobby, const std::string& playerId)
 {
     lobby.unusedSeats.erase(playerId);
+    lobby.usedSeats.erase(playerId);
     if (std::erase(lobby.playerIds, playerId) > 0)
         Touch(lobby);
 }

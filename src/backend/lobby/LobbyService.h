@@ -12,7 +12,8 @@ namespace backend {
 ///
 /// Nobody may take more than a small share of the table: each player and each address hosts a few lobbies at most,
 /// and holds a few seats at most that it has not used yet. A host must reach the relay that its lobby names, and a
-/// member that lobby's relay, within `kArrivalSeconds`, or the lobby ends or the seat is given up.
+/// member that lobby's relay, within `kArrivalSeconds`, or the lobby ends or the seat is given up. In a public lobby
+/// whose match has yet to start, a member who leaves the relay has as long to come back.
 class LobbyService {
 public:
     /// Three missed heartbeats.
@@ -32,7 +33,7 @@ public:
     static constexpr double kMissesPerAddress = 30;
     static constexpr double kSecondsPerAddressMiss = 2;
 
-    /// Whether a player has bound to the relay allocation of a join code, as its host or with a ticket of its own.
+    /// Whether a player is bound to the relay allocation of a join code now, as its host or with a ticket of its own.
     using Arrival = std::function<bool(const std::string& joinCode, const std::string& playerId)>;
 
     /// `onMatchStart` gets a lobby each time its state turns to "in progress", with the members it has then. Without
@@ -73,6 +74,8 @@ private:
         bool hostArrived = false;
         /// The members that have yet to reach the relay, by player id.
         std::map<std::string, UnusedSeat> unusedSeats;
+        /// Those that have reached it.
+        std::map<std::string, UnusedSeat> usedSeats;
     };
 
     /// What is left of a caller's misses at a given time.

@@ -41,6 +41,7 @@ RelayTicket Allocations::Create(const OnlineCaller& caller, int maxConnections, 
     allocation.creatorId = caller.playerId;
     allocation.addressShare = caller.addressShare;
     allocation.joinCode = RandomHex(kSecretBytes);
+    mAllocationOfCode[allocation.joinCode] = allocationId;
     allocation.maxClients = maxConnections - 1;
     RelayTicket ticket = Issue(allocationId, caller, lifeId);
     allocation.hostTag = relay_link::SealOf(ticket.key).tag;
@@ -162,7 +163,6 @@ bool Allocations::Bind(Connection connection, std::uint32_t tag, const RelayBind
 
     if (tag == allocation.hostTag) {
         allocation.hostTag = 0;
-        allocation.arrived.insert(allocation.creatorId);
         allocation.host = connection;
         mMembers[connection] = member;
         mNetwork.Send(connection, RelayBound{kHost});
@@ -177,7 +177,6 @@ bool Allocations::Bind(Connection connection, std::uint32_t tag, const RelayBind
     if (allocation.clients.size() >= allocation.maxClients ||
         allocation.lastClientId == std::numeric_limits<RelayPeerId>::max())
         return false;
-    allocation.arrived.insert(playerId);
     const RelayPeerId id = ++allocation.lastClientId;
     allocation.clients[id] = connection;
     mMembers[connection] = member;
@@ -243,6 +242,7 @@ void Allocations::End(const std::string& allocationId)
     if (!ended)
         return;
     Allocation& allocation = ended.mapped();
+    mAllocationOfCode.erase(allocation.joinCode);
     for (const std::uint32_t tag : std::set(allocation.clientTags))
         Forget(tag);
     Forget(allocation.hostTag);
@@ -274,11 +274,18 @@ void Allocations::EndHostedBy(const std::string& hostId, const std::string& join
         End(found->first);
 }
 
-bool Allocations::HasArrived(const std::string& joinCode, const std::string& playerId) const
+bool Allocations::IsBound(const std::string& joinCode, const std::string& playerId) const
 {
-    return std::ranges::any_of(mAllocations, [&](const auto& entry) {
-        return entry.second.joinCode == joinCode && entry.second.arrived.contains(playerId);
-    });
+    const auto code = mAllocationOfCode.find(joinCode);
+    if (code == mAllocationOfCode.end())
+        return false;
+    const Allocation& allocation = mAllocations.at(code->second);
+    const auto holds = [&](const Connection& connection) {
+        const auto member = mMembers.find(connection);
+        return member != mMembers.end() && member->second.playerId == playerId;
+    };
+    return (allocation.host && holds(*allocation.host)) ||
+           std::ranges::any_of(allocation.clients | std::views::values, holds);
 }
 
 void Allocations::DropOverdue()

@@ -73,8 +73,8 @@ public:
     /// When a lobby lapses: the allocation of that join code ends with it, if that host made it.
     void EndHostedBy(const std::string& hostId, const std::string& joinCode);
 
-    /// Whether the player has bound to the allocation of that join code, as its host or with its own ticket.
-    bool HasArrived(const std::string& joinCode, const std::string& playerId) const;
+    /// Whether the player is bound to the allocation of that join code now, as its host or with its own ticket.
+    bool IsBound(const std::string& joinCode, const std::string& playerId) const;
 
 private:
     struct Ticket {
@@ -98,8 +98,6 @@ private:
         std::optional<Connection> host;
         std::map<engine::RelayPeerId, Connection> clients;
         engine::RelayPeerId lastClientId = 0;
-        /// Everyone who has bound, whether still here or not.
-        std::set<std::string> arrived;
     };
 
     struct Member {
@@ -139,6 +137,8 @@ private:
     Network& mNetwork;
     const Limits mLimits;
     std::map<std::string, Allocation> mAllocations;
+    /// The allocation of each join code, for the lobbies' frequent questions of who is bound.
+    std::map<std::string, std::string> mAllocationOfCode;
     /// The tickets not yet brought, by tag.
     std::map<std::uint32_t, Ticket> mTickets;
     std::map<Connection, Member> mMembers;

@@ -151,10 +151,10 @@ void RelayService::EndHostedBy(const std::string& hostId, const std::string& joi
     mAllocations.EndHostedBy(hostId, joinCode);
 }
 
-bool RelayService::HasArrived(const std::string& joinCode, const std::string& playerId)
+bool RelayService::IsBound(const std::string& joinCode, const std::string& playerId)
 {
     const std::lock_guard lock(mMutex);
-    return mAllocations.HasArrived(joinCode, playerId);
+    return mAllocations.IsBound(joinCode, playerId);
 }
 
 std::int64_t RelayService::LifeIdOf(const OnlineCaller& caller) const

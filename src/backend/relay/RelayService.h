@@ -25,8 +25,8 @@ public:
     engine::RelayTicket Join(const OnlineCaller& caller, const engine::JoinAllocationRequest& request);
     /// `Allocations::EndHostedBy`.
     void EndHostedBy(const std::string& hostId, const std::string& joinCode);
-    /// `Allocations::HasArrived`.
-    bool HasArrived(const std::string& joinCode, const std::string& playerId);
+    /// `Allocations::IsBound`.
+    bool IsBound(const std::string& joinCode, const std::string& playerId);
 
 private:
     class Socket;

@@ -61,6 +61,11 @@ protected:
         arrivals.insert({lobby.data.at("j").value, playerId});
     }
 
+    void Leaves(const Lobby& lobby, const std::string& playerId)
+    {
+        arrivals.erase({lobby.data.at("j").value, playerId});
+    }
+
     const QuickJoinRequest anyLobby{{{"1", LobbyIndex::N1}}};
 };
 
@@ -121,6 +126,37 @@ TEST_F(ArrivedLobbies, SeatsThatNobodyComesToAreGivenUpAndSoAreLobbiesWhoseHostN
     clock.Advance(2);
     EXPECT_EQ(RefusalOf([&] { service.Get(As("absent"), {absent.id}); }), OnlineReason::LobbyNotFound);
     EXPECT_EQ(service.Get(As("late"), {late.id}).id, late.id);
+}
+
+TEST_F(ArrivedLobbies, BeforeItsMatchAPublicLobbysMemberWhoLeavesTheRelayGivesUpTheSeatUnlessItComesBack)
+{
+    const Lobby lobby = Hosted("host");
+    for (const char* member : {"stays", "leaves", "returns"}) {
+        service.QuickJoin(As(member, fmt::format("10.4.0.{}", member[0])), anyLobby);
+        Arrives(lobby, member);
+    }
+    clock.Advance(LobbyService::kArrivalCheckSeconds);
+    EXPECT_EQ(service.Get(As("host"), {lobby.id}).playerIds.size(), 4);
+    Leaves(lobby, "leaves");
+    Leaves(lobby, "returns");
+    clock.Advance(LobbyService::kArrivalCheckSeconds);
+    EXPECT_EQ(service.Get(As("host"), {lobby.id}).playerIds.size(), 4) << "one who has just left may come back";
+    clock.Advance(LobbyService::kArrivalSeconds - 1);
+    Arrives(lobby, "returns");
+    clock.Advance(2);
+    EXPECT_EQ(service.Get(As("host"), {lobby.id}).playerIds, (std::vector<std::string>{"host", "stays", "returns"}));
+
+    // Friends come and go between their matches.
+    const std::string code = "relay of friend";
+    arrivals.insert({code, "friend"});
+    const Lobby friends = service.Create(As("friend", "10.5.0.1"), {"n", 4, true, {{"j", {code}}}});
+    service.JoinByCode(As("pal", "10.5.0.2"), {friends.code});
+    arrivals.insert({code, "pal"});
+    clock.Advance(LobbyService::kArrivalCheckSeconds);
+    service.Get(As("friend"), {friends.id});
+    arrivals.erase({code, "pal"});
+    clock.Advance(LobbyService::kArrivalSeconds * 2);
+    EXPECT_EQ(service.Get(As("friend"), {friends.id}).playerIds, (std::vector<std::string>{"friend", "pal"}));
 }
 
 TEST_F(ArrivedLobbies, EachPlayerAndEachAddressHoldsAFewUnusedSeatsOnly)

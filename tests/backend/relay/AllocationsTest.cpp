@@ -149,20 +149,23 @@ TEST_F(Relay, AnEarlyClientWaitsForItsHostButNotForEver)
     EXPECT_EQ(TakeSent(), (Lines{"10: is 0", "10: 1 is client", "11: is 1", "99: closed", "21: closed"}));
 }
 
-TEST_F(Relay, KnowsWhoHasBoundUnderAJoinCode)
+TEST_F(Relay, KnowsWhoIsBoundUnderAJoinCode)
 {
     const RelayTicket hostTicket = relay.Create(As("host"), 4);
     const std::string code = relay.JoinCode(As("host"), hostTicket.allocationId);
     const RelayTicket client = relay.Join(As("client"), code);
+    const RelayTicket leaver = relay.Join(As("leaver"), code);
     relay.Join(As("absent"), code);
-    EXPECT_FALSE(relay.HasArrived(code, "host"));
+    EXPECT_FALSE(relay.IsBound(code, "host"));
     Enter(10, hostTicket);
     Enter(11, client);
-    relay.OnDisconnected(11);
+    Enter(13, leaver);
+    EXPECT_TRUE(relay.IsBound(code, "leaver"));
+    relay.OnDisconnected(13);
     Enter(12, RelayTicket{{}, 0, hostTicket.allocationId, "made up"});
-    EXPECT_EQ(std::vector({relay.HasArrived(code, "host"), relay.HasArrived(code, "client"),
-                           relay.HasArrived(code, "absent"), relay.HasArrived("another code", "client")}),
-              std::vector({true, true, false, false}));
+    EXPECT_EQ(std::vector({relay.IsBound(code, "host"), relay.IsBound(code, "client"), relay.IsBound(code, "leaver"),
+                           relay.IsBound(code, "absent"), relay.IsBound("another code", "client")}),
+              std::vector({true, true, false, false, false}));
 }
 
 TEST_F(Relay, TellsTheHostWhoseTicketEachClientBroughtAndItsAccountWhereKnown)
