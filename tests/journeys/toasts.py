@@ -44,7 +44,8 @@ def journey(stage):
     player.tap("OpenStore")
     player.see("Store/StorePacks/Lists")
     player.wait(SETTLE_SECONDS)
-    expect([path for path in pushed_toast_meets(player, backend, "store") if "/Shelves/" in path], [])
+    # Neither a card nor a tab, only the wallet that the toast may well be about.
+    expect([path for path in pushed_toast_meets(player, backend, "store") if "/Wallet" not in path], [])
     player.tap("Store/Back")
     launch.at_menu(player)
 

@@ -120,6 +120,11 @@ children: {Spot: {RectTransform: {anchor: Top, size: [300, 56], offset: [0, -4]}
     Step(2);
     expectRect(toast(), Rect{place(front).min + Vec2(27.5f, 0), {245, 56}});
 
+    // A place that has slid off the screen, as a panel does for a menu over it, is passed over.
+    RectTransform::Of(*front->FindChild("Spot")).SetAnchoredPosition({-5000, -50});
+    Step(2);
+    expectRect(toast(), Rect{place(behind).min + Vec2(55, 0), {490, 112}});
+
     // Roomier than the toast: its own size, centred.
     front->FindChild("Spot")->SetActive(false);
     Step(2);

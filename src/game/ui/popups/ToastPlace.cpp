@@ -1,5 +1,6 @@
 #include "game/ui/popups/ToastPlace.h"
 
+#include "engine/device/Display.h"
 #include "engine/ui/Canvas.h"
 
 namespace game {
@@ -23,6 +24,10 @@ Ref<ToastPlace> ToastPlace::Frontmost()
     for (const Ref<ToastPlace>& place : Shown()) {
         const Ref<Canvas> canvas = place->Object().GetComponentInParent<Canvas>();
         if (!canvas || !canvas->IsEnabled())
+            continue;
+        // A screen that has slid away for a menu over it is still shown, but a toast there would not be seen.
+        const Rect screen{{}, Display::Get().Size()};
+        if (RectTransform::Of(place->Object()).ScreenRect().Intersection(screen).IsEmpty())
             continue;
         if (const int order = canvas->SortingOrder(); order >= frontOrder) {
             front = place;
