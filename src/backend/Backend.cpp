@@ -73,7 +73,8 @@ struct Backend::Services {
             addEndpoints(api);
         AddMailLinkPages(server, database);
         AddSearchService(server, database);
-        AddContentHost(server, database, {options.content, options.assets / "web" / "pages", options.UploadsFolder()});
+        AddContentHost(server, database, economy,
+                       {options.content, options.assets / "web" / "pages", options.UploadsFolder()});
         lobbies.AddRoutes(server);
         lobbies.OnLobbyLapsed(
             [this](const std::string& hostId, const std::string& joinCode) { relay.EndHostedBy(hostId, joinCode); });

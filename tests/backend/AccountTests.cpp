@@ -244,6 +244,18 @@ TEST_F(Accounts, PasswordGuessesAreLimitedPerAccountAndPerAddress)
     EXPECT_EQ(Stranger().Post("base/user/login", kLogin).status, 503) << "the address's limit";
 }
 
+TEST_F(Accounts, NewPasswordsFromOneAddressAreLimitedAsGuessesAre)
+{
+    for (int i = 0; i < 20; ++i) {
+        const PlayerLoginRequest account{.email = fmt::format("new{}@fair.example", i), .password = "a password"};
+        ASSERT_EQ(Stranger().Post("base/user/newnativelogin", account).status, 200) << i;
+    }
+    const PlayerLoginRequest more{.email = "one.more@fair.example", .password = "a password"};
+    EXPECT_EQ(Stranger().Post("base/user/newnativelogin", more).status, 503);
+    Wait(15 * kSecondsPerMinute + 1);
+    EXPECT_EQ(Stranger().Post("base/user/newnativelogin", more).status, 200);
+}
+
 TEST_F(Accounts, MadeUpResetCodesAreLimitedPerAddressAndALiveOneStillWorks)
 {
     const Device device = Member();

@@ -132,6 +132,53 @@ TEST_F(Server, ServesContentAndPagesButNothingOutsideTheirFolders)
         EXPECT_EQ(device.Send("GET", path).status, 404) << path;
 }
 
+TEST_F(Server, EachPageAnswersInTheLanguageThatTheRequestAsksFor)
+{
+    const Device device = Stranger();
+    const auto page = [&](const std::string& path, const std::string& languages) {
+        return device.Send("GET", path, {}, {{"Accept-Language", languages}});
+    };
+    const auto titleOf = [](const std::string& html) {
+        const std::size_t start = html.find("<h1>") + 4;
+        return html.substr(start, html.find("</h1>") - start);
+    };
+    for (const std::string name : {"tos", "privacy", "tips", "store", "community"}) {
+        const std::string path = "/tw/" + name + "/";
+        const std::string english = page(path, "").body;
+        EXPECT_TRUE(engine::Contains(english, R"(<html lang="en">)")) << name;
+        for (const std::string language : {"de", "ja"}) {
+            const std::string translated = page(path, language).body;
+            EXPECT_TRUE(engine::Contains(translated, fmt::format(R"(<html lang="{}">)", language))) << name;
+            EXPECT_NE(translated, english) << name << " in " << language;
+            if (name != "store") {
+                EXPECT_NE(titleOf(translated), titleOf(english)) << name << " in " << language;
+            }
+        }
+    }
+
+    const struct {
+        const char* header;
+        const char* language;
+    } cases[] = {
+        {"de-DE,de;q=0.9,en;q=0.8", "de"},
+        {"ja-JP", "ja"},
+        {"fr-FR, ja;q=0.5, de;q=0.4", "ja"},
+        {"de;q=0, ja;q=0.1", "ja"},
+        {"en-GB,de;q=0.9", "en"},
+        {"fr", "en"},
+        {"*", "en"},
+        {"../en,de;q=0.5", "de"},
+        {"DE", "de"},
+    };
+    for (const auto& c : cases)
+        EXPECT_TRUE(engine::Contains(page("/tw/tos", c.header).body, fmt::format(R"(lang="{}")", c.language)))
+            << c.header;
+
+    const auto missing = page("/tw/nowhere", "de");
+    EXPECT_EQ(missing.status, 404);
+    EXPECT_EQ(titleOf(missing.body), "Hier ist nichts");
+}
+
 TEST_F(Server, EveryTextAndPictureThatTheEconomyNamesExists)
 {
     std::set<std::string> texts;

@@ -40,7 +40,8 @@ def journey(stage):
     expect(requests(backend, "/api/"), [])
 
     player.tap("ReadTerms")
-    player.see('"The house rules"')
+    player.see(stage.worded(en='"The house rules"', de='"Die Hausordnung"', ja='"おやくそく"'))
+    player.shot("terms")
     close(player, "Webview")
 
     player.tap("Intro/Terms")

@@ -21,17 +21,25 @@ def popups(player):
     player.gone("UIExciterCanvas")
 
 
-def web_page(player, backend):
+def web_page(stage, player, backend):
     backend.stop()
     player.do("open-page", f"{backend.url}/tw/privacy/")
     player.see("@WebPageCommError")
     backend.start()
-    player.tap("@ButtonRetry", '"terms"')
-    player.see('"The house rules"')
+    player.tap("@ButtonRetry", stage.worded(en='"terms"', de='"Nutzungsbedingungen"', ja='"利用規約"'))
+    player.see(stage.worded(en='"The house rules"', de='"Die Hausordnung"', ja='"おやくそく"'))
     player.wait(1)
     player.shot("terms")
     player.tap("Close")
     player.gone("Webview")
+
+    for page in ("privacy", "tips", "store", "community"):
+        player.do("open-page", f"{backend.url}/tw/{page}/")
+        player.see("Webview/Panel/Box/Border/web_view/Page")
+        player.wait(1)
+        player.shot(f"page-{page}")
+        player.tap("Close")
+        player.gone("Webview")
 
     player.do("open-page", f'<h1>Fireworks</h1><img src="{backend.url}/web/pictures/welcome.png" width="400">'
                            '<ul><li><b>Tonight</b> at nine: 花火!<li><a href="mailto:stall@example.test">Write to us</a>'
@@ -50,7 +58,7 @@ def journey(stage):
     player = stage.player("ann", scene="PopupShow", testbed=True)
     player.see("Screen")
     popups(player)
-    web_page(player, backend)
+    web_page(stage, player, backend)
 
     player.do("sample hints")
     player.see("ToastPanel")

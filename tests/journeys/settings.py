@@ -140,6 +140,10 @@ def journey(stage):
     player.tap("Language", "LanguagePicker/de")
     player.see('"Sprache"')
     close(player, "LanguagePicker")
+    # The terms are in the language just chosen, whatever the desktop's is.
+    player.tap("ReadTerms")
+    player.see('"Die Hausordnung"')
+    close(player, "Webview")
     start_as_guest(player)
     open_settings(player)
     open_switches(player)

@@ -86,7 +86,7 @@ void DemandEmailAccount(const Call& call)
 /// Returns the address's attempt, which a right password takes back.
 std::int64_t CountGuess(Call& call, const std::string& account)
 {
-    const std::optional<std::int64_t> fromAddress = Attempt(call.db, kGuessesPerAddress, call.request.address);
+    const std::optional<std::int64_t> fromAddress = Attempt(call.db, kGuessesPerAddress, call.request.AddressShare());
     if (!fromAddress || !Attempt(call.db, kGuessesPerAccount, account))
         throw Refusal(RestResponse::HTTP_BUSY);
     return *fromAddress;
@@ -103,7 +103,8 @@ template <class Work>
 auto WithPasswordTurn(Call& call, Work work)
 {
     decltype(work()) result{};
-    const bool hadTurn = call.Aside([&] { return TakePasswordTurn(call.request.address, [&] { result = work(); }); });
+    const bool hadTurn =
+        call.Aside([&] { return TakePasswordTurn(call.request.AddressShare(), [&] { result = work(); }); });
     if (!hadTurn)
         throw Refusal(RestResponse::HTTP_BUSY);
     return result;
@@ -142,6 +143,9 @@ PlayerLoginResponse Register(Call& call, const PlayerLoginRequest& request)
 {
     DemandValidEmail(request.email.value_or(""));
     DemandValidPassword(request.password.value_or(""));
+    // A registration hashes as a sign-in does, and would otherwise let strangers keep every turn at hashing.
+    if (!Attempt(call.db, kRegistrationsPerAddress, call.request.AddressShare()))
+        throw Refusal(RestResponse::HTTP_BUSY);
     const std::string hash = WithPasswordTurn(call, [&] { return HashPassword(*request.password); });
 
     const bool upgrades = call.IsSignedIn() && call.player.IsGuest();
@@ -162,7 +166,7 @@ PlayerLoginResponse Register(Call& call, const PlayerLoginRequest& request)
 void RequestPasswordReset(Call& call, const PlayerForgotPasswordRequest& request)
 {
     DemandValidEmail(request.email);
-    if (!Attempt(call.db, kResetRequestsPerAddress, call.request.address))
+    if (!Attempt(call.db, kResetRequestsPerAddress, call.request.AddressShare()))
         throw Refusal(RestResponse::HTTP_BUSY);
     const std::optional<Player> account = FindPlayerByEmail(call.db, request.email);
     if (account && Attempt(call.db, kResetMailsPerAccount, std::to_string(account->lifeId)))

@@ -17,6 +17,8 @@ struct Limit {
 /// Password guesses, each counted before the password is checked.
 inline constexpr Limit kGuessesPerAccount{"guess-account", 10, 15 * 60};
 inline constexpr Limit kGuessesPerAddress{"guess-address", 50, 15 * 60};
+/// New passwords from one address, each of which costs a hash.
+inline constexpr Limit kRegistrationsPerAddress{"register-address", 20, 15 * 60};
 /// Password-reset mails to one account, and requests for them from one address.
 inline constexpr Limit kResetMailsPerAccount{"reset-account", 3, 60 * 60};
 inline constexpr Limit kResetRequestsPerAddress{"reset-address", 10, 60 * 60};

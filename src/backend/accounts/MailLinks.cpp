@@ -69,7 +69,7 @@ HttpResponse TooManyTriesPage()
 HttpResponse DeadLinkPage(Database& database, const HttpRequest& request)
 {
     Transaction db(database);
-    const bool allowed = Attempt(db, kDeadResetLinksPerAddress, request.address).has_value();
+    const bool allowed = Attempt(db, kDeadResetLinksPerAddress, request.AddressShare()).has_value();
     db.Commit();
     return allowed ? DeadLinkPage() : TooManyTriesPage();
 }
@@ -120,7 +120,7 @@ HttpResponse Reset(Database& database, const HttpRequest& request)
         return ResetForm(refusal.what(), static_cast<int>(refusal.status));
     }
     std::string hash;
-    if (!TakePasswordTurn(request.address, [&] { hash = HashPassword(password); }))
+    if (!TakePasswordTurn(request.AddressShare(), [&] { hash = HashPassword(password); }))
         return TooManyTriesPage();
 
     Transaction db(database);

@@ -4,6 +4,9 @@
 #include "backend/content/Manifest.h"
 #include "backend/content/WebPage.h"
 #include "engine/core/Files.h"
+#include "engine/core/Strings.h"
+
+#include <ranges>
 
 namespace backend {
 namespace {
@@ -12,6 +15,8 @@ namespace fs = std::filesystem;
 
 const std::string kContentPrefix = "/content/Prod/Android/";
 const std::string kCoreDataPath = "data/CoreDataResponse";
+/// Pages come in this language when the request asks for none that they are written in.
+const std::string kDefaultLanguage = "en";
 
 std::string ContentTypeOf(const fs::path& file)
 {
@@ -61,7 +66,39 @@ HttpResponse ServeContent(Database& database, const fs::path& packed, const Http
     return {404};
 }
 
-HttpResponse ServePage(const fs::path& pages, const HttpRequest& request)
+/// The languages that an Accept-Language header names, most wanted first, as primary tags in lower case: "de-AT" is
+/// "de". A language weighted 0 is refused, and so left out, as is the wildcard.
+std::vector<std::string> AcceptedLanguages(std::string_view header)
+{
+    struct Wanted {
+        std::string language;
+        double weight;
+    };
+    std::vector<Wanted> wanted;
+    for (const std::string& item : engine::Split(header, ',')) {
+        const std::vector<std::string> parts = engine::Split(item, ';');
+        std::string language(engine::Trim(parts.front()));
+        language = language.substr(0, language.find_first_of("-_"));
+        std::ranges::transform(language, language.begin(), [](unsigned char c) { return std::tolower(c); });
+        double weight = 1;
+        for (const std::string& parameter : parts | std::views::drop(1))
+            if (const std::string_view value = engine::Trim(parameter); value.starts_with("q="))
+                weight = engine::ParseReal(value.substr(2)).value_or(0);
+        // A primary tag is letters only, which also keeps a language from naming a folder outside the pages.
+        const bool isTag =
+            !language.empty() && std::ranges::all_of(language, [](char c) { return c >= 'a' && c <= 'z'; });
+        if (isTag && weight > 0)
+            wanted.push_back({std::move(language), weight});
+    }
+    std::ranges::stable_sort(wanted, std::greater{}, &Wanted::weight);
+    std::vector<std::string> languages;
+    for (Wanted& one : wanted)
+        languages.push_back(std::move(one.language));
+    return languages;
+}
+
+/// Each language has a folder of pages, and each page there is its body, starting with its <h1>.
+HttpResponse ServePage(const fs::path& pages, const Economy& economy, const HttpRequest& request)
 {
     constexpr std::string_view kTitleStart = "<h1>";
     constexpr std::string_view kTitleEnd = "</h1>";
@@ -69,11 +106,20 @@ HttpResponse ServePage(const fs::path& pages, const HttpRequest& request)
     if (name.ends_with('/'))
         name.pop_back();
 
-    const std::string html = ReadBelow(pages, name + ".html").value_or("");
-    const std::size_t end = html.find(kTitleEnd);
-    if (!html.starts_with(kTitleStart) || end == std::string::npos)
-        return WebPage("Nothing here", "<p>This stall has packed up.</p>", 404);
-    return WebPage(html.substr(kTitleStart.size(), end - kTitleStart.size()), html.substr(end + kTitleEnd.size()));
+    std::vector<std::string> languages = AcceptedLanguages(request.Header("Accept-Language"));
+    languages.push_back(kDefaultLanguage);
+    for (const std::string& language : languages) {
+        const std::string html = ReadBelow(pages / language, name + ".html").value_or("");
+        const std::size_t end = html.find(kTitleEnd);
+        if (html.starts_with(kTitleStart) && end != std::string::npos)
+            return WebPage(html.substr(kTitleStart.size(), end - kTitleStart.size()),
+                           html.substr(end + kTitleEnd.size()), 200, language);
+    }
+    const auto written =
+        std::ranges::find_if(languages, [&pages](const auto& one) { return is_directory(pages / one); });
+    const std::string& language = written == languages.end() ? kDefaultLanguage : *written;
+    return WebPage(economy.Translate("Nothing here", language),
+                   fmt::format("<p>{}</p>", economy.Translate("This stall has packed up.", language)), 404, language);
 }
 
 void AddFolder(HttpServer& server, const std::string& prefix, const fs::path& folder)
@@ -85,12 +131,12 @@ void AddFolder(HttpServer& server, const std::string& prefix, const fs::path& fo
 
 } // namespace
 
-void AddContentHost(HttpServer& server, Database& database, const ContentFolders& folders)
+void AddContentHost(HttpServer& server, Database& database, const Economy& economy, const ContentFolders& folders)
 {
     server.Get(kContentPrefix + "Versions4.txt",
                [&database](const HttpRequest&) { return SealedAnswer(engine::ToJson(CurrentManifest(database)), {}); });
     server.Get(kContentPrefix + "*", std::bind_front(ServeContent, std::ref(database), folders.packed));
-    server.Get("/tw/*", std::bind_front(ServePage, folders.pages));
+    server.Get("/tw/*", std::bind_front(ServePage, folders.pages, std::cref(economy)));
     AddFolder(server, "/web/", folders.packed / "web");
     AddFolder(server, "/uploads/", folders.uploads);
 }

@@ -2,18 +2,27 @@
 
 namespace backend {
 
-HttpResponse WebPage(std::string_view title, std::string_view body, int status)
+HttpResponse WebPage(std::string_view title, std::string_view body, int status, std::string_view language)
 {
+    // The game's own look: its well, panels with a dark rim and a lip, the ribbon of a heading, its two typefaces and
+    // its cream text, at the size of a dialog's text.
     constexpr std::string_view kFrame = R"(<!DOCTYPE html>
-<html><head><meta charset="utf-8"><meta name="viewport" content="width=device-width"><title>{0}</title><style>
-body {{ margin: 0; background: #fff4dc; color: #3a2352; font: 22px/1.4 Quicksand, sans-serif; }}
-h1 {{ margin: 0; padding: 18px 36px; background: #e2483d; color: #fff4dc; border-bottom: 8px solid #ffc93c; }}
-h2 {{ margin: 24px 0 4px; color: #b8322c; }}
-div {{ padding: 8px 36px 32px; }}
+<html lang="{0}"><head><meta charset="utf-8"><meta name="viewport" content="width=device-width"><title>{1}</title><style>
+html {{ background: #2d1a5a; }}
+body {{ margin: 0; padding: 18px 22px 12px; color: #fff6e6; font: 28px/1.4 Quicksand, sans-serif; }}
+h1 {{ margin: 0 0 22px; padding: 8px 24px 6px; background: #ef5839; color: #fff6e6; border: 4px solid #1e1040;
+      border-bottom-width: 11px; border-radius: 26px; font: 42px/1.2 Dosis, sans-serif; text-align: center;
+      text-transform: uppercase; }}
+section {{ margin: 0 0 22px; padding: 14px 28px 6px; background: #432585; border: 4px solid #1e1040;
+           border-bottom-width: 12px; border-radius: 28px; }}
+h2 {{ margin: 0 0 8px; color: #f7cc23; font: 34px/1.2 Dosis, sans-serif; text-transform: uppercase; }}
+p {{ margin: 0 0 14px; }}
+b, strong {{ color: #f7cc23; }}
+a {{ color: #8fd3ff; }}
 input, button {{ font: inherit; }}
-</style></head><body><h1>{0}</h1><div>{1}</div></body></html>
+</style></head><body><h1>{1}</h1>{2}</body></html>
 )";
-    return {status, fmt::format(kFrame, title, body), "text/html; charset=utf-8"};
+    return {status, fmt::format(kFrame, language, title, body), "text/html; charset=utf-8"};
 }
 
 } // namespace backend

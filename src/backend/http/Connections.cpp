@@ -326,10 +326,10 @@ void Connections::TakeAdopted()
     }
     for (const int socket : adopted) {
         Peer peer = PeerOf(socket);
-        std::size_t& fromThere = mPerAddress[peer.address];
+        std::size_t& fromThere = mPerAddress[AddressShareOf(peer.address)];
         if (fromThere >= mLimits.perAddress || mConnections.size() >= mLimits.total) {
             if (fromThere == 0)
-                mPerAddress.erase(peer.address);
+                mPerAddress.erase(AddressShareOf(peer.address));
             close(socket);
             continue;
         }
@@ -573,7 +573,7 @@ void Connections::Close(int socket)
         SSL_free(connection.tls);
     close(socket);
     mSockets.erase(connection.id);
-    if (const auto count = mPerAddress.find(connection.peer.address);
+    if (const auto count = mPerAddress.find(AddressShareOf(connection.peer.address));
         count != mPerAddress.end() && --count->second == 0)
         mPerAddress.erase(count);
     mConnections.erase(found);

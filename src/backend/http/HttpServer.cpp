@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 
+#include <arpa/inet.h>
 #include <httplib.h>
 #include <openssl/ssl.h>
 
@@ -129,6 +130,24 @@ struct Route {
 };
 
 } // namespace
+
+std::string AddressShareOf(std::string_view remoteAddress)
+{
+    const std::string text(remoteAddress);
+    std::array<unsigned char, 16> bytes{};
+    if (inet_pton(AF_INET6, text.c_str(), bytes.data()) != 1)
+        return text;
+    constexpr std::array<unsigned char, 12> kMappedPrefix{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xff, 0xff};
+    if (std::equal(kMappedPrefix.begin(), kMappedPrefix.end(), bytes.begin()))
+        return fmt::format("{}.{}.{}.{}", bytes[12], bytes[13], bytes[14], bytes[15]);
+    return fmt::format("{:02x}{:02x}:{:02x}{:02x}:{:02x}{:02x}:{:02x}{:02x}::/64", bytes[0], bytes[1], bytes[2],
+                       bytes[3], bytes[4], bytes[5], bytes[6], bytes[7]);
+}
+
+std::string HttpRequest::AddressShare() const
+{
+    return AddressShareOf(address);
+}
 
 std::string HttpRequest::Header(std::string_view name) const
 {

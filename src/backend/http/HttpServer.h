@@ -32,7 +32,13 @@ struct HttpRequest {
     /// Both are empty when absent. A header's name may be in any case.
     std::string Header(std::string_view name) const;
     std::string Parameter(const std::string& name) const;
+    /// `AddressShareOf(address)`.
+    std::string AddressShare() const;
 };
+
+/// Whom a caller's share of a table or a limit is counted with: its IPv4 address, or its IPv6 network (the first 64
+/// bits), since a single IPv6 host commonly has a whole network of addresses.
+std::string AddressShareOf(std::string_view remoteAddress);
 
 class LaterAnswer;
 

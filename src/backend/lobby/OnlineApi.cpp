@@ -49,23 +49,10 @@ OnlineCaller Identify(const HttpRequest& request)
         throw OnlineRefusal{OnlineReason::Unauthorized, "the request carries no secret"};
     const std::string host = request.Header("Host");
     return {HashToken(authorization.substr(kScheme.size())).substr(0, kPlayerIdLength), host.substr(0, host.find(':')),
-            AddressShareOf(request.address)};
+            request.AddressShare()};
 }
 
 } // namespace
-
-std::string AddressShareOf(std::string_view remoteAddress)
-{
-    const std::string text(remoteAddress);
-    std::array<unsigned char, 16> bytes{};
-    if (inet_pton(AF_INET6, text.c_str(), bytes.data()) != 1)
-        return text;
-    constexpr std::array<unsigned char, 12> kMappedPrefix{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xff, 0xff};
-    if (std::equal(kMappedPrefix.begin(), kMappedPrefix.end(), bytes.begin()))
-        return fmt::format("{}.{}.{}.{}", bytes[12], bytes[13], bytes[14], bytes[15]);
-    return fmt::format("{:02x}{:02x}:{:02x}{:02x}:{:02x}{:02x}:{:02x}{:02x}::/64", bytes[0], bytes[1], bytes[2],
-                       bytes[3], bytes[4], bytes[5], bytes[6], bytes[7]);
-}
 
 void AddOnlineRoute(HttpServer& server, std::string_view path,
                     std::function<std::string(const OnlineCaller&, const std::string& json)> handler)

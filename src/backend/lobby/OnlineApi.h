@@ -17,13 +17,9 @@ struct OnlineCaller {
     std::string playerId;
     /// The name or address by which the caller reached this server.
     std::string serverHost;
-    /// Whom the caller's share of a table is counted with: its IPv4 address, or its IPv6 network (the first 64 bits),
-    /// since a single IPv6 host commonly has a whole network of addresses.
+    /// `AddressShareOf` the caller's address.
     std::string addressShare = {};
 };
-
-/// `OnlineCaller::addressShare` of a remote address.
-std::string AddressShareOf(std::string_view remoteAddress);
 
 /// Adds a route under "/online/" whose handler takes and gives JSON, and runs only for a caller with a secret.
 void AddOnlineRoute(HttpServer& server, std::string_view path,

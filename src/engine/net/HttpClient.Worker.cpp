@@ -143,6 +143,8 @@ private:
         // To the library "Name;" is an empty header, and "Name:" keeps it from adding its own.
         for (const auto& [name, value] : headers)
             mHeaders = curl_slist_append(mHeaders, (value.empty() ? name + ";" : name + ": " + value).c_str());
+        if (!mExchange->request.language.empty())
+            mHeaders = curl_slist_append(mHeaders, ("Accept-Language: " + mExchange->request.language).c_str());
         mHeaders = curl_slist_append(mHeaders, "Content-Type:");
         mHeaders = curl_slist_append(mHeaders, "Expect:");
         if (!mExchange->knownTag.empty())

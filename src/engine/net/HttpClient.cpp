@@ -10,11 +10,12 @@ namespace {
 constexpr std::size_t kCacheLimitBytes = 8 << 20;
 
 /// A line break in a header would let its text add headers of its own.
-bool HasLineBreak(const HttpHeaders& headers)
+bool HasLineBreak(const HttpRequest& request)
 {
-    return std::ranges::any_of(headers, [](const auto& header) {
-        return (header.first + header.second).find_first_of("\r\n") != std::string::npos;
-    });
+    const auto breaks = [](const std::string& text) { return text.find_first_of("\r\n") != std::string::npos; };
+    return breaks(request.language) || std::ranges::any_of(request.headers, [&](const auto& header) {
+               return breaks(header.first + header.second);
+           });
 }
 
 } // namespace
@@ -84,7 +85,7 @@ HttpCall HttpClient::Send(HttpRequest request, Callback<const HttpResponse&> onD
 
     if (!mWorker)
         mWorker = std::make_unique<Worker>();
-    if (HasLineBreak(exchange->request.headers)) {
+    if (HasLineBreak(exchange->request)) {
         exchange->response.failure = HttpFailure::BadRequest;
         exchange->done = true;
     } else {

@@ -35,6 +35,8 @@ struct HttpRequest {
     bool longPoll = false;
     /// Bytes received, and bytes expected or 0 while unknown. At most once a frame.
     Callback<std::int64_t, std::int64_t> onProgress;
+    /// Sent as Accept-Language when set. It says nothing that any host may not know, so it follows redirects.
+    std::string language;
 };
 
 /// Why a request got no answer.

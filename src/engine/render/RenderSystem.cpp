@@ -87,6 +87,19 @@ const Light* RenderSystem::Sun() const
     return nullptr;
 }
 
+std::optional<Vec3> RenderSystem::ToStudioLamp(const DrawPlace& place)
+{
+    switch (place.space) {
+    case DrawPlace::Space::Overlay:
+        return Lighting::Studio(kNoRotation).toSun;
+    case DrawPlace::Space::Camera:
+        return Lighting::Studio(place.camera ? place.camera->Object().Rotation() : kNoRotation).toSun;
+    case DrawPlace::Space::World:
+        break;
+    }
+    return std::nullopt;
+}
+
 std::vector<LoadedShader> RenderSystem::LoadedShaders() const
 {
     return mPipeline ? mPipeline->GetShaders().Loaded() : std::vector<LoadedShader>();

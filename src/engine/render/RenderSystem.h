@@ -54,6 +54,9 @@ public:
     const std::vector<Camera*>& Cameras() const { return mCameras; }
     /// The sun that lights a camera which sees every layer: the newest one enabled, or null.
     const Light* Sun() const;
+    /// The direction toward the lamp over the viewer's shoulder that lights the meshes of a canvas in this place, which
+    /// no sun reaches. None for a place in the scene.
+    static std::optional<Vec3> ToStudioLamp(const DrawPlace& place);
     /// Of the last frame that was drawn.
     const RenderStats& Stats() const { return mStats; }
     /// The programs that have been compiled so far.

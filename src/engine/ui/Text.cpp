@@ -56,6 +56,7 @@ struct Text::Cache {
 };
 
 REGISTER_COMPONENT(Text)
+REGISTER_COMPONENT(Touchable)
 
 Text::Text() = default;
 Text::~Text() = default;

@@ -88,4 +88,11 @@ private:
                           mOutline, mOutlineColor, mShadow))
 };
 
+/// A text that catches the pointer, which texts do not. With no text it draws nothing: an invisible touch area.
+class Touchable final : public Text {
+public:
+    bool CatchesPointer() const override { return true; }
+};
+BOOST_DESCRIBE_STRUCT(Touchable, (Text), ())
+
 } // namespace engine

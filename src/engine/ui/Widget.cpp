@@ -6,7 +6,6 @@
 
 namespace engine {
 
-REGISTER_COMPONENT(HitArea)
 REGISTER_COMPONENT(Mask)
 REGISTER_COMPONENT(CanvasGroup)
 

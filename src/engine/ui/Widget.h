@@ -65,13 +65,6 @@ public:
 };
 BOOST_DESCRIBE_STRUCT(Graphic, (Widget), (mColor))
 
-/// Draws nothing and catches the pointer.
-class HitArea : public Widget {
-public:
-    bool CatchesPointer() const override { return true; }
-};
-BOOST_DESCRIBE_STRUCT(HitArea, (Widget), ())
-
 /// Clips the object and its descendants to its rectangle, for drawing and for the pointer.
 class Mask final : public Widget {
 public:

@@ -5,6 +5,7 @@
 #include "engine/ui/text/Paragraph.h"
 
 #include <deque>
+#include <ranges>
 
 #include <litehtml/litehtml.h>
 #include <litehtml/url.h>
@@ -43,6 +44,67 @@ constexpr int kBoldWeight = 600;
 constexpr float kAscent = 0.95f;
 constexpr float kXHeight = 0.5f;
 constexpr float kUnderlineThickness = 1.5f;
+
+/// Keeps the length of any text, as tags are found by position.
+std::string AsciiLower(std::string_view text)
+{
+    std::string lower(text);
+    std::ranges::transform(lower, lower.begin(), [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; });
+    return lower;
+}
+
+/// Where Japanese, Chinese and the full-width forms begin.
+constexpr char32_t kFirstWideCharacter = U'\u3000';
+
+/// Adds the text with each phrase of wide characters kept from breaking, as a box of its own. The layout library would
+/// break a line at either side of any kanji and nowhere between kana, which splits words; the game's own texts break
+/// between phrases.
+void KeepPhrasesWhole(std::string_view text, std::string& html)
+{
+    if (std::ranges::none_of(text, [](unsigned char byte) { return byte >= 0xe3; })) {
+        html.append(text);
+        return;
+    }
+    const std::u32string characters = Utf8::Decode(text);
+    // No line begins among the letters and digits of a character reference such as "&amp;", so it stays whole.
+    const std::vector<bool> breaks = FindLineBreaks(characters);
+    for (std::size_t first = 0, end = 1; first < characters.size(); first = end++) {
+        while (end < characters.size() && !breaks[end])
+            ++end;
+        const std::u32string_view phrase = std::u32string_view(characters).substr(first, end - first);
+        const bool wide = std::ranges::any_of(phrase, [](char32_t c) { return c >= kFirstWideCharacter; });
+        html += wide && phrase.size() > 1
+                    ? fmt::format(R"(<span style="display: inline-block">{}</span>)", Utf8::Encode(phrase))
+                    : Utf8::Encode(phrase);
+    }
+}
+
+/// The page with its phrases kept whole, in the text between the tags of its body.
+std::string WithPhrasesKeptWhole(std::string_view page)
+{
+    static constexpr std::string_view kRawTexts[] = {"style", "script", "title", "textarea"};
+    std::string html;
+    html.reserve(page.size());
+    for (std::size_t at = 0; at < page.size();) {
+        const std::size_t tag = std::min(page.find('<', at), page.size());
+        KeepPhrasesWhole(page.substr(at, tag - at), html);
+        if (tag == page.size())
+            break;
+        const bool comment = page.substr(tag).starts_with("<!--");
+        std::size_t end = comment ? page.find("-->", tag) : page.find('>', tag);
+        end = end == std::string_view::npos ? page.size() : end + (comment ? 3 : 1);
+        html.append(page.substr(tag, end - tag));
+        at = end;
+
+        const std::string name = AsciiLower(page.substr(tag + 1, page.find_first_of(" \t\r\n/>", tag + 1) - tag - 1));
+        if (std::ranges::find(kRawTexts, name) != std::end(kRawTexts)) {
+            const std::size_t close = std::min(AsciiLower(page.substr(at)).find("</" + name), page.size() - at);
+            html.append(page.substr(at, close));
+            at += close;
+        }
+    }
+    return html;
+}
 
 Color ColorOf(const html::web_color& color)
 {
@@ -87,17 +149,61 @@ private:
         return html::resolve(html::url(mAddress), html::url(ReplaceAll(Trim(reference), " ", "%20"))).string();
     }
 
-    void AddBox(const Rect& place, const html::web_color& color, float radius = 0)
+    bool AddBox(const Rect& place, const html::web_color& color, float radius = 0)
     {
-        if (color.alpha > 0 && !place.IsEmpty())
-            layout.pieces.push_back({.place = place, .color = ColorOf(color), .radius = radius});
+        if (color.alpha == 0 || place.IsEmpty())
+            return false;
+        layout.pieces.push_back({.place = place, .color = ColorOf(color), .radius = radius});
+        return true;
     }
 
-    html::uint_ptr create_font(const char*, int size, int weight, html::font_style, unsigned decoration,
+    /// A border of one colour around rounded corners: a box of that colour behind the background, which shrinks to
+    /// leave the border showing, or a ring when there is no background and the border is as wide all round.
+    bool DrawRoundedBorder(const html::borders& borders, const Rect& box)
+    {
+        const float corner = float(borders.radius.top_left_x);
+        const html::border* sides[] = {&borders.left, &borders.top, &borders.right, &borders.bottom};
+        const auto width = [](const html::border* side) {
+            return side->style > html::border_style_hidden ? float(side->width) : 0.0f;
+        };
+        const html::border* shown = *std::ranges::max_element(sides, {}, width);
+        const bool oneColor = std::ranges::all_of(sides, [&](const html::border* side) {
+            return width(side) == 0 || ColorOf(side->color) == ColorOf(shown->color);
+        });
+        if (corner <= 0 || width(shown) == 0 || shown->color.alpha == 0 || !oneColor)
+            return false;
+
+        const auto [left, top, right, bottom] =
+            std::array{width(sides[0]), width(sides[1]), width(sides[2]), width(sides[3])};
+        const Color color = ColorOf(shown->color);
+        if (mBackground && layout.pieces[*mBackground].place == box) {
+            PagePiece& fill = layout.pieces[*mBackground];
+            fill.place = {box.min + Vec2(left, top), box.size - Vec2(left + right, top + bottom)};
+            fill.radius = std::max(0.0f, corner - std::max({left, top, right}));
+            layout.pieces.insert(layout.pieces.begin() + std::ptrdiff_t(*mBackground),
+                                 {.place = box, .color = color, .radius = corner});
+            mBackground.reset();
+            return true;
+        }
+        if (left != top || top != right || right != bottom)
+            return false;
+        layout.pieces.push_back({.place = box, .color = color, .radius = corner, .ring = left});
+        return true;
+    }
+
+    static Typeface TypefaceOf(std::string_view families, int weight)
+    {
+        for (const std::string& family : Split(families, ','))
+            if (const std::optional<Typeface> typeface = Fonts::TypefaceNamed(Trim(ReplaceAll(family, "'", ""))))
+                return *typeface;
+        return weight >= kBoldWeight ? Typeface::Heading : Typeface::Body;
+    }
+
+    html::uint_ptr create_font(const char* families, int size, int weight, html::font_style, unsigned decoration,
                                html::font_metrics* metrics) override
     {
-        const Font& font = mFontsInUse.emplace_back(weight >= kBoldWeight ? Typeface::Heading : Typeface::Body,
-                                                    float(size), decoration & html::font_decoration_underline);
+        const Font& font = mFontsInUse.emplace_back(TypefaceOf(families ? families : "", weight), float(size),
+                                                    decoration & html::font_decoration_underline);
         metrics->height = RoundToInt(font.size * Paragraph::kLineHeight);
         metrics->ascent = RoundToInt(font.size * kAscent);
         metrics->descent = metrics->height - metrics->ascent;
@@ -144,10 +250,12 @@ private:
 
     void draw_background(html::uint_ptr, const html::background_paint& paint) override
     {
-        if (paint.is_root && paint.color.alpha > 0)
+        mBackground.reset();
+        if (paint.is_root && paint.color.alpha > 0) {
             layout.background = ColorOf(paint.color);
-        else
-            AddBox(RectOf(paint.clip_box), paint.color, float(paint.border_radius.top_left_x));
+        } else if (AddBox(RectOf(paint.clip_box), paint.color, float(paint.border_radius.top_left_x))) {
+            mBackground = layout.pieces.size() - 1;
+        }
 
         if (const Asset<Sprite> picture = paint.image.empty() ? nullptr : mPictures[Resolve(paint.image)]) {
             const Rect place{{paint.position_x, paint.position_y}, {paint.image_size.width, paint.image_size.height}};
@@ -158,6 +266,8 @@ private:
     void draw_borders(html::uint_ptr, const html::borders& borders, const html::position& position, bool) override
     {
         const Rect box = RectOf(position);
+        if (DrawRoundedBorder(borders, box))
+            return;
         const auto add = [this](const html::border& side, Vec2 corner, Vec2 size) {
             if (side.style > html::border_style_hidden)
                 AddBox({corner, size}, side.color);
@@ -217,6 +327,8 @@ private:
 
     std::string mAddress;
     Vec2 mViewSize;
+    /// The piece of the background last drawn, until its element's borders are.
+    std::optional<std::size_t> mBackground;
     Fonts& mFonts;
     HtmlLayout::Pictures& mPictures;
     std::deque<Font> mFontsInUse;
@@ -230,7 +342,8 @@ HtmlLayout HtmlLayout::Of(const std::string& text, const std::string& address, V
     html::context context;
     context.load_master_stylesheet(kDefaultStyles);
     Recorder recorder(address, viewSize, fonts, pictures);
-    const html::document::ptr document = html::document::createFromUTF8(text.c_str(), &recorder, &context);
+    const html::document::ptr document =
+        html::document::createFromUTF8(WithPhrasesKeptWhole(text).c_str(), &recorder, &context);
     document->render(int(viewSize.x));
 
     const html::position all(0, 0, document->width(), document->height());

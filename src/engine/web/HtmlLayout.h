@@ -10,6 +10,8 @@ struct PagePiece {
     Rect place;
     Color color;
     float radius = 0;
+    /// Above 0, a box is only a ring this wide.
+    float ring = 0;
     Asset<Sprite> picture;
     std::string text;
     Typeface typeface = Typeface::Body;
@@ -21,7 +23,9 @@ struct PageLink {
     std::string address;
 };
 
-/// A web page, laid out. It runs no scripts and reads only the styles that are in the page itself.
+/// A web page, laid out. It runs no scripts and reads only the styles that are in the page itself. A font family of
+/// "Quicksand" or "Dosis" picks that typeface, and any other the one that suits its weight. Rounded corners take in a
+/// border that is of one colour all round.
 struct HtmlLayout {
     /// By whole address; null for one that has not arrived.
     using Pictures = std::map<std::string, Asset<Sprite>>;

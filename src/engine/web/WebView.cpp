@@ -1,5 +1,6 @@
 #include "engine/web/WebView.h"
 
+#include "engine/content/Localization.h"
 #include "engine/core/Log.h"
 #include "engine/device/LinkOpener.h"
 #include "engine/scene/World.h"
@@ -33,8 +34,10 @@ void WebView::LoadURL(const std::string& address)
     CancelRequests();
     if (!IsWebAddress(address))
         return OnError.Raise("ERR_UNKNOWN_URL_SCHEME");
-    mRequests.push_back(Object().GetWorld().Get<HttpClient>().Send(
-        {.url = address, .maxBytes = kMaxPageBytes},
+    // As a browser would, a page is asked for in the language that the player reads.
+    World& world = Object().GetWorld();
+    mRequests.push_back(world.Get<HttpClient>().Send(
+        {.url = address, .maxBytes = kMaxPageBytes, .language = world.Get<Localization>().SelectedLocale().code},
         {this, [this, address](const HttpResponse& response) { OnPage(address, response); }}));
 }
 
@@ -119,6 +122,8 @@ void WebView::Add(const PagePiece& piece)
         image->mSprite = piece.picture;
         image->mMode = ImageMode::Stretch;
         image->mRadius = piece.radius;
+        image->mBorder = piece.ring;
+        image->mHollow = piece.ring > 0;
         graphic = image;
     } else {
         const Ref<Text> text = Instantiate(piece.typeface == Typeface::Heading ? mBoldText : mPlainText, content);

@@ -80,6 +80,7 @@ TEST_F(HttpClientTest, NamesEachFailure)
         {{.url = server.Url("missing")}, "HTTP 404"},
         {{.url = "file:///etc/passwd"}, "Malformed request"},
         {{.url = server.Url("big"), .headers = {{"Token", "a\r\nAdmin: yes"}}}, "Malformed request"},
+        {{.url = server.Url("big"), .language = "de\nAdmin: yes"}, "Malformed request"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Fetch(c.request).ErrorText(), c.text) << c.request.url;
@@ -116,11 +117,14 @@ TEST_F(HttpClientTest, ACancelledRequestIsNeverDeliveredEvenWhenItsAnswerHasCome
     EXPECT_EQ(http.InFlight(), 0);
 }
 
-TEST_F(HttpClientTest, OnlyARequestWithoutHeadersFollowsARedirect)
+TEST_F(HttpClientTest, OnlyARequestWithoutHeadersFollowsARedirectAndItsLanguageGoesAlong)
 {
-    ServeText("/new", "moved");
+    server.Get("/new", [](const httplib::Request& request, httplib::Response& response) {
+        response.set_content("moved " + request.get_header_value("Accept-Language"), "text/plain");
+    });
     server.Get("/old", [](const auto&, auto& response) { response.set_redirect("/new"); });
-    EXPECT_EQ(Fetch({server.Url("old")}).body, "moved");
+    EXPECT_EQ(Fetch({server.Url("old")}).body, "moved ");
+    EXPECT_EQ(Fetch({.url = server.Url("old"), .language = "ja"}).body, "moved ja");
     EXPECT_EQ(Fetch({.url = server.Url("old"), .headers = {{"Authentication", "secret"}}}).status, 302);
 }
 

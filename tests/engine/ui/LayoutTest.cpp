@@ -124,7 +124,7 @@ TEST_F(LayoutTest, AGridWrapsToItsWidthOrKeepsItsRows)
     RectTransform: {anchor: TopLeft, size: [210, 0]}
     GridLayout: {cellSize: [100, 50], spacing: 10, align: TopLeft}
     SizeFitter: {height: true}
-    children: {A: {HitArea: {}}, B: {HitArea: {}}, C: {HitArea: {}}})");
+    children: {A: {Touchable: {}}, B: {Touchable: {}}, C: {Touchable: {}}})");
     EXPECT_TRUE(IsAt(RectOf("Grid"), {{0, 610}, {210, 110}}));
     EXPECT_TRUE(IsAt(RectOf("C"), {{0, 610}, {100, 50}}));
     Find<GridLayout>("Grid").SetConstraint(GridConstraint::FixedRowCount, 2);

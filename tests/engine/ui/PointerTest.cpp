@@ -1,3 +1,4 @@
+#include "engine/ui/drawing/UiMesh.h"
 #include "support/UiTest.h"
 
 namespace engine {
@@ -25,6 +26,7 @@ TEST_F(PointerTest, AButtonTakesATapOnlyWhereAPersonCouldGiveOne)
         {"{Go: {Button: {}}, Label: {Text: {text: over}}}", true},
         {"{Go: {Button: {}}, Cover: {Image: {color: '#00000000'}}}", false},
         {"{Go: {Button: {}}, Cover: {Image: {catchesPointer: false}}}", true},
+        {"{Go: {Button: {}}, Cover: {Touchable: {}}}", false},
         {"{Go: {Button: {}}, Cover: {Image: {}, CanvasGroup: {catchesPointer: false}}}", true},
         {"{Go: {Button: {}}, Cover: {Image: {}, Canvas: {enabled: false}}}", true},
         {"{Go: {Button: {}, Canvas: {sortingOrder: 1}}, Cover: {Image: {}}}", true},
@@ -44,6 +46,20 @@ TEST_F(PointerTest, AButtonTakesATapOnlyWhereAPersonCouldGiveOne)
         EXPECT_EQ(clicks["Go"], int(c.clicked)) << c.children;
         world.DestroyNow(*canvas);
     }
+}
+
+TEST_F(PointerTest, ATouchableWithNoTextDrawsNothingAndOneWithTextDrawsIt)
+{
+    Show("Pad: {Touchable: {}}");
+    Touchable& pad = Find<Touchable>("Pad");
+    UiMesh mesh;
+    pad.Paint(mesh, 1);
+    EXPECT_TRUE(mesh.vertices.empty());
+    EXPECT_TRUE(probe.Elements().empty());
+    pad.SetText("Tap here");
+    pad.Paint(mesh, 1);
+    EXPECT_FALSE(mesh.vertices.empty());
+    EXPECT_EQ(probe.Elements().size(), 1u);
 }
 
 TEST_F(PointerTest, SlidingOffAButtonOrTappingInsideADialogIsNoClick)

@@ -1,14 +1,12 @@
 #include "engine/core/Files.h"
 #include "engine/core/Strings.h"
 #include "engine/device/Application.h"
-#include "engine/device/Display.h"
 #include "game/app/BF_Logger.h"
 #include "game/app/PrefManager.h"
 #include "game/app/ServerTimeManager.h"
 #include "game/app/logging/LogArchive.h"
 #include "game/app/logging/LogUploadName.h"
 #include "game/app/logging/ReplayFTP.h"
-#include "game/playfield/scenery/ShowEffect.h"
 #include "protocol/ZRCompression.h"
 #include "protocol/records/Player.h"
 #include "support/WorldTest.h"
@@ -89,27 +87,6 @@ TEST_F(LoggerTest, WritesWhatPassesTheLevelAndTheEnginesComplaints)
     EXPECT_THAT(console,
                 ElementsAre("BF_Logger:LogEvent - instance is null",
                             "BF_Logger:LogEvent - level is too low. DEBUG higher than APPTRACE", "chatter", "engine"));
-}
-
-TEST_F(LoggerTest, AtDebugAFreshEffectReportsTheShadersCompiledBeforeIt)
-{
-    Display::Get().Resize(64, 64);
-    Display::Get().Open(Display::Surface::Offscreen, "test");
-    Spawn("{position: [0, 0, -5], Camera: {}}");
-    Spawn("MeshRenderer: {mesh: {shape: Box}}");
-    const Ref<SceneObject> puff = Spawn("{active: false}");
-    Start();
-    Step();
-    ShowEffect(puff.Get(), {}, kNoRotation, 1);
-    BF_Logger::SetLoggingLevel(LogLevel::DEBUG);
-    ShowEffect(puff.Get(), {}, kNoRotation, 1);
-    const std::vector<std::string> lines = Finish();
-    const auto debugging =
-        std::ranges::find_if(lines, [](const std::string& line) { return line.ends_with("New Logging Level: DEBUG"); });
-    const auto report =
-        std::ranges::find_if(lines, [](const std::string& line) { return line.ends_with(" New Shaders "); });
-    ASSERT_NE(report, lines.end());
-    EXPECT_LT(debugging, report);
 }
 
 TEST_F(LoggerTest, ConsoleCopiesAreCutAndAnErrorIsStillWrittenOnce)

@@ -1,4 +1,5 @@
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/Canvas.h"
 #include "game/content/PrecachedTest.h"
 #include "game/playfield/avatar/AnimatorSynced.h"
 #include "game/playfield/avatar/PlayerController.h"
@@ -102,6 +103,41 @@ TEST_F(Avatar, EachFaceIsLitFromItsOwnSideAndShadedByItsFringe)
     // their heads a little as they idle.
     EXPECT_GT(face.GetVector("_LdotFL").y, 0.9);
     EXPECT_GT(turnedFace.GetVector("_LdotFL").x, 0.9);
+}
+
+TEST_F(Avatar, AFaceOnACanvasIsLitByTheLampOverTheViewersShoulder)
+{
+    // The lamp shines from the viewer's upper left, so onto the face of a plush that looks at the viewer and from
+    // that plush's own right. A sun in the scene, here from the plush's left, does not reach a canvas, and a canvas in
+    // a camera's view turns with the camera and its lamp. The plush sways its head a little as it idles.
+    const Vec2 litFromTheFrontRight = glm::normalize(Vec2(0.65f, -0.5f));
+    const struct {
+        const char* scene;
+        bool inCameraView;
+    } cases[] = {
+        {"{}", false},
+        {"{rotation: [40, -90, 0], Light: {kind: Sun}}", false},
+        {"{rotation: [0, 90, 0], Camera: {}}", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.scene);
+        const Ref<SceneObject> scene = Spawn(c.scene);
+        const Ref<SceneObject> canvas =
+            Spawn("{extends: ui/kit/canvas, children: {Plush: {extends: avatar/menu_plush, rotation: [0, 180, 0]}}}");
+        if (c.inCameraView) {
+            canvas->GetComponent<Canvas>()->mMode = CanvasMode::Camera;
+            canvas->GetComponent<Canvas>()->mCamera = scene->GetComponent<Camera>();
+        }
+        const Ref<PlayerController> onCanvas = canvas->FindChild("Plush")->GetComponent<PlayerController>();
+        onCanvas->Init(2);
+        onCanvas->DressPlayer(kBear, kBare, 0, 0);
+        RunFor(0.5);
+        const Material& face = onCanvas->Object().FindDescendant("Head")->GetComponent<MeshRenderer>()->UsedMaterial();
+        EXPECT_GT(glm::dot(Vec2(face.GetVector("_LdotFL")), litFromTheFrontRight), 0.9);
+        Destroy(*canvas);
+        Destroy(*scene);
+        Step();
+    }
 }
 
 TEST_F(Avatar, AnAccessoryIsAddedOnceAndItsRemovalCancelsItsLoad)

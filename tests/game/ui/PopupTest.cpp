@@ -1,6 +1,7 @@
 #include "game/app/CentralDispatch.h"
 #include "game/ui/MenuUiTest.h"
 #include "game/ui/popups/ModalManager.h"
+#include "game/ui/popups/ToastPlace.h"
 
 namespace game {
 namespace {
@@ -90,6 +91,52 @@ TEST_F(Popups, ToastsTakeTurnsAndLetTapsThrough)
     ModalManager::ShowNextToast();
     Settle();
     EXPECT_TRUE(Sees("third"));
+}
+
+TEST_F(Popups, AToastRestsInTheFrontmostPlaceShownShrunkToFitAndFollowsIt)
+{
+    const auto toast = [this] { return RectTransform::Of(*world.Find("ToastPanel/Box")).ScreenRect(); };
+    const auto place = [](const Ref<SceneObject>& canvas) {
+        return RectTransform::Of(*canvas->FindChild("Spot")).ScreenRect();
+    };
+    const auto expectRect = [](const Rect& found, const Rect& wanted) {
+        EXPECT_NEAR(found.min.x, wanted.min.x, 0.5f);
+        EXPECT_NEAR(found.min.y, wanted.min.y, 0.5f);
+        EXPECT_NEAR(found.size.x, wanted.size.x, 0.5f);
+        EXPECT_NEAR(found.size.y, wanted.size.y, 0.5f);
+    };
+    const Ref<SceneObject> behind = Spawn(R"(
+Canvas: {sortingOrder: 1}
+children: {Spot: {RectTransform: {anchor: TopRight, size: [600, 112], offset: [-20, -10]}, ToastPlace: {}}})");
+    const Ref<SceneObject> front = Spawn(R"(
+Canvas: {sortingOrder: 2}
+children: {Spot: {RectTransform: {anchor: Top, size: [300, 56], offset: [0, -4]}, ToastPlace: {}}})");
+
+    // Half as tall as the toast, so half its size, in the middle of the place.
+    ModalManager::showToast("A", "first");
+    Settle();
+    expectRect(toast(), Rect{place(front).min + Vec2(27.5f, 0), {245, 56}});
+    RectTransform::Of(*front->FindChild("Spot")).SetAnchoredPosition({100, -50});
+    Step(2);
+    expectRect(toast(), Rect{place(front).min + Vec2(27.5f, 0), {245, 56}});
+
+    // A place that has slid off the screen, as a panel does for a menu over it, is passed over.
+    RectTransform::Of(*front->FindChild("Spot")).SetAnchoredPosition({-5000, -50});
+    Step(2);
+    expectRect(toast(), Rect{place(behind).min + Vec2(55, 0), {490, 112}});
+
+    // Roomier than the toast: its own size, centred.
+    front->FindChild("Spot")->SetActive(false);
+    Step(2);
+    expectRect(toast(), Rect{place(behind).min + Vec2(55, 0), {490, 112}});
+    RunFor(5);
+    EXPECT_FALSE(ModalManager::IsModalUp());
+
+    // With no place, low on the left.
+    behind->FindChild("Spot")->SetActive(false);
+    ModalManager::showToast("B", "second");
+    Settle();
+    expectRect(toast(), Rect{{0, 100}, {490, 112}});
 }
 
 TEST_F(Popups, ABannerReplacesTheLastAndFadesAway)

@@ -85,7 +85,7 @@ TEST_F(Widgets, ADelayedButtonClicksOnceAndLate)
 
 TEST_F(Widgets, DraggingAPlushRestsItsSpin)
 {
-    Show("Pad: {HitArea: {}, DragUIRotate: {rotateTarget: Toy}, "
+    Show("Pad: {Touchable: {}, DragUIRotate: {rotateTarget: Toy}, "
          "children: {Toy: {RotateObject: {rotationAngle: [0, 30, 0]}}}}");
     const auto& spin = Find<RotateObject>("Toy");
     Drag({300, 300}, {600, 300}, 5);
@@ -180,21 +180,24 @@ TEST_F(Widgets, WhatAQualitySwitchedOffAnotherSwitchesOn)
     EXPECT_TRUE(extra->IsActive());
 }
 
-TEST_F(Widgets, LowQualityDropsTheSparklesOfTheMenus)
+TEST_F(Widgets, LowQualityDropsTheExtraEffectsOfTheInterface)
 {
     const Ref<SceneObject> card = Spawn("extends: social/widgets/player_card");
     const Ref<SceneObject> glow = Spawn("extends: ui/sparkles/ItemSparkleBlue");
     const Ref<SceneObject> row = Spawn("extends: match/results/row");
+    const Ref<SceneObject> reward = Spawn("extends: exciters/RewardExciter");
+    const Ref<SceneObject> fairground = Spawn("extends: boot/fairground");
     row->FindDescendant("Winner")->SetActive(true);
     const auto extras = [&] {
         return std::vector<bool>{bool(card->FindDescendant("Sparks", Search::ActiveOnly)), glow->IsActive(),
-                                 row->FindDescendant("Confetti")->IsActive()};
+                                 row->FindDescendant("Confetti")->IsActive(), reward->FindChild("Confetti")->IsActive(),
+                                 fairground->FindChild("Fireflies")->IsActive()};
     };
     Step();
     EXPECT_EQ(QualityManager::GetQuality(), BFM_Enums::QualityType::Low);
-    EXPECT_THAT(extras(), ElementsAre(false, false, false));
+    EXPECT_THAT(extras(), ::testing::Each(false));
     CentralDispatch::OnQualityChange.Raise(BFM_Enums::QualityType::High);
-    EXPECT_THAT(extras(), ElementsAre(true, true, true));
+    EXPECT_THAT(extras(), ::testing::Each(true));
 }
 
 TEST_F(Widgets, StackedCamerasKeepTheirOrderAndTheirOwnFog)

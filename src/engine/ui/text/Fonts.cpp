@@ -176,6 +176,16 @@ void Fonts::SetFallbackOrder(std::vector<std::string> names)
         OnFallbackOrderChanged.Raise();
 }
 
+std::optional<Typeface> Fonts::TypefaceNamed(std::string_view family)
+{
+    for (const Typeface typeface : {Typeface::Body, Typeface::Heading}) {
+        const std::string_view name = kFontFiles[int(typeface)].name;
+        if (std::ranges::equal(family, name, [](char a, char b) { return std::tolower(a) == std::tolower(b); }))
+            return typeface;
+    }
+    return std::nullopt;
+}
+
 std::vector<ShapedGlyph> Fonts::Shape(std::u32string_view text, Typeface typeface)
 {
     std::vector<ShapedGlyph> glyphs;

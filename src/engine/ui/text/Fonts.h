@@ -46,6 +46,9 @@ public:
     void SetFallbackOrder(std::vector<std::string> names);
     Event<> OnFallbackOrderChanged;
 
+    /// By the family name of its font, "Quicksand" or "Dosis", in any case.
+    static std::optional<Typeface> TypefaceNamed(std::string_view family);
+
     std::vector<ShapedGlyph> Shape(std::u32string_view text, Typeface typeface);
     /// An emoji keeps its own colours and takes no outline.
     bool IsColored(GlyphId glyph) const;

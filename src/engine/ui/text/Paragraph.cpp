@@ -35,8 +35,9 @@ bool SplitsJapaneseWord(char32_t before, char32_t after)
     return !afterPunctuation && kParticles.find(before) == std::u32string_view::npos;
 }
 
-/// For each character, whether a line may begin with it.
-std::vector<bool> FindBreaks(std::u32string_view text)
+} // namespace
+
+std::vector<bool> FindLineBreaks(std::u32string_view text)
 {
     static const std::unique_ptr<icu::BreakIterator> breaker = [] {
         UErrorCode status = U_ZERO_ERROR;
@@ -57,8 +58,6 @@ std::vector<bool> FindBreaks(std::u32string_view text)
     }
     return breaks;
 }
-
-} // namespace
 
 Paragraph::Paragraph(Fonts& fonts, const std::vector<StyledRun>& runs, Typeface typeface)
     : ellipsis(fonts.Shape(U"…", typeface).front())
@@ -84,7 +83,7 @@ Paragraph::Paragraph(Fonts& fonts, const std::vector<StyledRun>& runs, Typeface 
     }
     characterCount = int(text.size());
 
-    const std::vector<bool> breaks = FindBreaks(text);
+    const std::vector<bool> breaks = FindLineBreaks(text);
     int previous = -1;
     for (Glyph& glyph : glyphs) {
         const char32_t character = text[glyph.character];

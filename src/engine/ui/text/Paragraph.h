@@ -5,6 +5,9 @@
 
 namespace engine {
 
+/// For each character, and the end, whether a line may begin there: between words, and in Japanese between phrases.
+std::vector<bool> FindLineBreaks(std::u32string_view text);
+
 /// A shaped text that can be broken into lines at any width. Lengths are in ems, so one shaping serves every size.
 class Paragraph {
 public:

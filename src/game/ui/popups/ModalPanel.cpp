@@ -8,6 +8,7 @@
 #include "game/app/StringUtils.h"
 #include "game/ui/navigation/NavigationManager.h"
 #include "game/ui/popups/ModalManager.h"
+#include "game/ui/popups/ToastPlace.h"
 #include "game/ui/widgets/AppColors.h"
 #include "game/ui/widgets/DialogTweens.h"
 #include "game/ui/widgets/Shown.h"
@@ -15,7 +16,9 @@
 namespace game {
 namespace {
 
-constexpr Vec2 kToastStart{-200, 100};
+/// Where a toast rests when the screen names no place, and how far from there it starts and ends its slides.
+constexpr Vec2 kToastRest{0, 100};
+constexpr float kToastStartX = -200;
 constexpr float kToastEndX = -500;
 constexpr float kToastInSeconds = 0.6f;
 constexpr float kToastOutSeconds = 0.3f;
@@ -173,8 +176,11 @@ void ModalPanel::Open()
     modalDialogObject->SetActive(true);
     if (modalDetails.isToast) {
         RectTransform& dialog = RectTransform::Of(*modalDialogObject);
-        dialog.SetAnchoredPosition(kToastStart);
-        mOpening = TweenAnchoredX(dialog, 0, kToastInSeconds);
+        dialog.SetAnchor({0, 0});
+        dialog.SetPivot({0, 0});
+        mToastSlide = kToastStartX;
+        PlaceToast();
+        mOpening = TweenField(*this, mToastSlide, 0.f, kToastInSeconds).Target(*modalDialogObject);
         StartSequence(CloseAfterTime());
     } else if (modalDetails.doesScaleUpAnimation) {
         NavigationManager::IsInTransition(true);
@@ -186,6 +192,38 @@ void ModalPanel::Open()
     } else {
         NavigationManager::EndTransition();
     }
+}
+
+void ModalPanel::OnLateUpdate()
+{
+    if (modalDetails.isToast && modalDialogObject->IsActive())
+        PlaceToast();
+}
+
+Vec2 ModalPanel::ToastRest()
+{
+    RectTransform& dialog = RectTransform::Of(*modalDialogObject);
+    const Ref<ToastPlace> place = ToastPlace::Frontmost();
+    if (!place || !modalDialogObject->Parent()) {
+        modalDialogObject->SetLocalScale(Vec3(1));
+        return kToastRest;
+    }
+    // Measured in the toast's own parent, from its lower left corner.
+    RectTransform& parent = RectTransform::Of(*modalDialogObject->Parent());
+    const Rect pixels = RectTransform::Of(place->Object()).ScreenRect();
+    const Vec2 corner = parent.LocalRect().min;
+    const Vec2 low = parent.ScreenToLocal(pixels.min) - corner;
+    const Vec2 room = parent.ScreenToLocal(pixels.Max()) - corner - low;
+    const Vec2 size = dialog.Size();
+    const float scale = std::clamp(std::min(room.x / size.x, room.y / size.y), 0.f, 1.f);
+    modalDialogObject->SetLocalScale(Vec3(scale, scale, 1));
+    return low + (room - size * scale) / 2.f;
+}
+
+void ModalPanel::PlaceToast()
+{
+    const Vec2 rest = ToastRest();
+    RectTransform::Of(*modalDialogObject).SetAnchoredPosition({rest.x + mToastSlide, rest.y});
 }
 
 Sequence ModalPanel::CloseAfterTime()
@@ -216,7 +254,12 @@ void ModalPanel::ClosePanel()
 
     if (modalDetails.isToast) {
         mOpening.Kill();
-        TweenAnchoredX(RectTransform::Of(*modalDialogObject), kToastEndX, kToastOutSeconds)
+        // Out past the left edge, from wherever it rests.
+        RectTransform& dialog = RectTransform::Of(*modalDialogObject);
+        const float shown = dialog.Width() * modalDialogObject->LocalScale().x;
+        const float restX = dialog.AnchoredPosition().x - mToastSlide;
+        TweenField(*this, mToastSlide, kToastEndX + (dialog.Width() - shown) - restX, kToastOutSeconds)
+            .Target(*modalDialogObject)
             .OnComplete(this, &ModalPanel::OnClosed);
     } else {
         mOpening.Complete();

@@ -65,6 +65,7 @@ public:
 
 private:
     void OnDestroy() override;
+    void OnLateUpdate() override;
 
     void Fill(const ModalDetails& details);
     void FillIcon();
@@ -73,6 +74,9 @@ private:
     void Open();
     void MakeDialogTappable();
     Sequence CloseAfterTime();
+    /// Where the toast's lower left corner rests in its parent; sets the toast's scale.
+    Vec2 ToastRest();
+    void PlaceToast();
     void OnClosed();
 
     ModalDetails modalDetails;
@@ -83,6 +87,8 @@ private:
     /// The opening ends a transition when it completes.
     bool mHoldsTransition = false;
     bool mClosing = false;
+    /// How far left of its resting place a toast is, while it slides.
+    float mToastSlide = 0;
 };
 BOOST_DESCRIBE_STRUCT(ModalPanel, (Component),
                       (titleLayout, title, question, iconImage, button1, button2, button3, button1Text, button2Text,

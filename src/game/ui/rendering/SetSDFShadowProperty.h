@@ -10,7 +10,7 @@ namespace game {
 class SetSDFShadowProperty final : public Component {
 public:
     Asset<Material> material;
-    /// When unset, the scene's sun.
+    /// When unset, the lamp of the canvas that the face stands on, or else the scene's sun.
     OptionalRef<Light> mainLight;
     /// The face's directions in this object's space.
     Vec3 forward = kForward;
@@ -18,6 +18,7 @@ public:
 
 private:
     void OnLateUpdate() override;
+    std::optional<Vec3> ToLight() const;
 };
 BOOST_DESCRIBE_STRUCT(SetSDFShadowProperty, (Component), (material, mainLight, forward, left))
 

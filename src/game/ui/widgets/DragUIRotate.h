@@ -7,7 +7,7 @@ namespace game {
 
 class PlayerController;
 
-/// Lets the player turn a plush by dragging. Its idle spin rests meanwhile. The object needs a `HitArea` or a box.
+/// Lets the player turn a plush by dragging. Its idle spin rests meanwhile. The object needs a `Touchable` or a box.
 class DragUIRotate final : public Component, public DragHandler {
 public:
     /// Gives the target, when none is set.

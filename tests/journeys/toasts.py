@@ -1,0 +1,79 @@
+"""A toast rests where it covers nothing that matters on the screen beneath it: home, store, wardrobe, season pass,
+friends, and the awards after a match."""
+
+from harness import expect
+from steps import launch, lobby, match, results
+
+PUSH = "Half price on candyfloss"
+# A toast slides in for 0.6 s and stays for 4.5 s.
+SETTLE_SECONDS = 1
+TOAST = "ToastPanel/Box/Button1"
+
+
+def met_by_toast(player):
+    """The paths of the visible texts and controls outside the toast that its rectangle meets."""
+    shown = player.do("dump")
+    toast = next(item["rect"] for item in shown if item["path"].endswith(TOAST))
+
+    def meets(rect):
+        return all(rect[axis] < toast[axis] + toast[axis + 2] and toast[axis] < rect[axis] + rect[axis + 2]
+                   for axis in (0, 1))
+
+    return [item["path"] for item in shown if "ToastPanel" not in item["path"] and meets(item["rect"])]
+
+
+def pushed_toast_meets(player, backend, screen):
+    backend.admin("push", "all", PUSH, "--type", "Promotional")
+    player.see(f'"{PUSH}"')
+    player.wait(SETTLE_SECONDS)
+    player.shot(screen)
+    met = met_by_toast(player)
+    player.gone("ToastPanel")
+    return met
+
+
+def only_the_title(met):
+    return [path for path in met if not path.endswith("/Title")]
+
+
+def journey(stage):
+    backend = stage.start_backend()
+    player = launch.new_guest(stage)
+    expect(pushed_toast_meets(player, backend, "home"), [])
+
+    player.tap("OpenStore")
+    player.see("Store/StorePacks/Lists")
+    player.wait(SETTLE_SECONDS)
+    # Neither a card nor a tab, only the wallet that the toast may well be about.
+    expect([path for path in pushed_toast_meets(player, backend, "store") if "/Wallet" not in path], [])
+    player.tap("Store/Back")
+    launch.at_menu(player)
+
+    player.tap("OpenCustomize")
+    player.see("Skin0")
+    expect(only_the_title(pushed_toast_meets(player, backend, "wardrobe")), [])
+    player.back()
+    launch.at_menu(player)
+
+    player.tap("OpenSeasonPass", "GotIt")
+    expect(only_the_title(pushed_toast_meets(player, backend, "season-pass")), [])
+    player.tap("SeasonPass/Back")
+    launch.at_menu(player)
+
+    player.tap("OpenFriends")
+    player.see("FriendsPanel/Mover/Box")
+    player.wait(SETTLE_SECONDS)
+    expect([path for path in pushed_toast_meets(player, backend, "friends") if "FriendsPanel/Mover/Box" in path], [])
+    player.back()
+    launch.at_menu(player)
+
+    lobby.start_quick_match(player)
+    match.play_round(player)
+    match.play_round(player, 2)
+    results.winnings(player)
+    player.tap("Result2/AddFriend")
+    player.see("@FriendSentBody")
+    player.wait(SETTLE_SECONDS)
+    player.shot("awards")
+    expect(only_the_title(met_by_toast(player)), [])
+    expect(player.errors(), [])
