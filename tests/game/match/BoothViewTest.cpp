@@ -1,3 +1,4 @@
+#include "engine/device/Display.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/match/MatchTest.h"
@@ -60,16 +61,17 @@ std::vector<Triangle> WorldTriangles(const MeshRenderer& renderer)
 
 class BoothView : public MatchTest {
 protected:
-    /// The share of the gun's corners that the gallery's camera sees past the plush that holds it.
+    /// The share of the gun's corners, or both guns' for a pair, that the gallery's camera sees past the plush.
     static float SeenShareOfGun(Player& seat)
     {
         SceneObject& gun = seat.mGun->Object();
+        const Ref<SceneObject> pair = seat.mGun->GetDualWieldModel();
         std::vector<Vec3> corners;
         std::vector<Triangle> plush;
         for (const Ref<MeshRenderer>& part : seat.mPlayerController->Object().GetComponentsInChildren<MeshRenderer>()) {
             if (!part->mMesh || !part->Object().IsActiveInHierarchy())
                 continue;
-            if (part->Object().IsWithin(gun)) {
+            if (part->Object().IsWithin(gun) || (pair && part->Object().IsWithin(*pair))) {
                 std::ranges::copy(WorldPoints(*part), std::back_inserter(corners));
             } else {
                 std::ranges::copy(WorldTriangles(*part), std::back_inserter(plush));
@@ -81,6 +83,41 @@ protected:
         });
         return corners.empty() ? 0 : float(seen) / float(corners.size());
     }
+
+    /// Puts the own plush in each booth, turned straight on and to the gallery's near ends, where aiming turns it the
+    /// furthest, and measures how much of its gun shows at moments spread over `loopSeconds` of what it is doing. A
+    /// single shot is fired again at the start of each loop.
+    void ExpectTheGunToShowFromEveryBooth(double loopSeconds, const std::string& what, bool singleShots = false)
+    {
+        constexpr float kEnoughToRead = 0.3f;
+        constexpr int kMoments = 4;
+        constexpr float kNearestTargets = 5;
+        Player& own = Seat(1);
+        std::vector<std::optional<Vec3>> aims{std::nullopt};
+        for (const float across : {0.02f, 0.98f}) {
+            const Ray ray = Camera::Main()->ScreenPointToRay(Camera::Main()->PixelRect().size * Vec2(across, 0.5f));
+            aims.push_back(ray.origin + ray.direction * ((kNearestTargets - ray.origin.z) / ray.direction.z));
+        }
+        const Vec3 home = own.Object().Position();
+        for (int number = 1; number <= 4; ++number) {
+            const Vec3 booth = Seat(number).Object().Position();
+            own.Object().SetPosition(booth);
+            for (const std::optional<Vec3>& aim : aims) {
+                SceneObject& facing = *own.mPlayerController->mPlayerRotObj;
+                const Vec3 ahead = aim ? *aim : facing.Position() + kForward;
+                facing.LookAt({ahead.x, facing.Position().y, ahead.z});
+                if (singleShots)
+                    own.mPlayerController->SetAnimationTrigger("doShoot");
+                for (int moment = 0; moment < kMoments; ++moment) {
+                    RunFor(loopSeconds / kMoments);
+                    EXPECT_GT(SeenShareOfGun(own), kEnoughToRead)
+                        << what << ", in the booth at x " << booth.x << ", aiming at x " << (aim ? aim->x : booth.x)
+                        << ", " << moment << "/" << kMoments << " of the way through";
+                }
+            }
+        }
+        own.Object().SetPosition(home);
+    }
 };
 
 TEST_F(BoothView, TheOwnPlushShowsItsGunFromBehindInEveryBoothWhereverItLastAimed)
@@ -88,34 +125,30 @@ TEST_F(BoothView, TheOwnPlushShowsItsGunFromBehindInEveryBoothWhereverItLastAime
     // The pose that held the cork gun out level beside the chest showed less than a fifth of it from the right-hand
     // booth, and none of it from the middle once the plush had turned to aim across its body. Held up, more than two
     // fifths show from anywhere.
-    constexpr float kEnoughToRead = 0.3f;
     constexpr double kIdleLoopSeconds = 1.8;
-    constexpr int kMoments = 4;
-    constexpr float kNearestTargets = 5;
     Play();
+    ExpectTheGunToShowFromEveryBooth(kIdleLoopSeconds, "idle");
+}
+
+TEST_F(BoothView, EveryGunShowsFromBehindWhileItFires)
+{
+    using enum BFM_Enums::WeaponType;
+    // The cork gun's kick once stood it upright behind the head, from the right-hand booth of a 4:3 window.
+    constexpr double kShotSeconds = 0.28;
+    // The longest of the streaming recoils.
+    constexpr double kRecoilLoopSeconds = 0.14;
+    constexpr double kPowerUpPoseSeconds = 1.5;
+    Play();
+    Display::Get().Resize(1024, 768);
+    Step();
     Player& own = Seat(1);
-    std::vector<Vec3> booths;
-    for (int number = 1; number <= 4; ++number)
-        booths.push_back(Seat(number).Object().Position());
-    // Straight on, and at the near ends of the gallery, where aiming turns a plush the furthest.
-    std::vector<std::optional<Vec3>> aims{std::nullopt};
-    for (const float across : {0.02f, 0.98f}) {
-        const Ray ray = Camera::Main()->ScreenPointToRay(Camera::Main()->PixelRect().size * Vec2(across, 0.5f));
-        aims.push_back(ray.origin + ray.direction * ((kNearestTargets - ray.origin.z) / ray.direction.z));
-    }
-    for (const Vec3& booth : booths) {
-        own.Object().SetPosition(booth);
-        for (const std::optional<Vec3>& aim : aims) {
-            SceneObject& facing = *own.mPlayerController->mPlayerRotObj;
-            const Vec3 ahead = aim ? *aim : facing.Position() + kForward;
-            facing.LookAt({ahead.x, facing.Position().y, ahead.z});
-            for (int moment = 0; moment < kMoments; ++moment) {
-                RunFor(kIdleLoopSeconds / kMoments);
-                EXPECT_GT(SeenShareOfGun(own), kEnoughToRead)
-                    << "in the booth at x " << booth.x << ", aiming at x " << (aim ? aim->x : booth.x) << ", " << moment
-                    << "/" << kMoments << " of the way through the idle";
-            }
-        }
+    ExpectTheGunToShowFromEveryBooth(kShotSeconds, "firing the cork gun", true);
+    for (const auto& [gun, name] : {std::pair{Uzi, "Uzi"}, {IceRay, "Ice Ray"}, {FlameThrower, "Flame Thrower"}}) {
+        own.EquipGun(gun);
+        RunFor(kPowerUpPoseSeconds);
+        own.mPlayerController->SetAnimationTrigger("doShoot");
+        ExpectTheGunToShowFromEveryBooth(kRecoilLoopSeconds, fmt::format("firing the {}", name));
+        own.mPlayerController->SetAnimationTrigger("doStopShoot");
     }
 }
 

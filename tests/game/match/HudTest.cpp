@@ -1,4 +1,6 @@
 #include "engine/media/AudioSystem.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiDispatcher.h"
 #include "game/app/CentralDispatch.h"
@@ -14,7 +16,9 @@
 #include "game/match/results/GameResultsSceneController.h"
 #include "game/match/results/GameResultsScoreItem.h"
 #include "game/online/session/ZRNetworkSceneManager.h"
+#include "game/playfield/avatar/PlayerController.h"
 #include "game/server/tasks/TaskManager.h"
+#include "game/social/widgets/PlayerUIController.h"
 #include "game/ui/navigation/NavigationManager.h"
 #include "game/ui/widgets/UITouchHand.h"
 
@@ -210,6 +214,31 @@ TEST_F(Hud, ResultsTallyFromTheRoundBeforeAndKeepTheirOrderThroughTheSteals)
     EXPECT_EQ(Board(), (Texts{"1:997", "2:903", "4:0", "3:19"}));
     RunFor(1.5);
     EXPECT_EQ(Board(), (Texts{"1:1500", "2:1500", "4:30", "3:19"}));
+}
+
+TEST_F(Hud, OnTheResultsTheAwardCardStandsBeforeThePlushAndAnEmojiBeforeTheCard)
+{
+    EndRoundWith({10, 20, 30, 40}, {});
+    const Ref<GameResultsScoreItem> row = Rows().front();
+    const auto layer = [](const Component& part) {
+        return part.Object().GetComponentInParent<Canvas>()->SortingOrder();
+    };
+    const auto emojis = [&row] {
+        std::vector<Ref<ParticleSystem>> found = row->Object().GetComponentsInChildren<ParticleSystem>();
+        std::erase_if(found, [](const Ref<ParticleSystem>& particles) {
+            return particles->mSortingOrder != PlayerController::kEmojiSortingOrder;
+        });
+        return found;
+    };
+    CentralDispatch::OnPlayerEmote.Raise({BFM_Enums::CosmeticType::Emoji, 5}, row->Seat().mPlayerNumber);
+    ASSERT_TRUE(RunUntil([&] { return !emojis().empty(); }));
+    const auto plush = row->mPlayerUI->mPlayer->Object().GetComponentsInChildren<MeshRenderer>();
+    ASSERT_FALSE(plush.empty());
+    const int card = layer(*row->mAccoladeBox);
+    for (const Ref<MeshRenderer>& part : plush)
+        EXPECT_LT(layer(*part), card) << part->Object().Name();
+    for (const Ref<ParticleSystem>& emoji : emojis())
+        EXPECT_GT(layer(*emoji), card);
 }
 
 TEST_F(Hud, EachRoundsResultsStartTheOneRoundTasksOver)

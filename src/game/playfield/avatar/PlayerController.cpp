@@ -76,7 +76,9 @@ void PlayerController::ShowEmoji(std::uint8_t aBitPos, SceneObject* aOverridePar
 {
     const Ref<BF_AssetServer> server = BF_AssetServer::Instance();
     const Emoji* emoji = server->EmojiDatabase->GetEmojiByBitPos(aBitPos);
-    const Ref<SceneObject> parent = aOverrideParent ? aOverrideParent : mEmojiParent.Get();
+    const Ref<SceneObject> parent = aOverrideParent ? aOverrideParent
+                                    : mEmojiPlace   ? mEmojiPlace.Get()
+                                                    : mEmojiParent.Get();
     if (!emoji || emoji->Prefab3DEffect.empty() || !parent)
         return;
 

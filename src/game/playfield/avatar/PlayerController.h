@@ -39,6 +39,9 @@ public:
     Ref<SceneObject> mGunParent;
     Ref<SceneObject> mGunParentDualWield;
     Ref<SceneObject> mPortalParent;
+    /// Where its emojis show when no other place is asked for. When unset, the rig's anchor above the head; a screen
+    /// that draws cards over the plush sets a place of its own, on a layer in front of them.
+    OptionalRef<SceneObject> mEmojiPlace;
     /// Raised once, when the first dressing has finished.
     Event<> mOnInitialLoadFinished;
 
@@ -142,6 +145,6 @@ private:
     std::optional<std::uint8_t> mLastMenuBlaster;
     SequenceHandle mShootSequence;
 };
-BOOST_DESCRIBE_STRUCT(PlayerController, (Component), (mAnimatorControllerToUse))
+BOOST_DESCRIBE_STRUCT(PlayerController, (Component), (mAnimatorControllerToUse, mEmojiPlace))
 
 } // namespace game
