@@ -4,7 +4,8 @@ for each guess. The codes have six of the letters and digits that the codes it h
 import random
 import time
 
-from .wire.lobbies import WireFrom, create, join_by_code, new_secret
+from .wire import Wire
+from .wire.lobbies import create, join_by_code, new_secret
 
 GUESSES = 400
 ALPHABET = "BCDFGHJKMNPQRTVWXY346789"
@@ -30,16 +31,16 @@ def looked_up(wire, secret_of_guess, right_code, misses, seconds_per_miss):
 
 def journey(stage):
     url = stage.start_backend().url
-    lobby = create(WireFrom(url, "127.0.0.1"), new_secret(), private=True)
+    lobby = create(Wire(url, source="127.0.0.1"), new_secret(), private=True)
     assert lobby.ok, lobby
     code = lobby.record["code"]
-    friend = join_by_code(WireFrom(url, "127.0.0.4"), new_secret(), code)
+    friend = join_by_code(Wire(url, source="127.0.0.4"), new_secret(), code)
     assert friend.ok, friend
 
     one = new_secret()
-    guesser = WireFrom(url, "127.0.0.2")
+    guesser = Wire(url, source="127.0.0.2")
     looked_up(guesser, lambda: one, code, PLAYER_MISSES, PLAYER_SECONDS)
     hit = join_by_code(guesser, one, code)
     assert hit.status == TOO_MANY, f"a guesser who has run out of misses still joins with the right code: {hit}"
 
-    looked_up(WireFrom(url, "127.0.0.3"), new_secret, code, ADDRESS_MISSES, ADDRESS_SECONDS)
+    looked_up(Wire(url, source="127.0.0.3"), new_secret, code, ADDRESS_MISSES, ADDRESS_SECONDS)

@@ -5,7 +5,8 @@ never came."""
 import struct
 import time
 
-from .wire.lobbies import OPEN_STATE, WireFrom, new_secret, quick_join
+from .wire import Wire
+from .wire.lobbies import OPEN_STATE, new_secret, quick_join
 from .wire.relay import DISCONNECT, RelayPeer, bind_all, pump_all
 
 HOST_ADDRESS = "127.0.0.2"
@@ -15,7 +16,7 @@ GIVE_UP_SECONDS = 10
 
 def journey(stage):
     backend = stage.start_backend()
-    host_wire, host_secret = WireFrom(backend.url, HOST_ADDRESS), new_secret()
+    host_wire, host_secret = Wire(backend.url, source=HOST_ADDRESS), new_secret()
     ticket = host_wire.online("relay/allocate", {"maxConnections": 4}, host_secret).record
     code = host_wire.online("relay/joincode", {"allocationId": ticket["allocationId"]}, host_secret).record
     host = RelayPeer(ticket, source=HOST_ADDRESS)
@@ -26,7 +27,7 @@ def journey(stage):
 
     strangers = []
     for number in range(3):
-        wire, secret = WireFrom(backend.url, f"127.0.0.{20 + number}"), new_secret()
+        wire, secret = Wire(backend.url, source=f"127.0.0.{20 + number}"), new_secret()
         joined = quick_join(wire, secret)
         assert joined.ok and joined.record["id"] == lobby["id"], joined
         peer = RelayPeer(wire.online("relay/join", {"joinCode": code}, secret).record, source=wire.source)
@@ -46,5 +47,5 @@ def journey(stage):
         if len(members) == 1:
             break
     assert len(members) == 1, f"the strangers still hold {len(members) - 1} seats after {GIVE_UP_SECONDS} s"
-    assert quick_join(WireFrom(backend.url, "127.0.0.30"), new_secret()).record["id"] == lobby["id"]
+    assert quick_join(Wire(backend.url, source="127.0.0.30"), new_secret()).record["id"] == lobby["id"]
     host.close()

@@ -5,7 +5,8 @@ import time
 
 from steps import launch, lobby
 
-from .wire.lobbies import WireFrom, new_secret, quick_join
+from .wire import Wire
+from .wire.lobbies import new_secret, quick_join
 
 SPEED = 1
 # Longer than the strangers are let hold their seats, so that no bot takes them first.
@@ -22,7 +23,7 @@ def journey(stage):
         lobby.open_choices(player)
     lobby.press_quick_match(host)
 
-    joined = [quick_join(WireFrom(backend.url, f"127.0.0.{10 + number}"), new_secret()) for number in range(3)]
+    joined = [quick_join(Wire(backend.url, source=f"127.0.0.{10 + number}"), new_secret()) for number in range(3)]
     assert all(answer.ok for answer in joined), joined
     assert len({answer.record["id"] for answer in joined}) == 1, "the strangers are not in one lobby"
     assert len(joined[-1].record["playerIds"]) == 4, joined[-1]

@@ -3,7 +3,8 @@ for one. Another asks for many under one secret. What nobody brings to a relay d
 
 import time
 
-from .wire.lobbies import WireFrom, create, new_secret
+from .wire import Wire
+from .wire.lobbies import create, new_secret
 
 TABLE = 4000
 # A lobby whose host never reaches its relay ends after a few seconds.
@@ -13,17 +14,17 @@ SHARE = 16
 
 def journey(stage):
     url = stage.start_backend().url
-    stranger = WireFrom(url, "127.0.0.2")
+    stranger = Wire(url, source="127.0.0.2")
     started = time.monotonic()
     made = sum(create(stranger, new_secret()).ok for _ in range(TABLE))
     seconds = time.monotonic() - started
-    honest = create(WireFrom(url, "127.0.0.1"), new_secret())
+    honest = create(Wire(url, source="127.0.0.1"), new_secret())
     assert honest.ok, f"the stranger made {made} lobbies in {seconds:.1f} s, and an honest host got {honest}"
     # A share for the address, and one more each time that those whose hosts never came have ended.
     assert made <= SHARE * (1 + int(seconds / ARRIVAL_SECONDS)), f"one address made {made} lobbies in {seconds:.1f} s"
 
     greedy = new_secret()
-    elsewhere = WireFrom(url, "127.0.0.3")
+    elsewhere = Wire(url, source="127.0.0.3")
     by_one = sum(create(elsewhere, greedy).ok for _ in range(20))
     assert by_one <= 4, f"one secret made {by_one} lobbies"
 

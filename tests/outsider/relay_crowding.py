@@ -7,7 +7,7 @@ import socket
 import time
 
 from .wire import Wire
-from .wire.relay import SEALED, RelayPeer, bind_all, online_from, pump_all, stranger_connect
+from .wire.relay import SEALED, RelayPeer, bind_all, pump_all, stranger_connect
 
 ALLOCATIONS = 4000
 KNOCKS = 1060
@@ -33,23 +33,26 @@ def journey(stage):
         taken.append(answer.record)
     print(f"the stranger took {len(taken)} allocations")
 
-    status, ticket = online_from(wire, "127.0.0.2", "relay/allocate", {"maxConnections": 4}, "h" * 64)
-    assert status == 200, f"the honest host gets no allocation: {status} {ticket}"
+    host_wire = Wire(wire.url, source="127.0.0.2")
+    allocated = host_wire.online("relay/allocate", {"maxConnections": 4}, "h" * 64)
+    assert allocated.ok, f"the honest host gets no allocation: {allocated}"
+    ticket = allocated.record
     knock(("127.0.0.1", ticket["port"]), KNOCKS)
     time.sleep(0.5)
     host = RelayPeer(ticket, source="127.0.0.2")
     assert bind_all([host]), "the honest host cannot bind to the relay"
 
-    _, code = online_from(wire, "127.0.0.2", "relay/joincode", {"allocationId": ticket["allocationId"]}, "h" * 64)
+    code = host_wire.online("relay/joincode", {"allocationId": ticket["allocationId"]}, "h" * 64).record
     strangers = sum(wire.online("relay/join", {"joinCode": code}, secrets.token_hex(32)).ok for _ in range(TICKETS))
     print(f"the strangers took {strangers} tickets")
     start = time.monotonic()
     while True:
-        status, friends_ticket = online_from(wire, "127.0.0.3", "relay/join", {"joinCode": code}, "f" * 64)
-        if status == 200 or time.monotonic() - start > 15:
+        joined = Wire(wire.url, source="127.0.0.3").online("relay/join", {"joinCode": code}, "f" * 64)
+        if joined.ok or time.monotonic() - start > 15:
             break
         pump_all([host], 1.0)
-    assert status == 200, f"the friend gets no ticket: {status} {friends_ticket}"
+    assert joined.ok, f"the friend gets no ticket: {joined}"
+    friends_ticket = joined.record
     print(f"the friend got a ticket after {time.monotonic() - start:.1f} s")
     friend = RelayPeer(friends_ticket, source="127.0.0.3")
     assert bind_all([host, friend]), "the friend cannot bind"

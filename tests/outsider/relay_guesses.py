@@ -4,7 +4,6 @@ to slow down, while a player at another address still joins with the right code.
 import secrets
 
 from .wire import Wire
-from .wire.relay import online_from
 
 GUESSES = 200
 
@@ -17,7 +16,8 @@ def journey(stage):
     assert statuses.count(429) > 0 and statuses.count(404) <= 40, statuses
 
     host = "h" * 64
-    _, ticket = online_from(wire, "127.0.0.2", "relay/allocate", {"maxConnections": 4}, host)
-    _, code = online_from(wire, "127.0.0.2", "relay/joincode", {"allocationId": ticket["allocationId"]}, host)
-    status, answer = online_from(wire, "127.0.0.3", "relay/join", {"joinCode": code}, "f" * 64)
-    assert status == 200, f"the friend cannot join: {status} {answer}"
+    host_wire = Wire(wire.url, source="127.0.0.2")
+    ticket = host_wire.online("relay/allocate", {"maxConnections": 4}, host).record
+    code = host_wire.online("relay/joincode", {"allocationId": ticket["allocationId"]}, host).record
+    joined = Wire(wire.url, source="127.0.0.3").online("relay/join", {"joinCode": code}, "f" * 64)
+    assert joined.ok, f"the friend cannot join: {joined}"

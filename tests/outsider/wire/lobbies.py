@@ -1,31 +1,10 @@
 """The lobby service as a stranger reaches it: plain JSON under a secret of its own choosing, from any address of
 loopback, so that one case can play several machines."""
 
-import http.client
 import secrets
-
-from . import TIMEOUT_SECONDS, Wire
 
 # The columns of a lobby's values, by the numbers that the service writes.
 OPEN_STATE = {"value": "0", "index": 2}
-
-
-class WireFrom(Wire):
-    """Requests whose connections come from `source`, an address of loopback other than the usual one."""
-
-    def __init__(self, url, source):
-        super().__init__(url)
-        assert source.startswith("127."), "the outsider speaks only from loopback"
-        self.source = source
-
-    def request(self, method, path, body=b"", headers=None, timeout=TIMEOUT_SECONDS):
-        connection = http.client.HTTPConnection(self.host, self.port, timeout=timeout, source_address=(self.source, 0))
-        try:
-            connection.request(method, path, body=body, headers=headers or {})
-            response = connection.getresponse()
-            return response.status, response.read()
-        finally:
-            connection.close()
 
 
 def new_secret():

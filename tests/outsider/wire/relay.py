@@ -228,19 +228,3 @@ def bind_all(peers, seconds=5.0):
     while time.monotonic() < deadline and any(peer.bound_as is None for peer in peers):
         pump_all(peers, 0.02)
     return all(peer.bound_as is not None for peer in peers)
-
-
-def online_from(wire, source, path, record, secret):
-    """A call to the online services, as `Wire.online` makes it, from another loopback address, so that a case can
-    tell an honest player's address from a stranger's."""
-    import http.client
-    import json
-    connection = http.client.HTTPConnection(wire.host, wire.port, timeout=30, source_address=(source, 0))
-    try:
-        connection.request("POST", f"/online/{path}", json.dumps(record).encode(),
-                           {"Authorization": f"Bearer {secret}", "Content-Type": "application/json"})
-        response = connection.getresponse()
-        body = response.read()
-        return response.status, json.loads(body) if body.strip() else None
-    finally:
-        connection.close()
