@@ -69,23 +69,6 @@ std::string RelayCodeOf(const Lobby& lobby)
     return code == lobby.data.end() ? std::string() : code->second.value;
 }
 
-template <class Table>
-double MissesLeft(const Table& table, const std::string& key, double most, double secondsPerMiss, double now)
-{
-    const auto found = table.find(key);
-    if (found == table.end())
-        return most;
-    return std::min(most, found->second.left + (now - found->second.at) / secondsPerMiss);
-}
-
-/// Forgets whoever has all their misses back, so that made-up players fill no table.
-template <class Table>
-void ForgetFullMisses(Table& table, double most, double secondsPerMiss, double now)
-{
-    std::erase_if(
-        table, [&](const auto& entry) { return entry.second.left + (now - entry.second.at) / secondsPerMiss >= most; });
-}
-
 } // namespace
 
 LobbyService::LobbyService(const Clock& clock, std::function<void(const Lobby&)> onMatchStart, Arrival hasArrived)
@@ -259,8 +242,7 @@ std::unique_lock<std::mutex> LobbyService::Lock()
     for (const std::string& lobbyId : expired)
         Lapse(lobbyId);
     ForgetAbsentees(now);
-    ForgetFullMisses(mPlayerMisses, kMissesPerPlayer, kSecondsPerPlayerMiss, now);
-    ForgetFullMisses(mAddressMisses, kMissesPerAddress, kSecondsPerAddressMiss, now);
+    mMisses.ForgetRecovered(now);
     return lock;
 }
 
@@ -307,21 +289,13 @@ void LobbyService::ForgetAbsentees(double now)
 
 void LobbyService::CheckMissesLeft(const OnlineCaller& caller)
 {
-    const double now = mClock.RealSeconds();
-    if (MissesLeft(mAddressMisses, caller.addressShare, kMissesPerAddress, kSecondsPerAddressMiss, now) < 1 ||
-        MissesLeft(mPlayerMisses, caller.playerId, kMissesPerPlayer, kSecondsPerPlayerMiss, now) < 1)
+    if (!mMisses.MayTry(caller, mClock.RealSeconds()))
         throw OnlineRefusal{OnlineReason::TooManyRequests, "too many codes have found no lobby"};
 }
 
 void LobbyService::CountMiss(const OnlineCaller& caller)
 {
-    const double now = mClock.RealSeconds();
-    const auto count = [now](auto& table, const std::string& key, double most, double secondsPerMiss) {
-        const double left = MissesLeft(table, key, most, secondsPerMiss, now) - 1;
-        table[key] = {left, now};
-    };
-    count(mAddressMisses, caller.addressShare, kMissesPerAddress, kSecondsPerAddressMiss);
-    count(mPlayerMisses, caller.playerId, kMissesPerPlayer, kSecondsPerPlayerMiss);
+    mMisses.Count(caller, mClock.RealSeconds());
 }
 
 LobbyService::LiveLobby& LobbyService::Find(const std::string& lobbyId)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/lobby/CodeMisses.h"
 #include "backend/lobby/OnlineApi.h"
 #include "engine/core/Clock.h"
 
@@ -79,11 +80,6 @@ private:
     };
 
     /// What is left of a caller's misses at a given time.
-    struct Misses {
-        double left = 0;
-        double at = 0;
-    };
-
     /// Also forgets the lobbies that have expired, and the seats that nobody came to.
     [[nodiscard]] std::unique_lock<std::mutex> Lock();
     void ForgetAbsentees(double now);
@@ -104,8 +100,7 @@ private:
     Arrival mHasArrived;
     double mNextArrivalCheck = 0;
     std::function<void(const std::string&, const std::string&)> mOnLobbyLapsed;
-    std::map<std::string, Misses> mPlayerMisses;
-    std::map<std::string, Misses> mAddressMisses;
+    CodeMisses mMisses{{kMissesPerPlayer, kSecondsPerPlayerMiss}, {kMissesPerAddress, kSecondsPerAddressMiss}};
     std::mutex mMutex;
     /// Oldest first.
     std::vector<LiveLobby> mLobbies;

@@ -110,23 +110,13 @@ void Allocations::CheckUnusedTickets(const OnlineCaller& caller) const
 
 void Allocations::CheckMissesLeft(const OnlineCaller& caller)
 {
-    const double now = mClock.RealSeconds();
-    const auto left = [now](std::map<std::string, Misses>& all, const std::string& who, double most, double seconds) {
-        auto [found, isNew] = all.try_emplace(who, Misses{most, now});
-        Misses& misses = found->second;
-        misses.left = std::min(most, misses.left + (now - misses.at) / seconds);
-        misses.at = now;
-        return misses.left;
-    };
-    if (left(mPlayerMisses, caller.playerId, mLimits.missesPerPlayer, mLimits.secondsPerPlayerMiss) < 1 ||
-        left(mAddressMisses, caller.addressShare, mLimits.missesPerAddress, mLimits.secondsPerAddressMiss) < 1)
+    if (!mMisses.MayTry(caller, mClock.RealSeconds()))
         throw OnlineRefusal{OnlineReason::TooManyRequests, "too many join codes that named nothing"};
 }
 
 void Allocations::CountMiss(const OnlineCaller& caller)
 {
-    mPlayerMisses[caller.playerId].left -= 1;
-    mAddressMisses[caller.addressShare].left -= 1;
+    mMisses.Count(caller, mClock.RealSeconds());
 }
 
 void Allocations::OnConnected(Connection connection, std::uint32_t tag)
@@ -290,6 +280,7 @@ bool Allocations::IsBound(const std::string& joinCode, const std::string& player
 
 void Allocations::DropOverdue()
 {
+    mMisses.ForgetRecovered(mClock.RealSeconds());
     const double cutoff = mClock.RealSeconds() - kPatienceSeconds;
     for (const auto& [connection, stranger] : std::map(mStrangers)) {
         if (stranger.since < cutoff)

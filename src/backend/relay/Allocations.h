@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/lobby/CodeMisses.h"
 #include "backend/lobby/OnlineApi.h"
 #include "engine/core/Clock.h"
 #include "engine/net/messages/RelayLink.h"
@@ -116,12 +117,6 @@ private:
         std::uint32_t tag = 0;
     };
 
-    /// What is left of a caller's misses, as of `at`.
-    struct Misses {
-        double left = 0;
-        double at = 0;
-    };
-
     engine::RelayTicket Issue(const std::string& allocationId, const OnlineCaller& caller, std::int64_t lifeId);
     void CheckUnusedTickets(const OnlineCaller& caller) const;
     void CheckMissesLeft(const OnlineCaller& caller);
@@ -143,8 +138,8 @@ private:
     std::map<std::uint32_t, Ticket> mTickets;
     std::map<Connection, Member> mMembers;
     std::map<Connection, Stranger> mStrangers;
-    std::map<std::string, Misses> mPlayerMisses;
-    std::map<std::string, Misses> mAddressMisses;
+    CodeMisses mMisses{{mLimits.missesPerPlayer, mLimits.secondsPerPlayerMiss},
+                       {mLimits.missesPerAddress, mLimits.secondsPerAddressMiss}};
 };
 
 } // namespace backend
