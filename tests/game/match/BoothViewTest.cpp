@@ -120,6 +120,18 @@ protected:
         return covered == 0 ? 0 : float(seen) / float(covered);
     }
 
+    /// How nearly the gun's barrel, seen from above, points where the plush faces: 1 straight ahead, -1 straight
+    /// back at the player.
+    static float AlongTheAim(SceneObject& gun, const SceneObject& facing)
+    {
+        const SceneObject& barrel = gun.GetComponentInChildren<MeshRenderer>()->Object();
+        const auto level = [](const SceneObject& object) {
+            const Vec3 ahead = object.WorldMatrix() * Vec4(kForward, 0);
+            return Normalized(Vec3(ahead.x, 0, ahead.z));
+        };
+        return glm::dot(level(barrel), level(facing));
+    }
+
     /// The seats are drawn by lot and the breathing starts at a random moment; with one seed every run measures the
     /// same poses. An empty gallery throws nothing that would knock the plush out of them.
     void PlayAsDrawnBefore()
@@ -150,6 +162,7 @@ protected:
     void ExpectTheGunToShowFromEveryBooth(double loopSeconds, const std::string& what, bool singleShots = false)
     {
         constexpr float kEnoughToRead = 0.35f;
+        constexpr float kAlongTheAim = 0.3f;
         constexpr int kMoments = 4;
         constexpr float kNearestTargets = 5;
         Player& own = Seat(1);
@@ -171,9 +184,13 @@ protected:
                 for (int moment = 0; moment < kMoments; ++moment) {
                     RunFor(loopSeconds / kMoments);
                     const float share = SeenShareOfGun(own);
+                    const float along = AlongTheAim(own.mGun->Object(), facing);
                     if (std::getenv("BOOTH_VIEW_SHARES"))
-                        fmt::print("{} booth {:.1f} aim {:.1f} moment {} share {:.2f}\n", what, booth.x,
-                                   aim ? aim->x : booth.x, moment, share);
+                        fmt::print("{} booth {:.1f} aim {:.1f} moment {} share {:.2f} along {:.2f}\n", what, booth.x,
+                                   aim ? aim->x : booth.x, moment, share, along);
+                    EXPECT_GT(along, kAlongTheAim)
+                        << what << ", in the booth at x " << booth.x << ", aiming at x " << (aim ? aim->x : booth.x)
+                        << ": the gun points away from where it aims";
                     EXPECT_GT(share, kEnoughToRead)
                         << what << ", in the booth at x " << booth.x << ", aiming at x " << (aim ? aim->x : booth.x)
                         << ", " << moment << "/" << kMoments << " of the way through";
@@ -186,6 +203,8 @@ protected:
 
 TEST_F(BoothView, TheOwnPlushShowsItsGunFromBehindInEveryBoothWhereverItLastAimed)
 {
+    // The cork gun held out level beside the chest hid behind the head from the right-hand booths, and behind the
+    // shoulder once the plush had turned to aim across its body: a fifth of it showed, the cork's tip.
     constexpr double kIdleLoopSeconds = 1.8;
     PlayAsDrawnBefore();
     InEveryWindow(
