@@ -1,7 +1,13 @@
 #include "engine/content/Localization.h"
 #include "engine/core/Utf8.h"
+#include "engine/device/Display.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/text/Paragraph.h"
 #include "support/PackedContentTest.h"
+
+#include <ranges>
+#include <unicode/brkiter.h>
+#include <unicode/unistr.h>
 
 namespace engine {
 namespace {
@@ -38,6 +44,165 @@ TEST_F(JapaneseLines, NoShippedTextMayBreakALineInsideAWord)
     }
     EXPECT_EQ(met.size(), std::size(kWholeWords)) << "a word of the list is in no text any more";
 }
+
+/// What a word carries after it, as ICU's dictionary segments it: particles, the endings and auxiliaries of verbs,
+/// and forms of address. A line may not begin with one.
+const std::set<std::u32string, std::less<>> kCarriedOn = {
+    U"は",     U"が",     U"を",   U"に",       U"で",       U"と",   U"も",     U"へ",     U"や",       U"の",
+    U"ね",     U"よ",     U"か",   U"な",       U"て",       U"た",   U"だ",     U"です",   U"でした",   U"ます",
+    U"ました", U"ません", U"ませ", U"ましょう", U"ください", U"し",   U"する",   U"した",   U"します",   U"され",
+    U"れ",     U"れる",   U"られ", U"ない",     U"なかった", U"ず",   U"う",     U"よう",   U"から",     U"まで",
+    U"より",   U"けど",   U"ので", U"のに",     U"ば",       U"たら", U"ながら", U"など",   U"だけ",     U"しか",
+    U"ほど",   U"くらい", U"さん", U"さま",     U"ちゃん",   U"くん", U"でき",   U"できる", U"できます", U"ている",
+    U"います", U"いる",   U"おう", U"よね",     U"わ",       U"ぞ",
+};
+
+bool IsOpening(char32_t character)
+{
+    return std::u32string_view(U"「『（(［【〈《“‘").find(character) != std::u32string_view::npos;
+}
+
+bool IsClosing(char32_t character)
+{
+    return std::u32string_view(U"」』）)］】〉》”’。、，．！？!?,.…:：;；・ー～ぁぃぅぇぉっゃゅょァィゥェォッャュョ")
+               .find(character) != std::u32string_view::npos;
+}
+
+/// The places where a line may begin without cutting a word, by a reference that is not the wrapper's: ICU's
+/// dictionary segmentation into words, with what a word carries before and after it kept on.
+std::vector<bool> WordStarts(std::u32string_view text)
+{
+    static const std::unique_ptr<icu::BreakIterator> words = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        return std::unique_ptr<icu::BreakIterator>(icu::BreakIterator::createWordInstance(icu::Locale("ja"), status));
+    }();
+    const auto utf16 = icu::UnicodeString::fromUTF32(reinterpret_cast<const UChar32*>(text.data()), int(text.size()));
+    words->setText(utf16);
+    std::vector<int> bounds;
+    for (int at = words->first(); at != icu::BreakIterator::DONE; at = words->next())
+        bounds.push_back(utf16.countChar32(0, at));
+    std::vector<bool> starts(text.size() + 1);
+    for (std::size_t i = 1; i + 1 < bounds.size(); ++i) {
+        const std::u32string_view before = text.substr(bounds[i - 1], bounds[i] - bounds[i - 1]);
+        const std::u32string_view after = text.substr(bounds[i], bounds[i + 1] - bounds[i]);
+        starts[bounds[i]] = !kCarriedOn.contains(after) && !IsClosing(after.front()) && !IsOpening(before.back()) &&
+                            before != U"お" && before != U"ご" && before != U"御";
+    }
+    for (std::size_t i = 0; i < text.size(); ++i)
+        starts[i + 1] = starts[i + 1] || text[i] <= U' ' || text[i] == U'\u3000';
+    // The dictionary cuts these words as well.
+    for (const std::u32string_view word : kWholeWords) {
+        for (auto at = text.find(word); at != std::u32string::npos; at = text.find(word, at + 1))
+            std::fill(starts.begin() + at + 1, starts.begin() + at + word.size(), false);
+    }
+    return starts;
+}
+
+/// Each Japanese text in each box that shows it, laid out as the game does in the narrowest windows: at 4:3 and 16:9
+/// the screens are as wide, and at 16:9 lower, so that more texts shrink.
+class JapaneseBoxes : public PackedContentTest, public ::testing::WithParamInterface<std::pair<int, int>> {
+protected:
+    JapaneseBoxes()
+    {
+        Display::Get().Resize(GetParam().first, GetParam().second);
+        world.Get<Localization>().SelectLocale("ja");
+    }
+    ~JapaneseBoxes() override { Display::Get().Resize(1280, 720); }
+
+    /// The key's text as the box lays it out: each line that begins inside a word.
+    std::vector<std::string> CutWords(const Ref<Text>& box, const std::string& key)
+    {
+        box->SetKey(key);
+        Step();
+        if (!box)
+            return {};
+        const std::u32string text(box->ShapedCharacters());
+        const std::vector<bool> starts = WordStarts(text);
+        std::vector<std::string> cuts;
+        for (const int start : box->LineStarts() | std::views::drop(1)) {
+            const bool afterNewline = start > 0 && text[start - 1] == U'\n';
+            if (start < int(text.size()) && !afterNewline && !starts[start]) {
+                cuts.push_back(Utf8::Encode(text.substr(0, start)) + " | " + Utf8::Encode(text.substr(start)));
+            }
+        }
+        return cuts;
+    }
+
+    Ref<SceneObject> canvas = Spawn("{Canvas: {}, RectTransform: {}}");
+};
+
+/// Keys that code sets into labels of these templates. What is in no box is shown in a popup's body.
+const struct {
+    std::string_view templateKey;
+    std::string_view label;
+    std::vector<std::string> keys;
+} kCodeSetLabels[] = {
+    {"popups/PopupPanel",
+     "Title",
+     {"CommError", "Error", "Info", "Claim", "PurchaseLevels", "DeleteFriendHeader", "FriendErrorHeader",
+      "FriendInviteErrorHeader", "SeasonPassStarSurprise"}},
+    {"popups/ToastPanel", "Title", {"TaskFinished", "FriendSentHeader"}},
+    {"popups/ToastPanel", "Body", {"FriendSentBody"}},
+};
+constexpr std::string_view kPopup = "popups/PopupPanel";
+constexpr std::string_view kPopupBody = "Body";
+/// The folders of the screens, panels, popups and their parts.
+constexpr std::string_view kScreenFolders[] = {"boot/",   "errors/",   "exciters/", "home/",   "lobby/",
+                                               "match/",  "menu/",     "modals/",   "online/", "panels/",
+                                               "popups/", "settings/", "social/",   "store/",  "ui/"};
+
+TEST_P(JapaneseBoxes, NoLineBeginsInsideAWordInAnyBoxThatShowsIt)
+{
+    const auto& texts = world.Assets().Load<StringTable>(StringTable::DownloadedKey("ja"))->texts;
+    const auto& builtIn = world.Assets().Load<StringTable>(StringTable::BuiltInKey("ja"))->texts;
+    std::set<std::string> shown;
+    int boxes = 0;
+    const auto check = [&](const Ref<Text>& box, const std::string& key, std::string_view where) {
+        ++boxes;
+        shown.insert(key);
+        for (const std::string& cut : CutWords(box, key))
+            ADD_FAILURE() << key << " in " << where << ": " << cut;
+    };
+    const auto isJapanese = [&](const std::string& key) { return texts.contains(key) || builtIn.contains(key); };
+    const auto open = [&](std::string_view key) {
+        const Ref<SceneObject> screen = Instantiate(world.Assets().LoadTemplate(key), canvas.Get());
+        Step(2);
+        TakeErrors();
+        return screen;
+    };
+
+    for (const std::string& key : world.Get<ContentSystem>().Keys()) {
+        const bool isScreen = std::ranges::any_of(kScreenFolders, [&](auto folder) { return key.starts_with(folder); });
+        if (!isScreen || world.Assets().Data(key)->type != AssetData::kTemplate)
+            continue;
+        const Ref<SceneObject> screen = open(key);
+        if (!screen)
+            continue;
+        for (const Ref<Text>& box : screen->GetComponentsInChildren<Text>()) {
+            if (box && isJapanese(box->Key()))
+                check(box, box->Key(), key + ": " + box->Object().Path());
+        }
+        if (screen)
+            world.DestroyNow(*screen);
+    }
+    for (const auto& [templateKey, label, keys] : kCodeSetLabels) {
+        const Ref<SceneObject> screen = open(templateKey);
+        for (const std::string& key : keys)
+            check(screen->FindDescendant(label)->GetComponent<Text>(), key, templateKey);
+        world.DestroyNow(*screen);
+    }
+    const Ref<SceneObject> popup = open(kPopup);
+    for (const auto* table : {&texts, &builtIn}) {
+        for (const auto& [key, text] : *table) {
+            if (!shown.contains(key))
+                check(popup->FindDescendant(kPopupBody)->GetComponent<Text>(), key, kPopup);
+        }
+    }
+    TakeErrors();
+    EXPECT_GT(boxes, int(texts.size() + builtIn.size()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, JapaneseBoxes, ::testing::Values(std::pair{1024, 768}, std::pair{1280, 720}));
 
 } // namespace
 } // namespace engine

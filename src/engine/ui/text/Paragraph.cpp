@@ -82,6 +82,7 @@ Paragraph::Paragraph(Fonts& fonts, const std::vector<StyledRun>& runs, Typeface 
         text += characters;
     }
     characterCount = int(text.size());
+    characters = text;
 
     const std::vector<bool> breaks = FindLineBreaks(text);
     int previous = -1;
