@@ -52,6 +52,7 @@ h2 {{ margin: 0 0 8px; color: #f7cc23; font: 34px/1.2 Dosis, sans-serif; text-tr
 p {{ margin: 0 0 14px; }}
 b, strong {{ color: #f7cc23; }}
 a {{ color: #8fd3ff; }}
+:lang(ja) {{ word-break: auto-phrase; line-break: strict; }}
 input, button {{ font: inherit; }}
 </style></head><body><h1>{1}</h1>{2}</body></html>
 )";
