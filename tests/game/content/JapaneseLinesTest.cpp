@@ -6,6 +6,7 @@
 #include "support/PackedContentTest.h"
 
 #include <ranges>
+#include <regex>
 #include <unicode/brkiter.h>
 #include <unicode/unistr.h>
 
@@ -131,18 +132,36 @@ protected:
     Ref<SceneObject> canvas = Spawn("{Canvas: {}, RectTransform: {}}");
 };
 
-/// Keys that code sets into labels of these templates. What is in no box is shown in a popup's body.
+/// Keys that code sets into labels of these templates, by pattern. Every text that no template shows is also shown in
+/// a popup's body, as errors and notices are.
 const struct {
     std::string_view templateKey;
     std::string_view label;
-    std::vector<std::string> keys;
+    std::string_view keys;
 } kCodeSetLabels[] = {
-    {"popups/PopupPanel",
-     "Title",
-     {"CommError", "Error", "Info", "Claim", "PurchaseLevels", "DeleteFriendHeader", "FriendErrorHeader",
-      "FriendInviteErrorHeader", "SeasonPassStarSurprise"}},
-    {"popups/ToastPanel", "Title", {"TaskFinished", "FriendSentHeader"}},
-    {"popups/ToastPanel", "Body", {"FriendSentBody"}},
+    {"popups/PopupPanel", "Title", "CommError|Error|Info|Claim|PurchaseLevels|.*Header|SeasonPassStarSurprise"},
+    {"popups/PopupPanel", "Button1/Label", "Button[A-Z].*|Claim|Buy|Invite|EquipNow|Forfeit"},
+    {"popups/ToastPanel", "Title", "TaskFinished|Friend.*Header|Notifications.*Title.*|.*Title"},
+    {"popups/ToastPanel", "Body", "Task[0-9]+|Friend.*Body|Notifications.*Body.*"},
+    {"social/missions/item", "Description", "Task[0-9]+"},
+    {"social/challenges/milestone", "Description", "Challenge[A-Z][a-z]+[A-Z].*"},
+    {"social/widgets/stat_row", "Header", "Stat_.*"},
+    {"match/results/row", "Accolade/Header", "AccoladeHeader[0-9]+"},
+    {"match/results/row", "Accolade/SubHeader", "AccoladeSubheader[0-9]+"},
+    {"social/widgets/banner", "Title", "Title[0-9]+"},
+    {"social/customize/item", "Title", "Title[0-9]+"},
+    {"social/season/preview_half", "TitleText", "Title[0-9]+"},
+    {"social/season/endless_item", "Title", "Title[0-9]+"},
+    {"social/season/cell_side", "Title", "Title[0-9]+"},
+    {"store/wheel_cell", "Words", "Title[0-9]+"},
+    {"social/challenges/milestone", "Name", "Title[0-9]+"},
+    {"social/challenges/milestone", "Kind", "CosmeticType[0-9]+"},
+    {"match/level_intro", "Title", "Level[0-9]+"},
+    {"store/pack_card", "Name", "Pack[0-9]+"},
+    {"store/pack_detail", "Pack/Header/Title", "Pack[0-9]+"},
+    {"ui/rarity_display", "Label", "Common|Rare|Epic|Legendary"},
+    {"errors/screens/GenericFatalError", "Title", "Error.*Title"},
+    {"errors/screens/GenericFatalError", "Body", "Error.*"},
 };
 constexpr std::string_view kPopup = "popups/PopupPanel";
 constexpr std::string_view kPopupBody = "Body";
@@ -155,11 +174,8 @@ TEST_P(JapaneseBoxes, NoLineBeginsInsideAWordInAnyBoxThatShowsIt)
 {
     const auto& texts = world.Assets().Load<StringTable>(StringTable::DownloadedKey("ja"))->texts;
     const auto& builtIn = world.Assets().Load<StringTable>(StringTable::BuiltInKey("ja"))->texts;
-    std::set<std::string> shown;
-    int boxes = 0;
+    std::set<std::string> inScreens;
     const auto check = [&](const Ref<Text>& box, const std::string& key, std::string_view where) {
-        ++boxes;
-        shown.insert(key);
         for (const std::string& cut : CutWords(box, key))
             ADD_FAILURE() << key << " in " << where << ": " << cut;
     };
@@ -179,27 +195,40 @@ TEST_P(JapaneseBoxes, NoLineBeginsInsideAWordInAnyBoxThatShowsIt)
         if (!screen)
             continue;
         for (const Ref<Text>& box : screen->GetComponentsInChildren<Text>()) {
-            if (box && isJapanese(box->Key()))
+            if (box && isJapanese(box->Key())) {
+                inScreens.insert(box->Key());
                 check(box, box->Key(), key + ": " + box->Object().Path());
+            }
         }
         if (screen)
             world.DestroyNow(*screen);
     }
-    for (const auto& [templateKey, label, keys] : kCodeSetLabels) {
+    EXPECT_GT(inScreens.size(), 100u) << "texts that the screens show";
+    for (const auto& [templateKey, label, pattern] : kCodeSetLabels) {
         const Ref<SceneObject> screen = open(templateKey);
-        for (const std::string& key : keys)
-            check(screen->FindDescendant(label)->GetComponent<Text>(), key, templateKey);
+        const Ref<SceneObject> labelObject = screen->FindDescendant(label);
+        // A label that waits to be shown.
+        for (SceneObject* hidden = labelObject.Get(); hidden && hidden != screen.Get(); hidden = hidden->Parent())
+            hidden->SetActive(true);
+        const std::regex keys{std::string(pattern)};
+        int matched = 0;
+        for (const auto* table : {&texts, &builtIn}) {
+            for (const auto& [key, text] : *table) {
+                if (std::regex_match(key, keys) && ++matched)
+                    check(labelObject->GetComponent<Text>(), key, std::string(templateKey) + ": " + std::string(label));
+            }
+        }
+        EXPECT_GT(matched, 0) << pattern;
         world.DestroyNow(*screen);
     }
     const Ref<SceneObject> popup = open(kPopup);
     for (const auto* table : {&texts, &builtIn}) {
         for (const auto& [key, text] : *table) {
-            if (!shown.contains(key))
+            if (!inScreens.contains(key))
                 check(popup->FindDescendant(kPopupBody)->GetComponent<Text>(), key, kPopup);
         }
     }
     TakeErrors();
-    EXPECT_GT(boxes, int(texts.size() + builtIn.size()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, JapaneseBoxes, ::testing::Values(std::pair{1024, 768}, std::pair{1280, 720}));
