@@ -194,6 +194,16 @@ TEST_P(JapaneseBoxes, NoLineBeginsInsideAWordInAnyBoxThatShowsIt)
         const Ref<SceneObject> screen = open(key);
         if (!screen)
             continue;
+        // The parts that wait to be shown are shown too.
+        for (const Ref<Text>& hiddenBox : screen->GetComponentsInChildren<Text>(Search::IncludeInactive)) {
+            for (SceneObject* hidden = &hiddenBox->Object(); hidden && hidden != screen.Get();
+                 hidden = hidden->Parent())
+                hidden->SetActive(true);
+        }
+        Step(2);
+        TakeErrors();
+        if (!screen)
+            continue;
         for (const Ref<Text>& box : screen->GetComponentsInChildren<Text>()) {
             if (box && isJapanese(box->Key())) {
                 inScreens.insert(box->Key());
@@ -203,7 +213,7 @@ TEST_P(JapaneseBoxes, NoLineBeginsInsideAWordInAnyBoxThatShowsIt)
         if (screen)
             world.DestroyNow(*screen);
     }
-    EXPECT_GT(inScreens.size(), 100u) << "texts that the screens show";
+    EXPECT_GT(inScreens.size(), 150u) << "texts that the screens show";
     for (const auto& [templateKey, label, pattern] : kCodeSetLabels) {
         const Ref<SceneObject> screen = open(templateKey);
         const Ref<SceneObject> labelObject = screen->FindDescendant(label);
