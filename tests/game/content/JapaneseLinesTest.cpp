@@ -20,6 +20,7 @@ constexpr std::u32string_view kWholeWords[] = {
     U"ください", U"お客さん", U"お心当たり", U"ご連絡",   U"ご視聴",   U"ごほうび", U"ありがとうございました",
     U"わたあめ", U"くすぐり", U"できません", U"しました", U"されて",   U"しょう",   U"使おう",
     U"撃とう",   U"遊ぼう",   U"進もう",     U"くわしく", U"ねらおう", U"バスター", U"お楽しみ",
+    U"受け取",   U"再設定",
 };
 
 TEST_F(JapaneseLines, NoShippedTextMayBreakALineInsideAWord)
@@ -47,16 +48,26 @@ TEST_F(JapaneseLines, NoShippedTextMayBreakALineInsideAWord)
 }
 
 /// What a word carries after it, as ICU's dictionary segments it: particles, the endings and auxiliaries of verbs,
-/// and forms of address. A line may not begin with one.
+/// suffixes and forms of address. A line may not begin with one. Those of one character are whole segments; the
+/// longer ones may begin a segment that runs on.
 const std::set<std::u32string, std::less<>> kCarriedOn = {
-    U"は",     U"が",     U"を",   U"に",       U"で",       U"と",   U"も",     U"へ",     U"や",       U"の",
-    U"ね",     U"よ",     U"か",   U"な",       U"て",       U"た",   U"だ",     U"です",   U"でした",   U"ます",
-    U"ました", U"ません", U"ませ", U"ましょう", U"ください", U"し",   U"する",   U"した",   U"します",   U"され",
-    U"れ",     U"れる",   U"られ", U"ない",     U"なかった", U"ず",   U"う",     U"よう",   U"から",     U"まで",
-    U"より",   U"けど",   U"ので", U"のに",     U"ば",       U"たら", U"ながら", U"など",   U"だけ",     U"しか",
-    U"ほど",   U"くらい", U"さん", U"さま",     U"ちゃん",   U"くん", U"でき",   U"できる", U"できます", U"ている",
-    U"います", U"いる",   U"おう", U"よね",     U"わ",       U"ぞ",
+    U"は",       U"が",     U"を",     U"に",       U"で",       U"と",       U"も",       U"へ",     U"や",
+    U"の",       U"ね",     U"よ",     U"か",       U"な",       U"て",       U"た",       U"だ",     U"し",
+    U"れ",       U"ず",     U"う",     U"ば",       U"わ",       U"ぞ",       U"屋",       U"用",     U"です",
+    U"でした",   U"ます",   U"ました", U"ません",   U"ませ",     U"ましょう", U"ください", U"くださ", U"する",
+    U"した",     U"します", U"され",   U"れる",     U"られ",     U"ない",     U"なかった", U"よう",   U"から",
+    U"まで",     U"より",   U"けど",   U"ので",     U"のに",     U"たら",     U"ながら",   U"など",   U"だけ",
+    U"しか",     U"ほど",   U"くらい", U"さん",     U"さま",     U"ちゃん",   U"くん",     U"でき",   U"できる",
+    U"できます", U"ている", U"います", U"いません", U"いました", U"いる",     U"おう",     U"よね",
 };
+
+bool IsCarriedOn(std::u32string_view segment, std::u32string_view rest)
+{
+    if (kCarriedOn.contains(segment))
+        return true;
+    return std::ranges::any_of(
+        kCarriedOn, [&](const std::u32string& carried) { return carried.size() > 1 && rest.starts_with(carried); });
+}
 
 bool IsOpening(char32_t character)
 {
@@ -86,8 +97,11 @@ std::vector<bool> WordStarts(std::u32string_view text)
     for (std::size_t i = 1; i + 1 < bounds.size(); ++i) {
         const std::u32string_view before = text.substr(bounds[i - 1], bounds[i] - bounds[i - 1]);
         const std::u32string_view after = text.substr(bounds[i], bounds[i + 1] - bounds[i]);
-        starts[bounds[i]] = !kCarriedOn.contains(after) && !IsClosing(after.front()) && !IsOpening(before.back()) &&
-                            before != U"お" && before != U"ご" && before != U"御";
+        // A verb's stem and the verb that it makes a compound with, as in "し直す".
+        const bool compoundVerb = before.ends_with(U'し') && after.starts_with(U'直');
+        starts[bounds[i]] = !IsCarriedOn(after, text.substr(bounds[i])) && !IsClosing(after.front()) &&
+                            !IsOpening(before.back()) && !compoundVerb && before != U"お" && before != U"ご" &&
+                            before != U"御" && before != U"再";
     }
     for (std::size_t i = 0; i < text.size(); ++i)
         starts[i + 1] = starts[i + 1] || text[i] <= U' ' || text[i] == U'\u3000';
