@@ -72,6 +72,8 @@ def journey(stage):
     fail_once()
     player.tap("AppRatingPopup/Submit")
     answer(player, "@CommError", "@ButtonRetry")
+    player.see("@AppRatingThankYou")
+    player.shot("thanks")
     answer(player, "@AppRatingThankYou")
     player.gone("AppRatingPopup")
     expect((last_feedback(), player.do("links")), ((3, "More ducks, please"), []))
