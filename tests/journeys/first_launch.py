@@ -44,6 +44,8 @@ def journey(stage):
 
     player.tap("ReadTerms")
     player.see(stage.worded(en='"The house rules"', de='"Die Hausordnung"', ja='"おやくそく"'))
+    # Once it has grown to its size and the screen behind has dimmed.
+    player.wait(1)
     player.shot("terms")
     close(player, "Webview")
 

@@ -20,6 +20,8 @@
 #include "game/server/tasks/TaskManager.h"
 #include "game/social/widgets/PlayerUIController.h"
 #include "game/ui/navigation/NavigationManager.h"
+#include "game/ui/widgets/AppColors.h"
+#include "game/ui/widgets/ObjectStreamEffect.h"
 #include "game/ui/widgets/UITouchHand.h"
 
 namespace game {
@@ -214,6 +216,28 @@ TEST_F(Hud, ResultsTallyFromTheRoundBeforeAndKeepTheirOrderThroughTheSteals)
     EXPECT_EQ(Board(), (Texts{"1:997", "2:903", "4:0", "3:19"}));
     RunFor(1.5);
     EXPECT_EQ(Board(), (Texts{"1:1500", "2:1500", "4:30", "3:19"}));
+}
+
+TEST_F(Hud, StolenPointsLeaveInThePalettesRedAndArriveWhite)
+{
+    EndRoundWith({900, 1000, 19, 0}, {2, 0, 0, 0});
+    const auto flying = [] {
+        std::vector<Ref<Text>> labels;
+        for (const Ref<GameResultsScoreItem>& row : Rows()) {
+            for (const Ref<SceneObject>& copy : row->mStealingEffect->mStreamedObjects) {
+                if (copy->IsActive())
+                    labels.push_back(copy->GetComponentInChildren<Text>());
+            }
+        }
+        return labels;
+    };
+    ASSERT_TRUE(RunUntil([&] { return !flying().empty(); }));
+    const Color leaving = flying().front()->GetColor();
+    EXPECT_NEAR(leaving.r, AppColors::buttonRed.r, 0.01);
+    EXPECT_LT(leaving.g, 0.2);
+    const Ref<Text> label = flying().front();
+    ASSERT_TRUE(RunUntil([&] { return !label->Object().IsActive(); }));
+    EXPECT_GT(label->GetColor().g, 0.8);
 }
 
 TEST_F(Hud, OnTheResultsTheAwardCardStandsBeforeThePlushAndAnEmojiBeforeTheCard)

@@ -5,6 +5,9 @@
 
 #include <gmock/gmock.h>
 
+#include <fstream>
+#include <regex>
+
 namespace game {
 namespace {
 
@@ -62,6 +65,41 @@ TEST(Palette, TemplatesTakeThePalettesColoursFromItsSetters)
                                       C::textBlue, C::textLightGreen, C::textYellow}),
                 ::testing::IsEmpty())
         << "a text in a colour of the palette takes it from an AppTextColorSetter";
+}
+
+/// Each line of the game's code, as "file:line", that writes a colour of the palette by its code.
+std::vector<std::string> PaletteCodesInCode(std::initializer_list<Color> colors)
+{
+    std::set<std::string> palette;
+    for (const Color& color : colors)
+        palette.insert(HexOf(color).substr(1));
+    const std::regex code(R"(FromHex\(0x([0-9a-fA-F]{6})\))");
+    std::vector<std::string> found;
+    for (const auto& file : std::filesystem::recursive_directory_iterator(kProject / "src/game")) {
+        if (file.path().filename() == "AppColors.h" || !file.is_regular_file())
+            continue;
+        std::ifstream source(file.path());
+        std::string line;
+        for (int number = 1; std::getline(source, line); ++number) {
+            for (std::sregex_iterator match(line.begin(), line.end(), code); match != std::sregex_iterator(); ++match) {
+                if (palette.contains(Written("#" + (*match)[1].str()).substr(1)))
+                    found.push_back(
+                        fmt::format("{}:{}", std::filesystem::relative(file.path(), kProject).string(), number));
+            }
+        }
+    }
+    return found;
+}
+
+TEST(Palette, CodeReadsThePalettesColoursFromThePalette)
+{
+    using C = AppColors;
+    EXPECT_THAT(PaletteCodesInCode({C::mPlayerColors[0], C::mPlayerColors[1], C::mPlayerColors[2], C::mPlayerColors[3],
+                                    C::mSlowEffectColor, C::buttonGreen, C::buttonRed, C::buttonGrey, C::buttonYellow,
+                                    C::buttonOrange, C::textBlue, C::textLightGreen, C::textYellow, C::textGrey,
+                                    C::textLightRed, C::starOff}),
+                ::testing::IsEmpty())
+        << "a colour of the palette is read from AppColors or set by a palette setter, not written again";
 }
 
 using PaletteInContent = PackedContentTest;

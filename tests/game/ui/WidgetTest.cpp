@@ -200,6 +200,21 @@ TEST_F(Widgets, LowQualityDropsTheExtraEffectsOfTheInterface)
     EXPECT_THAT(extras(), ::testing::Each(true));
 }
 
+TEST_F(Widgets, TheBalloonSellerComesToTheStartScreensFairgroundOnSomeLaunchesOnly)
+{
+    constexpr int kLaunches = 40;
+    int seen = 0;
+    for (int launch = 0; launch < kLaunches; ++launch) {
+        const Ref<SceneObject> fairground = Spawn("extends: boot/fairground");
+        Step();
+        seen += fairground->FindChild("Balloons")->IsActive();
+        Destroy(*fairground);
+    }
+    // Forty even draws all come out alike about twice in a trillion runs.
+    EXPECT_GT(seen, 0);
+    EXPECT_LT(seen, kLaunches);
+}
+
 TEST_F(Widgets, StackedCamerasKeepTheirOrderAndTheirOwnFog)
 {
     const Ref<Camera> main = Spawn("{tag: MainCamera, Camera: {}}")->GetComponent<Camera>();

@@ -5,6 +5,7 @@
 #include "game/match/scoreboard/DebugScoreDisplay.h"
 #include "game/online/services/NetworkEffectManager.h"
 #include "game/playfield/seats/Player.h"
+#include "game/ui/widgets/AppColors.h"
 
 namespace game {
 namespace {
@@ -15,7 +16,6 @@ constexpr int kHeavyLoss = -1000;
 constexpr Vec2 kHeavyLossPosition{0, -50};
 constexpr float kHeavyLossFontSize = 250;
 constexpr float kLossTextHeight = 0.75f;
-constexpr Color kLossColor = Color::FromHex(0xff0000);
 constexpr Color kStreakColor = Color::FromHex(0xffffff);
 
 } // namespace
@@ -52,7 +52,7 @@ void PlayManager::HitPlayer(int aScore, TrgAtkType trgAtkTyp)
     ShowAttack(trgAtkTyp);
 
     if (aScore <= kHeavyLoss)
-        mInGameUI->ShowFadingText(std::to_string(aScore), kHeavyLossPosition, kLossColor, kHeavyLossFontSize);
+        mInGameUI->ShowFadingText(std::to_string(aScore), kHeavyLossPosition, AppColors::buttonRed, kHeavyLossFontSize);
     else if (aScore != 0)
         mInGameUI->ShowFadingTextAt3DPosition(aScore, mPlayer->Object().Position() + kUp * kLossTextHeight);
 }

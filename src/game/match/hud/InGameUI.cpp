@@ -15,6 +15,7 @@
 #include "game/match/hud/TimerExciterController.h"
 #include "game/match/results/GameResultsSceneController.h"
 #include "game/ui/navigation/NavigationManager.h"
+#include "game/ui/widgets/AppColors.h"
 #include "game/ui/widgets/UITouchHand.h"
 
 namespace game {
@@ -23,7 +24,6 @@ namespace {
 constexpr float kCountdownSeconds = 4.5f;
 constexpr float kFlashSeconds = 0.8f;
 constexpr int kFlashes = 5;
-constexpr Color kLossColor = Color::FromHex(0xff0000);
 /// The display is moved away rather than switched off, so that its sequences and animations go on.
 constexpr Vec3 kOutOfSight{1000, 1000, 1000};
 constexpr std::size_t kDebugLines = 5;
@@ -92,7 +92,7 @@ void InGameUI::ShowFadingTextAt3DPosition(int aScore, const Vec3& aPosition)
     if (aScore > 0)
         ShowFadingTextAt3DPosition(fmt::format("+{}", aScore), aPosition);
     else
-        ShowFadingTextAt3DPosition(std::to_string(aScore), aPosition, kLossColor);
+        ShowFadingTextAt3DPosition(std::to_string(aScore), aPosition, AppColors::buttonRed);
 }
 
 void InGameUI::ShowFadingTextAt3DPosition(std::string aText, const Vec3& aPosition, std::optional<Color> aOverrideColor)

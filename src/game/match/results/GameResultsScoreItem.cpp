@@ -16,6 +16,7 @@
 #include "game/social/widgets/PlayerUIController.h"
 #include "game/ui/widgets/AppColors.h"
 #include "game/ui/widgets/ObjectStreamEffect.h"
+#include "game/ui/widgets/PaletteSetters.h"
 
 namespace game {
 namespace {
@@ -26,7 +27,6 @@ constexpr float kBarLeadIn = 0.2f;
 constexpr float kBounceScale = 1.5f;
 constexpr float kMagnetPulseSeconds = 0.25f;
 constexpr float kMagnetLingerSeconds = 0.66f;
-constexpr Color kStolenColor = Color::FromHex(0xff0000);
 constexpr Color kGainedColor = Color::FromHex(0xffffff);
 constexpr float kRecolorMarginSeconds = 0.05f;
 
@@ -134,7 +134,9 @@ void GameResultsScoreItem::BeingStolenStreamItemStart(SceneObject& aStreamItem)
 {
     Text& label = *aStreamItem.GetComponentInChildren<Text>();
     KillTweens(label);
-    label.SetColor(kStolenColor);
+    // The amount leaves in the colour that the content gives it, and turns white on its way.
+    if (const Ref<AppTextColorSetter> color = label.GetComponent<AppTextColorSetter>())
+        color->SetColor(int(color->mColor));
     TweenColor(label, kGainedColor, mStealingEffect->mSingleEffectDuration - kRecolorMarginSeconds);
 }
 
