@@ -74,9 +74,10 @@ def journey(stage):
     player.tap("AppRatingPopup/Submit")
     answer(player, "@CommError", "@ButtonRetry")
     player.see("@AppRatingThankYou")
+    player.gone("AppRatingPopup")
+    player.wait(1)
     player.shot("thanks")
     answer(player, "@AppRatingThankYou")
-    player.gone("AppRatingPopup")
     expect((last_feedback(), player.do("links")), ((3, "More ducks, please"), []))
 
     open_prompt(player)
