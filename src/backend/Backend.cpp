@@ -71,7 +71,7 @@ struct Backend::Services {
               AddSeasonPassEndpoints, AddFriendEndpoints, AddLeaderboardEndpoints, AddPlayerPageEndpoints,
               AddNewsEndpoints, AddPushEndpoints})
             addEndpoints(api);
-        AddMailLinkPages(server, database);
+        AddMailLinkPages(server, database, economy);
         AddSearchService(server, database);
         AddContentHost(server, database, economy,
                        {options.content, options.assets / "web" / "pages", options.UploadsFolder()});

@@ -69,6 +69,57 @@ TEST_F(Accounts, RegisteringUpgradesTheGuestAndItsMailVerifiesOnce)
     EXPECT_EQ(Stranger().Send("GET", MailedLink()).status, 404);
 }
 
+TEST_F(Accounts, TheMailedPagesSpeakTheLanguageOfTheBrowserThatOpensThem)
+{
+    const auto titleOf = [](const Reply& page) {
+        const std::size_t start = page.body.find("<h1>") + 4;
+        return page.body.substr(start, page.body.find("</h1>") - start);
+    };
+    const struct {
+        const char* header;
+        const char* language;
+        const char* thanks;
+        const char* deadLink;
+        const char* formButton;
+        const char* shortPassword;
+        const char* changed;
+    } cases[] = {
+        {"", "en", "Thank you!", "This link no longer works", "Save", "A password has 4 to 20 characters.",
+         "Password changed"},
+        {"fr-FR,fr;q=0.9", "en", "Thank you!", "This link no longer works", "Save",
+         "A password has 4 to 20 characters.", "Password changed"},
+        {"de-AT,de;q=0.9,en;q=0.5", "de", "Danke!", "Dieser Link funktioniert nicht mehr", "Speichern",
+         "Ein Passwort hat 4 bis 20 Zeichen.", "Passwort geändert"},
+        {"fr;q=0.9,ja;q=0.8", "ja", "ありがとうございます！", "このリンクはもう使えません", "保存",
+         "パスワードは4〜20文字にしてください。", "パスワードを変更しました"},
+    };
+    int player = 0;
+    for (const auto& c : cases) {
+        const std::map<std::string, std::string> asks = {{"Accept-Language", c.header}};
+        const auto open = [&](const std::string& method, const std::string& link, const std::string& body = {}) {
+            const Reply page = Stranger().Send(method, link, body, asks);
+            EXPECT_TRUE(engine::Contains(page.body, fmt::format(R"(<html lang="{}">)", c.language))) << c.header;
+            return page;
+        };
+        const PlayerLoginRequest login{.email = fmt::format("reader{}@fair.example", ++player),
+                                       .password = "toffee-apple"};
+        Guest().SignIn("newnativelogin", login);
+        const std::string verify = MailedLink();
+        EXPECT_EQ(titleOf(open("GET", verify)), c.thanks);
+        const Reply spent = open("GET", verify);
+        EXPECT_EQ(spent.status, 404);
+        EXPECT_EQ(titleOf(spent), c.deadLink);
+
+        EXPECT_EQ(Stranger().Post("base/user/passwordreset", PlayerForgotPasswordRequest{*login.email}).status, 200);
+        const std::string reset = MailedLink();
+        EXPECT_TRUE(engine::Contains(open("GET", reset).body, fmt::format("<button>{}</button>", c.formButton)));
+        const Reply refused = open("POST", reset, "password=abc");
+        EXPECT_EQ(refused.status, 422);
+        EXPECT_TRUE(engine::Contains(refused.body, fmt::format("<p>{}</p>", c.shortPassword))) << c.header;
+        EXPECT_EQ(titleOf(open("POST", reset, "password=new+and+shiny")), c.changed);
+    }
+}
+
 TEST_F(Accounts, BadCredentialsAreAnsweredWithAMessageAndNeverWith401)
 {
     Member();

@@ -6,7 +6,7 @@ import urllib.request
 
 from harness import expect, until
 from steps.launch import at_intro, at_menu, new_guest, requests, start_as_guest
-from steps.options import answer, close, open_account, open_debug_panel
+from steps.options import answer, close, expect_clear_of_top_bar, open_account, open_debug_panel
 
 EMAIL = "ann@example.com"
 PASSWORD = "Kq7wz-pass"
@@ -33,6 +33,7 @@ def create_and_verify(backend, ann):
     expect((ann.sees("Account/Delete"), ann.sees("Account/Forgot")), (True, False))
     ann.wait(1)
     ann.shot("create")
+    expect_clear_of_top_bar(ann, "Account")
     submit(ann, "not an address", PASSWORD)
     answer(ann, "@ErrorEmailInvalid")
     submit(ann, EMAIL, PASSWORD)

@@ -7,7 +7,7 @@ import socket
 from harness import expect
 from steps.launch import at_menu, new_guest, requests
 from steps.lobby import await_text
-from steps.options import answer, open_debug_panel
+from steps.options import answer, expect_clear_of_top_bar, open_debug_panel
 from steps.store import events, open_store
 
 VIDEO = "ZRYouTubePlayer/Video"
@@ -93,6 +93,7 @@ def debug_panel_plays_videos(player):
     expect(player.text("AdList/Cached"), "Downloading:False\n\ntrailer.mp4\n")
     player.wait(1)
     player.shot("list")
+    expect_clear_of_top_bar(player, "MainMenuDebugPanel")
     player.tap("AdList/Url")
     player.see(VIDEO)
     player.back()

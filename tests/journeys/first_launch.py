@@ -19,6 +19,9 @@ def try_the_login_panel(player, backend):
     player.wait(1)
     player.shot("reset-password")
     player.tap("Submit")
+    player.see("@ResetPasswordEmailRequestMessage")
+    player.wait(1)
+    player.shot("reset-mail-sent")
     answer(player, "@ResetPasswordEmailRequestMessage")
     player.see("@AccountLogin")
     until(lambda: requests(backend, "password"))
@@ -41,6 +44,8 @@ def journey(stage):
 
     player.tap("ReadTerms")
     player.see(stage.worded(en='"The house rules"', de='"Die Hausordnung"', ja='"おやくそく"'))
+    # Once it has grown to its size and the screen behind has dimmed.
+    player.wait(1)
     player.shot("terms")
     close(player, "Webview")
 

@@ -3,7 +3,7 @@
 from harness import expect, until
 from steps import lobby
 from steps.launch import at_menu, new_guest, requests
-from steps.options import answer
+from steps.options import answer, expect_clear_of_top_bar
 from steps.social import extras, rename
 
 LOBBY_SPEED = 2
@@ -33,9 +33,11 @@ def searches(ann, bob_id, backend):
     expect(ann.text("Hits/PlayerId"), "#" + bob_id[6:])
 
     search(ann, "Bobb")
-    ann.see('"Bobbysox"')
-    expect(ann.do("count Hits/Add"), 4)
+    ann.see('"Bobbin"')
     ann.shot("search")
+    # Not all four fit in the panel at once: the list scrolls to each.
+    for nickname in ("Bobbin", "Bobble", "Bobbles", "Bobbysox"):
+        ann.do("scroll Hits", f'"{nickname}"')
 
 
 def ask(player, nickname):
@@ -93,6 +95,7 @@ def a_request_is_declined_and_then_accepted(ann, bob, backend):
     ann.tap("FriendsTab", "Refresh")
     ann.see("FriendsSection/Remove")
     ann.shot("list")
+    expect_clear_of_top_bar(ann, "FriendsPanel", "Mover/Box")
 
 
 def a_friend_has_a_profile(ann):

@@ -2,6 +2,7 @@
 
 from harness import expect, until
 from steps import launch, lobby
+from steps.options import expect_clear_of_top_bar
 
 NAME_FIELD = "TextEditPanel/Input"
 CONFIRM = "TextEditPanel/Button1"
@@ -96,6 +97,7 @@ def journey(stage):
     player.tap("Idle")
     expect(player.text("IdleOffer/Amount"), "240")
     player.shot("offer")
+    expect_clear_of_top_bar(player, "IdleOffer")
     player.back()
     player.gone("IdleOffer")
 

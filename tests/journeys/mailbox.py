@@ -2,7 +2,7 @@
 
 from harness import expect, until
 from steps.launch import at_menu, new_guest, requests
-from steps.options import close, open_option
+from steps.options import close, expect_clear_of_top_bar, open_option
 
 LONG_TEXT = "The ducks have asked for a day off, and the zombies for a night out. " * 7
 TIPS_TITLES = {"Tips from the stallholder", "Tipps aus der Schießbude", "屋台の店主からのヒント"}
@@ -22,6 +22,7 @@ def pictures_are_fetched_once(player, backend):
     until(lambda: player.wait(0.1) or player.do("count Mailbox/Frame/Picture") == 3)
     player.wait(1)
     player.shot("list")
+    expect_clear_of_top_bar(player, "Mailbox")
     [title] = TIPS_TITLES.intersection(player.texts())
     player.tap(f'"{title}"')
     player.see("DetailPicture")
@@ -48,7 +49,12 @@ def a_newer_version_leads_to_the_store(player, backend):
 
 
 def a_link_opens_in_the_game(player):
+    # Below the two notices, and so at the end of the list, once the mailbox has grown to its size.
     player.see('"Riddles"')
+    player.wait(1)
+    left, top, width, height = player.do("box", "Mailbox/List")
+    player.do("drag", left + width / 2, top + height * 0.9, left + width / 2, top + height * 0.1)
+    player.wait(1)
     player.tap("Mailbox/Open")
     player.tap("MoreInfo")
     player.see("Webview")

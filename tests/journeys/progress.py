@@ -5,7 +5,7 @@ from datetime import datetime, time, timedelta
 from harness import expect, until
 from steps import lobby, results
 from steps.launch import at_intro, requests, start_as_guest
-from steps.options import answer, dialogs_on_screen
+from steps.options import answer, dialogs_on_screen, expect_clear_of_top_bar
 from steps.social import extras, open_own_profile, record, rename
 
 FIRST_LIFE_ID = 1
@@ -87,6 +87,7 @@ def nothing_is_won_yet(player):
     player.see("@CosmeticType5")
     player.wait(1)
     player.shot("challenges-open")
+    expect_clear_of_top_bar(player, "ChallengesPanel", "Mover/Box")
     close(player, "ChallengesPanel/Close")
 
 
@@ -221,6 +222,7 @@ def the_win_is_on_the_boards(player, backend):
     until(lambda: player.wait(0.1) or requests(backend, "leaderboard/global"))
     player.wait(1)
     player.shot("leaderboard")
+    expect_clear_of_top_bar(player, "Leaderboards")
 
 
 def a_rival_is_asked_to_be_a_friend(player):

@@ -11,6 +11,9 @@ SET_UP = "secure/user/product/buy/externalsetup"
 
 def the_store_refuses(player, backend):
     player.tap(GEMS, "DeclinePayment")
+    player.see("@PaymentDeclined")
+    player.wait(1)
+    player.shot("declined")
     answer(player, "@PaymentDeclined")
     # An unknown failure is reported late, and is no error to the player.
     player.tap(GEMS, "FailPurchase")

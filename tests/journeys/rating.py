@@ -5,7 +5,7 @@ import json
 from harness import expect
 from steps import results
 from steps.launch import at_menu, new_guest
-from steps.options import answer, open_debug_panel
+from steps.options import answer, expect_clear_of_top_bar, open_debug_panel
 
 
 def open_prompt(player):
@@ -66,14 +66,18 @@ def journey(stage):
     player.tap("Star3")
     player.wait(1)
     player.shot("stars")
+    expect_clear_of_top_bar(player, "AppRatingPopup")
     player.tap("AppRatingPopup/Submit")
     player.type("FeedbackArea/Feedback", "More ducks, please")
     player.shot("feedback")
     fail_once()
     player.tap("AppRatingPopup/Submit")
     answer(player, "@CommError", "@ButtonRetry")
-    answer(player, "@AppRatingThankYou")
+    player.see("@AppRatingThankYou")
     player.gone("AppRatingPopup")
+    player.wait(1)
+    player.shot("thanks")
+    answer(player, "@AppRatingThankYou")
     expect((last_feedback(), player.do("links")), ((3, "More ducks, please"), []))
 
     open_prompt(player)

@@ -2,7 +2,7 @@
 
 from harness import expect
 from steps.launch import at_intro, at_menu, new_guest, requests, start_as_guest
-from steps.options import answer, close, enter_debug_password, open_debug_panel, open_settings
+from steps.options import answer, close, enter_debug_password, expect_clear_of_top_bar, open_debug_panel, open_settings
 
 SWITCHES = ["Quality", "Music", "Effects", "Vibration", "HideEmotes"]
 
@@ -28,8 +28,10 @@ def flip_switches(backend, player):
     open_settings(player)
     player.wait(1)
     player.shot("other")
+    expect_clear_of_top_bar(player, "OtherSettings")
     open_switches(player)
     player.shot("switches")
+    expect_clear_of_top_bar(player, "GameSettings")
     first = switches(player, SWITCHES)
     flipped = {name: not on for name, on in first.items()}
     player.tap(*(f"GameSettings/{name}" for name in SWITCHES))
@@ -51,6 +53,7 @@ def read_tips_and_credits(player):
     player.tap("OtherSettings/Tips")
     player.see('"1/6"')
     player.shot("tip-first")
+    expect_clear_of_top_bar(player, "OtherSettings", "TipsPanel")
     player.tap("TipsPanel/Previous")
     player.see("@TipPrizeTitle")
     player.shot("tip-last")
@@ -64,6 +67,7 @@ def read_tips_and_credits(player):
     player.see("Credits/Logo")
     player.wait(1)
     player.shot("credits")
+    expect_clear_of_top_bar(player, "Credits")
     player.do("gone Credits/Logo 20")
     player.tap("Credits/Roll")
     stopped = player.do("dump")
@@ -80,6 +84,7 @@ def change_language(player):
     player.see('"設定"')
     expect([player.text(f"LanguagePicker/{code}") for code in ("en", "de", "ja")], ["ENGLISH", "DEUTSCH", "日本語"])
     player.shot("language")
+    expect_clear_of_top_bar(player, "LanguagePicker")
     player.restart()
     at_menu(player)
     expect(player.do("fallback-fonts"), ["NotoColorEmoji", "NotoSansJP", "NotoSansSC"])
@@ -98,6 +103,7 @@ def use_debug_panel(player):
     player.tap("OtherSettings/Debug", "SkipAds", "ShowScore", "NoInactivity", "MainMenuDebugPanel/Console")
     player.tap("Overrides/Level1", '"00 Woodland"')
     player.shot("debug")
+    expect_clear_of_top_bar(player, "MainMenuDebugPanel")
 
     player.restart()
     at_menu(player)
@@ -125,6 +131,7 @@ def journey(stage):
     player.tap("Options")
     player.wait(1)
     player.shot("tab")
+    expect_clear_of_top_bar(player, "OptionsTab", "Mover/Tray")
     player.tap("Tray/Chat")
     expect(player.do("links"), [f"{backend.url}/tw/community/"])
 

@@ -9,6 +9,7 @@
 #include "engine/core/Files.h"
 
 #include <chrono>
+#include <ranges>
 
 namespace backend {
 namespace {
@@ -54,24 +55,48 @@ void SpendLinks(Transaction& db, const Player& player, Purpose purpose)
     db.Run("DELETE FROM mailLinks WHERE lifeId = ? AND purpose = ?", player.lifeId, purpose);
 }
 
-HttpResponse DeadLinkPage()
+/// The pages that a mailed link opens are in the language of the browser that opens it, as the web site's are.
+class Reader {
+public:
+    Reader(const Economy& economy, const HttpRequest& request) : mEconomy(economy), mLanguage(kDefaultLanguage)
+    {
+        const std::vector<std::string> wanted = AcceptedLanguages(request.Header("Accept-Language"));
+        const auto spoken = std::ranges::find_if(wanted, [&](const std::string& one) { return economy.Speaks(one); });
+        if (spoken != wanted.end())
+            mLanguage = *spoken;
+    }
+
+    std::string operator()(const std::string& english) const { return mEconomy.Translate(english, mLanguage); }
+
+    /// The texts are English, and the body holds "{}" where its one text goes.
+    HttpResponse Page(const std::string& title, std::string_view body, const std::string& text, int status = 200) const
+    {
+        return WebPage((*this)(title), fmt::format(fmt::runtime(body), (*this)(text)), status, mLanguage);
+    }
+
+private:
+    const Economy& mEconomy;
+    std::string mLanguage;
+};
+
+HttpResponse DeadLinkPage(const Reader& reader)
 {
-    return WebPage("This link no longer works",
-                   "<p>It was used already, or it is too old. Ask for a new one in the game.</p>", 404);
+    return reader.Page("This link no longer works", "<p>{}</p>",
+                       "It was used already, or it is too old. Ask for a new one in the game.", 404);
 }
 
-HttpResponse TooManyTriesPage()
+HttpResponse TooManyTriesPage(const Reader& reader)
 {
-    return WebPage("Too many tries", "<p>Wait a while, then try again.</p>", 503);
+    return reader.Page("Too many tries", "<p>{}</p>", "Wait a while, then try again.", 503);
 }
 
 /// A code that leads nowhere counts against the address that sent it.
-HttpResponse DeadLinkPage(Database& database, const HttpRequest& request)
+HttpResponse DeadLinkPage(Database& database, const HttpRequest& request, const Reader& reader)
 {
     Transaction db(database);
     const bool allowed = Attempt(db, kDeadResetLinksPerAddress, request.AddressShare()).has_value();
     db.Commit();
-    return allowed ? DeadLinkPage() : TooManyTriesPage();
+    return allowed ? DeadLinkPage(reader) : TooManyTriesPage(reader);
 }
 
 bool IsLiveResetCode(Database& database, const std::string& code)
@@ -80,59 +105,62 @@ bool IsLiveResetCode(Database& database, const std::string& code)
     return AddresseeOf(db, code, Purpose::PasswordReset).has_value();
 }
 
-HttpResponse ResetForm(std::string_view problem, int status)
+/// The problem is English, or empty.
+HttpResponse ResetForm(const Reader& reader, const std::string& problem, int status)
 {
-    return WebPage(
-        "Choose a new password",
-        fmt::format(
-            R"(<p>{}</p><form method="post"><input type="password" name="password"> <button>Save</button></form>)",
-            problem),
-        status);
+    const std::string form = fmt::format(
+        R"(<p>{{}}</p><form method="post"><input type="password" name="password"> <button>{}</button></form>)",
+        reader("Save"));
+    return reader.Page("Choose a new password", form, problem, status);
 }
 
-HttpResponse Verify(Database& database, const HttpRequest& request)
+HttpResponse Verify(Database& database, const Economy& economy, const HttpRequest& request)
 {
+    const Reader reader(economy, request);
     Transaction db(database);
     std::optional<Player> player = AddresseeOf(db, request.Parameter("code"), Purpose::Verification);
     if (!player)
-        return DeadLinkPage();
+        return DeadLinkPage(reader);
     player->emailVerified = true;
     SavePlayer(db, *player);
     SpendLinks(db, *player, Purpose::Verification);
     db.Commit();
-    return WebPage("Thank you!", "<p>Your e-mail address is verified. See you at the fair.</p>");
+    return reader.Page("Thank you!", "<p>{}</p>", "Your e-mail address is verified. See you at the fair.");
 }
 
-HttpResponse OfferReset(Database& database, const HttpRequest& request)
+HttpResponse OfferReset(Database& database, const Economy& economy, const HttpRequest& request)
 {
-    return IsLiveResetCode(database, request.Parameter("code")) ? ResetForm("", 200) : DeadLinkPage(database, request);
+    const Reader reader(economy, request);
+    return IsLiveResetCode(database, request.Parameter("code")) ? ResetForm(reader, "", 200)
+                                                                : DeadLinkPage(database, request, reader);
 }
 
 /// The code is looked up before the password is hashed, so that made-up codes cost next to nothing.
-HttpResponse Reset(Database& database, const HttpRequest& request)
+HttpResponse Reset(Database& database, const Economy& economy, const HttpRequest& request)
 {
+    const Reader reader(economy, request);
     if (!IsLiveResetCode(database, request.Parameter("code")))
-        return DeadLinkPage(database, request);
+        return DeadLinkPage(database, request, reader);
     const std::string password = ParseForm(request.body)["password"];
     try {
         DemandValidPassword(password);
     } catch (const Refusal& refusal) {
-        return ResetForm(refusal.what(), static_cast<int>(refusal.status));
+        return ResetForm(reader, refusal.what(), static_cast<int>(refusal.status));
     }
     std::string hash;
     if (!TakePasswordTurn(request.AddressShare(), [&] { hash = HashPassword(password); }))
-        return TooManyTriesPage();
+        return TooManyTriesPage(reader);
 
     Transaction db(database);
     std::optional<Player> player = AddresseeOf(db, request.Parameter("code"), Purpose::PasswordReset);
     if (!player)
-        return DeadLinkPage();
+        return DeadLinkPage(reader);
     player->passwordHash = hash;
     SavePlayer(db, *player);
     RevokeAllTokens(db, player->lifeId);
     SpendLinks(db, *player, Purpose::PasswordReset);
     db.Commit();
-    return WebPage("Password changed", "<p>Sign in to the game with your new password.</p>");
+    return reader.Page("Password changed", "<p>{}</p>", "Sign in to the game with your new password.");
 }
 
 } // namespace
@@ -154,11 +182,11 @@ void CancelMailLinks(Transaction& db, std::int64_t lifeId)
     db.Run("DELETE FROM mailLinks WHERE lifeId = ?", lifeId);
 }
 
-void AddMailLinkPages(HttpServer& server, Database& database)
+void AddMailLinkPages(HttpServer& server, Database& database, const Economy& economy)
 {
-    server.Get("/" + kVerifyPath, std::bind_front(Verify, std::ref(database)));
-    server.Get("/" + kResetPath, std::bind_front(OfferReset, std::ref(database)));
-    server.Post("/" + kResetPath, std::bind_front(Reset, std::ref(database)));
+    server.Get("/" + kVerifyPath, std::bind_front(Verify, std::ref(database), std::cref(economy)));
+    server.Get("/" + kResetPath, std::bind_front(OfferReset, std::ref(database), std::cref(economy)));
+    server.Post("/" + kResetPath, std::bind_front(Reset, std::ref(database), std::cref(economy)));
 }
 
 } // namespace backend

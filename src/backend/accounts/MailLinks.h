@@ -11,7 +11,7 @@ void SendPasswordResetMail(Call& call, const Player& player);
 /// For when the address that they were sent to is no longer the player's.
 void CancelMailLinks(Transaction& db, std::int64_t lifeId);
 
-/// The pages that the links open.
-void AddMailLinkPages(HttpServer& server, Database& database);
+/// The pages that the links open, in the language that the browser asks for.
+void AddMailLinkPages(HttpServer& server, Database& database, const Economy& economy);
 
 } // namespace backend

@@ -15,8 +15,6 @@ namespace fs = std::filesystem;
 
 const std::string kContentPrefix = "/content/Prod/Android/";
 const std::string kCoreDataPath = "data/CoreDataResponse";
-/// Pages come in this language when the request asks for none that they are written in.
-const std::string kDefaultLanguage = "en";
 
 std::string ContentTypeOf(const fs::path& file)
 {
@@ -64,37 +62,6 @@ HttpResponse ServeContent(Database& database, const fs::path& packed, const Http
         return FileBelow(is_directory(own) ? own : packed / "remote", file);
     }
     return {404};
-}
-
-/// The languages that an Accept-Language header names, most wanted first, as primary tags in lower case: "de-AT" is
-/// "de". A language weighted 0 is refused, and so left out, as is the wildcard.
-std::vector<std::string> AcceptedLanguages(std::string_view header)
-{
-    struct Wanted {
-        std::string language;
-        double weight;
-    };
-    std::vector<Wanted> wanted;
-    for (const std::string& item : engine::Split(header, ',')) {
-        const std::vector<std::string> parts = engine::Split(item, ';');
-        std::string language(engine::Trim(parts.front()));
-        language = language.substr(0, language.find_first_of("-_"));
-        std::ranges::transform(language, language.begin(), [](unsigned char c) { return std::tolower(c); });
-        double weight = 1;
-        for (const std::string& parameter : parts | std::views::drop(1))
-            if (const std::string_view value = engine::Trim(parameter); value.starts_with("q="))
-                weight = engine::ParseReal(value.substr(2)).value_or(0);
-        // A primary tag is letters only, which also keeps a language from naming a folder outside the pages.
-        const bool isTag =
-            !language.empty() && std::ranges::all_of(language, [](char c) { return c >= 'a' && c <= 'z'; });
-        if (isTag && weight > 0)
-            wanted.push_back({std::move(language), weight});
-    }
-    std::ranges::stable_sort(wanted, std::greater{}, &Wanted::weight);
-    std::vector<std::string> languages;
-    for (Wanted& one : wanted)
-        languages.push_back(std::move(one.language));
-    return languages;
 }
 
 /// Each language has a folder of pages, and each page there is its body, starting with its <h1>.

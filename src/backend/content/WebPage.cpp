@@ -1,6 +1,39 @@
 #include "backend/content/WebPage.h"
 
+#include "engine/core/Strings.h"
+
+#include <ranges>
+
 namespace backend {
+
+std::vector<std::string> AcceptedLanguages(std::string_view header)
+{
+    struct Wanted {
+        std::string language;
+        double weight;
+    };
+    std::vector<Wanted> wanted;
+    for (const std::string& item : engine::Split(header, ',')) {
+        const std::vector<std::string> parts = engine::Split(item, ';');
+        std::string language(engine::Trim(parts.front()));
+        language = language.substr(0, language.find_first_of("-_"));
+        std::ranges::transform(language, language.begin(), [](unsigned char c) { return std::tolower(c); });
+        double weight = 1;
+        for (const std::string& parameter : parts | std::views::drop(1))
+            if (const std::string_view value = engine::Trim(parameter); value.starts_with("q="))
+                weight = engine::ParseReal(value.substr(2)).value_or(0);
+        // A primary tag is letters only, which also keeps a language from naming a folder outside the pages.
+        const bool isTag =
+            !language.empty() && std::ranges::all_of(language, [](char c) { return c >= 'a' && c <= 'z'; });
+        if (isTag && weight > 0)
+            wanted.push_back({std::move(language), weight});
+    }
+    std::ranges::stable_sort(wanted, std::greater{}, &Wanted::weight);
+    std::vector<std::string> languages;
+    for (Wanted& one : wanted)
+        languages.push_back(std::move(one.language));
+    return languages;
+}
 
 HttpResponse WebPage(std::string_view title, std::string_view body, int status, std::string_view language)
 {
@@ -19,6 +52,7 @@ h2 {{ margin: 0 0 8px; color: #f7cc23; font: 34px/1.2 Dosis, sans-serif; text-tr
 p {{ margin: 0 0 14px; }}
 b, strong {{ color: #f7cc23; }}
 a {{ color: #8fd3ff; }}
+:lang(ja) {{ word-break: auto-phrase; line-break: strict; }}
 input, button {{ font: inherit; }}
 </style></head><body><h1>{1}</h1>{2}</body></html>
 )";

@@ -163,6 +163,12 @@ std::string Economy::Translate(const std::string& english, const std::string& la
     return text != known->second.end() ? text->second : english;
 }
 
+bool Economy::Speaks(const std::string& language) const
+{
+    return language == "en" ||
+           std::ranges::any_of(translations, [&](const auto& entry) { return entry.second.contains(language); });
+}
+
 Economy Economy::Load(const std::filesystem::path& assetsFolder)
 {
     Economy economy{.cosmetics = LoadCosmetics(assetsFolder / "catalogues")};

@@ -204,6 +204,8 @@ struct Economy {
 
     /// The English text itself where there is no translation.
     std::string Translate(const std::string& english, const std::string& language) const;
+    /// English, or a language that some text is translated into.
+    bool Speaks(const std::string& language) const;
 
     /// Throws engine::DataError on data that is malformed or names what does not exist.
     static Economy Load(const std::filesystem::path& assetsFolder);

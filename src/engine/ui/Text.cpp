@@ -130,6 +130,22 @@ int Text::LineCount()
     return int(Fitted().lines.size());
 }
 
+std::u32string_view Text::ShapedCharacters()
+{
+    return Shaped().paragraph.characters;
+}
+
+std::vector<int> Text::LineStarts()
+{
+    const Cache& cache = Fitted();
+    std::vector<int> starts;
+    for (const Line& line : cache.lines) {
+        const bool empty = line.first >= int(cache.paragraph.glyphs.size());
+        starts.push_back(empty ? cache.paragraph.characterCount : cache.paragraph.glyphs[line.first].character);
+    }
+    return starts;
+}
+
 float Text::ShownFontSize()
 {
     return Fitted().size;

@@ -37,6 +37,9 @@ public:
     float PreferredWidth() { return *NaturalWidth(); }
     float PreferredHeight() { return *NaturalHeight(GetRect().Width()); }
     int LineCount();
+    /// The characters as shaped, markup taken out, and where each shown line begins among them.
+    std::u32string_view ShapedCharacters();
+    std::vector<int> LineStarts();
     /// The size after shrinking to fit.
     float ShownFontSize();
     /// Some of it was replaced by an ellipsis.

@@ -59,6 +59,15 @@ Value ScriptRect(const Rect& pixels)
     return ToValue(glm::round(rect * 1000.0f) / 1000.0f);
 }
 
+Value Box(Driver&, Arguments& arguments)
+{
+    const Target target(arguments.Rest());
+    const std::vector<Target::Match> matches = target.Visible();
+    if (matches.empty() || matches.front().rect.size == Vec2(0))
+        throw std::runtime_error(fmt::format("{} is not on screen", target.Written()));
+    return ScriptRect(matches.front().rect);
+}
+
 Value Dump(Driver& driver, Arguments&)
 {
     Value items = Value::List();
@@ -102,6 +111,9 @@ const CommandSet kCommands{
     {"visible", "TARGET: whether it is visible now", &IsVisible},
     {"count", "TARGET: how many of it are visible", &Count},
     {"text", "TARGET: the first text that it shows", &TextOf},
+    {"box",
+     "TARGET: the rectangle of the frontmost that is on screen, such as a panel that is neither text nor control",
+     &Box},
     {"dump", ": the visible texts and controls", &Dump},
     {"tappable", ": the controls that a tap would reach now, and their middles", &Tappable},
 };

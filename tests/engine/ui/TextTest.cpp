@@ -55,6 +55,29 @@ TEST_F(TextTest, LinesBreakBetweenWordsAndJapaneseKeepsItsPunctuation)
     }
 }
 
+TEST(JapaneseBreaks, NoLineBeginsWithAVerbsAuxiliaryOrSecondVerbASuffixOrAfterAPrefix)
+{
+    // A bar marks a place where no line may begin, and a caret one where it still may.
+    const char* const cases[] = {
+        "受け取って|ください", "料金はかかって|います", "ログインし|直して", "受け|取って",
+        "引き|続き",           "くすぐり|屋",           "再|設定",           "再設定|用の",
+        "お|心当たり",         "ジェムを^使って",       "景品を^集める",     "フレンドの^ロビー",
+    };
+    for (const std::string written : cases) {
+        std::u32string text;
+        std::map<std::size_t, bool> expected;
+        for (const char32_t character : Utf8::Decode(written)) {
+            if (character == U'|' || character == U'^')
+                expected[text.size()] = character == U'^';
+            else
+                text += character;
+        }
+        const std::vector<bool> breaks = FindLineBreaks(text);
+        for (const auto& [at, mayBreak] : expected)
+            EXPECT_EQ(breaks[at], mayBreak) << written;
+    }
+}
+
 TEST_F(TextTest, ALongWordShrinksRatherThanSplitsAndThenEndsInAnEllipsis)
 {
     Show("Label: {RectTransform: {size: [200, 40]}, Text: {size: 30, text: Einstellungsmenü}}");

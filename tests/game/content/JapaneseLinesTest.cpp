@@ -1,7 +1,14 @@
 #include "engine/content/Localization.h"
 #include "engine/core/Utf8.h"
+#include "engine/device/Display.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/text/Paragraph.h"
 #include "support/PackedContentTest.h"
+
+#include <ranges>
+#include <regex>
+#include <unicode/brkiter.h>
+#include <unicode/unistr.h>
 
 namespace engine {
 namespace {
@@ -13,6 +20,7 @@ constexpr std::u32string_view kWholeWords[] = {
     U"ください", U"お客さん", U"お心当たり", U"ご連絡",   U"ご視聴",   U"ごほうび", U"ありがとうございました",
     U"わたあめ", U"くすぐり", U"できません", U"しました", U"されて",   U"しょう",   U"使おう",
     U"撃とう",   U"遊ぼう",   U"進もう",     U"くわしく", U"ねらおう", U"バスター", U"お楽しみ",
+    U"受け取",   U"再設定",
 };
 
 TEST_F(JapaneseLines, NoShippedTextMayBreakALineInsideAWord)
@@ -38,6 +46,216 @@ TEST_F(JapaneseLines, NoShippedTextMayBreakALineInsideAWord)
     }
     EXPECT_EQ(met.size(), std::size(kWholeWords)) << "a word of the list is in no text any more";
 }
+
+/// What a word carries after it, as ICU's dictionary segments it: particles, the endings and auxiliaries of verbs,
+/// suffixes and forms of address. A line may not begin with one. Those of one character are whole segments; the
+/// longer ones may begin a segment that runs on.
+const std::set<std::u32string, std::less<>> kCarriedOn = {
+    U"は",       U"が",     U"を",     U"に",       U"で",       U"と",       U"も",       U"へ",     U"や",
+    U"の",       U"ね",     U"よ",     U"か",       U"な",       U"て",       U"た",       U"だ",     U"し",
+    U"れ",       U"ず",     U"う",     U"ば",       U"わ",       U"ぞ",       U"屋",       U"用",     U"です",
+    U"でした",   U"ます",   U"ました", U"ません",   U"ませ",     U"ましょう", U"ください", U"くださ", U"する",
+    U"した",     U"します", U"され",   U"れる",     U"られ",     U"ない",     U"なかった", U"よう",   U"から",
+    U"まで",     U"より",   U"けど",   U"ので",     U"のに",     U"たら",     U"ながら",   U"など",   U"だけ",
+    U"しか",     U"ほど",   U"くらい", U"さん",     U"さま",     U"ちゃん",   U"くん",     U"でき",   U"できる",
+    U"できます", U"ている", U"います", U"いません", U"いました", U"いる",     U"おう",     U"よね",
+};
+
+bool IsCarriedOn(std::u32string_view segment, std::u32string_view rest)
+{
+    if (kCarriedOn.contains(segment))
+        return true;
+    return std::ranges::any_of(
+        kCarriedOn, [&](const std::u32string& carried) { return carried.size() > 1 && rest.starts_with(carried); });
+}
+
+bool IsOpening(char32_t character)
+{
+    return std::u32string_view(U"「『（(［【〈《“‘").find(character) != std::u32string_view::npos;
+}
+
+bool IsClosing(char32_t character)
+{
+    return std::u32string_view(U"」』）)］】〉》”’。、，．！？!?,.…:：;；・ー～ぁぃぅぇぉっゃゅょァィゥェォッャュョ")
+               .find(character) != std::u32string_view::npos;
+}
+
+/// The places where a line may begin without cutting a word, by a reference that is not the wrapper's: ICU's
+/// dictionary segmentation into words, with what a word carries before and after it kept on.
+std::vector<bool> WordStarts(std::u32string_view text)
+{
+    static const std::unique_ptr<icu::BreakIterator> words = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        return std::unique_ptr<icu::BreakIterator>(icu::BreakIterator::createWordInstance(icu::Locale("ja"), status));
+    }();
+    const auto utf16 = icu::UnicodeString::fromUTF32(reinterpret_cast<const UChar32*>(text.data()), int(text.size()));
+    words->setText(utf16);
+    std::vector<int> bounds;
+    for (int at = words->first(); at != icu::BreakIterator::DONE; at = words->next())
+        bounds.push_back(utf16.countChar32(0, at));
+    std::vector<bool> starts(text.size() + 1);
+    for (std::size_t i = 1; i + 1 < bounds.size(); ++i) {
+        const std::u32string_view before = text.substr(bounds[i - 1], bounds[i] - bounds[i - 1]);
+        const std::u32string_view after = text.substr(bounds[i], bounds[i + 1] - bounds[i]);
+        // A verb's stem and the verb that it makes a compound with, as in "し直す".
+        const bool compoundVerb = before.ends_with(U'し') && after.starts_with(U'直');
+        starts[bounds[i]] = !IsCarriedOn(after, text.substr(bounds[i])) && !IsClosing(after.front()) &&
+                            !IsOpening(before.back()) && !compoundVerb && before != U"お" && before != U"ご" &&
+                            before != U"御" && before != U"再";
+    }
+    for (std::size_t i = 0; i < text.size(); ++i)
+        starts[i + 1] = starts[i + 1] || text[i] <= U' ' || text[i] == U'\u3000';
+    // The dictionary cuts these words as well.
+    for (const std::u32string_view word : kWholeWords) {
+        for (auto at = text.find(word); at != std::u32string::npos; at = text.find(word, at + 1))
+            std::fill(starts.begin() + at + 1, starts.begin() + at + word.size(), false);
+    }
+    return starts;
+}
+
+/// Each Japanese text in each box that shows it, laid out as the game does in the narrowest windows: at 4:3 and 16:9
+/// the screens are as wide, and at 16:9 lower, so that more texts shrink.
+class JapaneseBoxes : public PackedContentTest, public ::testing::WithParamInterface<std::pair<int, int>> {
+protected:
+    JapaneseBoxes()
+    {
+        Display::Get().Resize(GetParam().first, GetParam().second);
+        world.Get<Localization>().SelectLocale("ja");
+    }
+    ~JapaneseBoxes() override { Display::Get().Resize(1280, 720); }
+
+    /// The key's text as the box lays it out: each line that begins inside a word.
+    std::vector<std::string> CutWords(const Ref<Text>& box, const std::string& key)
+    {
+        box->SetKey(key);
+        Step();
+        if (!box)
+            return {};
+        const std::u32string text(box->ShapedCharacters());
+        const std::vector<bool> starts = WordStarts(text);
+        std::vector<std::string> cuts;
+        for (const int start : box->LineStarts() | std::views::drop(1)) {
+            const bool afterNewline = start > 0 && text[start - 1] == U'\n';
+            if (start < int(text.size()) && !afterNewline && !starts[start]) {
+                cuts.push_back(Utf8::Encode(text.substr(0, start)) + " | " + Utf8::Encode(text.substr(start)));
+            }
+        }
+        return cuts;
+    }
+
+    Ref<SceneObject> canvas = Spawn("{Canvas: {}, RectTransform: {}}");
+};
+
+/// Keys that code sets into labels of these templates, by pattern. Every text that no template shows is also shown in
+/// a popup's body, as errors and notices are.
+const struct {
+    std::string_view templateKey;
+    std::string_view label;
+    std::string_view keys;
+} kCodeSetLabels[] = {
+    {"popups/PopupPanel", "Title", "CommError|Error|Info|Claim|PurchaseLevels|.*Header|SeasonPassStarSurprise"},
+    {"popups/PopupPanel", "Button1/Label", "Button[A-Z].*|Claim|Buy|Invite|EquipNow|Forfeit"},
+    {"popups/ToastPanel", "Title", "TaskFinished|Friend.*Header|Notifications.*Title.*|.*Title"},
+    {"popups/ToastPanel", "Body", "Task[0-9]+|Friend.*Body|Notifications.*Body.*"},
+    {"social/missions/item", "Description", "Task[0-9]+"},
+    {"social/challenges/milestone", "Description", "Challenge[A-Z][a-z]+[A-Z].*"},
+    {"social/widgets/stat_row", "Header", "Stat_.*"},
+    {"match/results/row", "Accolade/Header", "AccoladeHeader[0-9]+"},
+    {"match/results/row", "Accolade/SubHeader", "AccoladeSubheader[0-9]+"},
+    {"social/widgets/banner", "Title", "Title[0-9]+"},
+    {"social/customize/item", "Title", "Title[0-9]+"},
+    {"social/season/preview_half", "TitleText", "Title[0-9]+"},
+    {"social/season/endless_item", "Title", "Title[0-9]+"},
+    {"social/season/cell_side", "Title", "Title[0-9]+"},
+    {"store/wheel_cell", "Words", "Title[0-9]+"},
+    {"social/challenges/milestone", "Name", "Title[0-9]+"},
+    {"social/challenges/milestone", "Kind", "CosmeticType[0-9]+"},
+    {"match/level_intro", "Title", "Level[0-9]+"},
+    {"store/pack_card", "Name", "Pack[0-9]+"},
+    {"store/pack_detail", "Pack/Header/Title", "Pack[0-9]+"},
+    {"ui/rarity_display", "Label", "Common|Rare|Epic|Legendary"},
+    {"errors/screens/GenericFatalError", "Title", "Error.*Title"},
+    {"errors/screens/GenericFatalError", "Body", "Error.*"},
+};
+constexpr std::string_view kPopup = "popups/PopupPanel";
+constexpr std::string_view kPopupBody = "Body";
+/// The folders of the screens, panels, popups and their parts.
+constexpr std::string_view kScreenFolders[] = {"boot/",   "errors/",   "exciters/", "home/",   "lobby/",
+                                               "match/",  "menu/",     "modals/",   "online/", "panels/",
+                                               "popups/", "settings/", "social/",   "store/",  "ui/"};
+
+TEST_P(JapaneseBoxes, NoLineBeginsInsideAWordInAnyBoxThatShowsIt)
+{
+    const auto& texts = world.Assets().Load<StringTable>(StringTable::DownloadedKey("ja"))->texts;
+    const auto& builtIn = world.Assets().Load<StringTable>(StringTable::BuiltInKey("ja"))->texts;
+    std::set<std::string> inScreens;
+    const auto check = [&](const Ref<Text>& box, const std::string& key, std::string_view where) {
+        for (const std::string& cut : CutWords(box, key))
+            ADD_FAILURE() << key << " in " << where << ": " << cut;
+    };
+    const auto isJapanese = [&](const std::string& key) { return texts.contains(key) || builtIn.contains(key); };
+    const auto open = [&](std::string_view key) {
+        const Ref<SceneObject> screen = Instantiate(world.Assets().LoadTemplate(key), canvas.Get());
+        Step(2);
+        TakeErrors();
+        return screen;
+    };
+
+    for (const std::string& key : world.Get<ContentSystem>().Keys()) {
+        const bool isScreen = std::ranges::any_of(kScreenFolders, [&](auto folder) { return key.starts_with(folder); });
+        if (!isScreen || world.Assets().Data(key)->type != AssetData::kTemplate)
+            continue;
+        const Ref<SceneObject> screen = open(key);
+        if (!screen)
+            continue;
+        // The parts that wait to be shown are shown too.
+        for (const Ref<Text>& hiddenBox : screen->GetComponentsInChildren<Text>(Search::IncludeInactive)) {
+            for (SceneObject* hidden = &hiddenBox->Object(); hidden && hidden != screen.Get();
+                 hidden = hidden->Parent())
+                hidden->SetActive(true);
+        }
+        Step(2);
+        TakeErrors();
+        if (!screen)
+            continue;
+        for (const Ref<Text>& box : screen->GetComponentsInChildren<Text>()) {
+            if (box && isJapanese(box->Key())) {
+                inScreens.insert(box->Key());
+                check(box, box->Key(), key + ": " + box->Object().Path());
+            }
+        }
+        if (screen)
+            world.DestroyNow(*screen);
+    }
+    EXPECT_GT(inScreens.size(), 150u) << "texts that the screens show";
+    for (const auto& [templateKey, label, pattern] : kCodeSetLabels) {
+        const Ref<SceneObject> screen = open(templateKey);
+        const Ref<SceneObject> labelObject = screen->FindDescendant(label);
+        // A label that waits to be shown.
+        for (SceneObject* hidden = labelObject.Get(); hidden && hidden != screen.Get(); hidden = hidden->Parent())
+            hidden->SetActive(true);
+        const std::regex keys{std::string(pattern)};
+        int matched = 0;
+        for (const auto* table : {&texts, &builtIn}) {
+            for (const auto& [key, text] : *table) {
+                if (std::regex_match(key, keys) && ++matched)
+                    check(labelObject->GetComponent<Text>(), key, std::string(templateKey) + ": " + std::string(label));
+            }
+        }
+        EXPECT_GT(matched, 0) << pattern;
+        world.DestroyNow(*screen);
+    }
+    const Ref<SceneObject> popup = open(kPopup);
+    for (const auto* table : {&texts, &builtIn}) {
+        for (const auto& [key, text] : *table) {
+            if (!inScreens.contains(key))
+                check(popup->FindDescendant(kPopupBody)->GetComponent<Text>(), key, kPopup);
+        }
+    }
+    TakeErrors();
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, JapaneseBoxes, ::testing::Values(std::pair{1024, 768}, std::pair{1280, 720}));
 
 } // namespace
 } // namespace engine

@@ -56,3 +56,30 @@ def open_debug_panel(player):
         enter_debug_password(player, "OtherSettings")
     player.tap("OtherSettings/Debug")
     player.see("MainMenuDebugPanel/Page")
+
+
+# The home panel's top bar, which stays in sight behind what opens over the panel.
+TOP_BAR = ("MainMenu/OpenSideMenu", "MainMenu/GameName", "MainMenu/Missions/Mover/Toggle", "MainMenu/Wallet/Coins",
+           "MainMenu/Wallet/Gems", "MainMenu/Wallet/Stars", "MainMenu/Options")
+# The script's rectangles are rounded to a thousandth of the window, so edges that touch may seem to overlap by one.
+SLACK = 0.002
+
+
+def _overlap(one, other):
+    left, top, width, height = one
+    return (min(left + width, other[0] + other[2]) - max(left, other[0]) > SLACK
+            and min(top + height, other[1] + other[3]) - max(top, other[1]) > SLACK)
+
+
+def expect_clear_of_top_bar(player, dialog, box="Box"):
+    """That no part of a dialog over the home panel lies on the top bar's counters and buttons: neither its box, nor
+    anything that it shows or that takes a tap, such as its close button or the ribbon's title."""
+    bar = {name: player.do("box", name) for name in TOP_BAR if player.sees(name)}
+    parts = {f"{dialog}/{box}": player.do("box", f"{dialog}/{box}")}
+    for item in player.do("dump"):
+        # Leaves out the dim plane that takes a tap beside the box.
+        if f"/{item['path']}".find(f"/{dialog}/") >= 0 and min(item["rect"][2:]) < 0.999:
+            parts[item["path"]] = item["rect"]
+    clashes = [f"{part} lies on {name}" for part, rect in parts.items() for name, held in bar.items()
+               if _overlap(rect, held)]
+    assert not clashes, f"{player.name}: " + "; ".join(clashes)

@@ -18,21 +18,43 @@ bool IsHiragana(char32_t character)
     return character >= U'\u3041' && character <= U'\u3096';
 }
 
+bool IsKanji(char32_t character)
+{
+    return character >= U'\u4e00' && character <= U'\u9fff';
+}
+
 /// The dictionary behind the phrase rules splits many words that are written in kana ("くだ|さい", "お客|さん",
 /// "使|おう"). A phrase that begins with hiragana follows a particle or punctuation, and the honorific prefixes belong
-/// to the word after them.
-bool SplitsJapaneseWord(char32_t before, char32_t after)
+/// to the word after them. A phrase may still not begin with an auxiliary of the verb before it ("して|ください",
+/// "かかって|いません", "し|直す"), with the second verb of a compound ("受け|取る", "引き|続き"), nor with a suffix
+/// ("くすぐり|屋", "再設定|用").
+bool SplitsJapaneseWord(std::u32string_view text, std::size_t at)
 {
     static constexpr std::u32string_view kParticles = U"はがをにでともへやてかよねの";
-    static constexpr std::u32string_view kPrefixes = U"おご御";
+    static constexpr std::u32string_view kPrefixes = U"おご御再";
+    // The kana that end the stem of a verb before another verb, but for the particles among them.
+    static constexpr std::u32string_view kStemEndings = U"いきしちひみりぎじびぴえけせめれげぜべぺ";
+    static constexpr std::u32string_view kSuffixes = U"屋用";
     static constexpr std::u32string_view kPunctuation = U"!),.?…";
+    const char32_t before = text[at - 1];
+    const char32_t after = text[at];
     if (kPrefixes.find(before) != std::u32string_view::npos)
-        return IsHiragana(after) || after >= U'\u4e00';
-    if (!IsHiragana(after))
-        return false;
+        return IsHiragana(after) || IsKanji(after);
     const bool afterPunctuation = before <= U' ' || kPunctuation.find(before) != std::u32string_view::npos ||
                                   (before >= U'\u3000' && before <= U'\u303f') || before >= U'\uff00';
-    return !afterPunctuation && kParticles.find(before) == std::u32string_view::npos;
+    if (afterPunctuation)
+        return false;
+    const bool afterParticle = kParticles.find(before) != std::u32string_view::npos;
+    if (text.substr(at).starts_with(U"くださ") || ((before == U'て' || before == U'で') && after == U'い') ||
+        (before == U'し' && after == U'直'))
+        return true;
+    const bool compoundVerb =
+        at >= 2 && IsKanji(text[at - 2]) && kStemEndings.find(before) != std::u32string_view::npos && IsKanji(after);
+    if (compoundVerb)
+        return true;
+    if (kSuffixes.find(after) != std::u32string_view::npos)
+        return !afterParticle;
+    return IsHiragana(after) && !afterParticle;
 }
 
 } // namespace
@@ -54,7 +76,7 @@ std::vector<bool> FindLineBreaks(std::u32string_view text)
     for (int from = breaker->first(), to = breaker->next(); to != icu::BreakIterator::DONE;
          from = std::exchange(to, breaker->next())) {
         character += utf16.countChar32(from, to - from);
-        breaks[character] = character == int(text.size()) || !SplitsJapaneseWord(text[character - 1], text[character]);
+        breaks[character] = character == int(text.size()) || !SplitsJapaneseWord(text, character);
     }
     return breaks;
 }
@@ -82,6 +104,7 @@ Paragraph::Paragraph(Fonts& fonts, const std::vector<StyledRun>& runs, Typeface 
         text += characters;
     }
     characterCount = int(text.size());
+    characters = text;
 
     const std::vector<bool> breaks = FindLineBreaks(text);
     int previous = -1;

@@ -41,6 +41,8 @@ public:
     void Shorten(Line& line, float width) const;
 
     std::string plainText;
+    /// With one character for each inline sprite.
+    std::u32string characters;
     int characterCount = 0;
     std::vector<TextStyle> styles;
     std::vector<Glyph> glyphs;

@@ -156,10 +156,12 @@ void AppRatingSceneController::SendFeedbackFailure(const RestResponseError& erro
 
 void AppRatingSceneController::Thank()
 {
+    // The prompt steps aside before the thanks come up, so the two never stand one over the other with the same
+    // header; the thanks popup lives on the popup canvas and outlasts the prompt.
     AppRatingsHelper::DisableAppRating();
+    onCloseAppRating();
     ModalManager::ShowInfoPopup(StringUtils::UIString("AppRatingHeader"), StringUtils::UIString("AppRatingThankYou"),
-                                StringUtils::UIString("ContinueButton"),
-                                {this, &AppRatingSceneController::onCloseAppRating});
+                                StringUtils::UIString("ContinueButton"));
 }
 
 void AppRatingSceneController::LeaveMeAloneButton()
