@@ -164,8 +164,9 @@ std::vector<bool> WordStarts(std::u32string_view text)
     return starts;
 }
 
-/// Each Japanese text in each box that shows it, laid out as the game does in the narrowest windows: at 4:3 and 16:9
-/// the screens are as wide, and at 16:9 lower, so that more texts shrink.
+/// Each Japanese text in each box that shows it, laid out as the game does in the narrowest windows and the widest:
+/// at 4:3 and 16:9 the screens are as wide, and at 16:9 lower, so that more texts shrink; at 21:9 the panels that
+/// stretch with the screen lay their texts out anew.
 class JapaneseBoxes : public PackedContentTest, public ::testing::WithParamInterface<std::pair<int, int>> {
 protected:
     JapaneseBoxes()
@@ -306,7 +307,8 @@ TEST_P(JapaneseBoxes, NoLineBeginsInsideAWordInAnyBoxThatShowsIt)
     TakeErrors();
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, JapaneseBoxes, ::testing::Values(std::pair{1024, 768}, std::pair{1280, 720}));
+INSTANTIATE_TEST_SUITE_P(Windows, JapaneseBoxes,
+                         ::testing::Values(std::pair{1024, 768}, std::pair{1280, 720}, std::pair{1680, 720}));
 
 } // namespace
 } // namespace engine
