@@ -7,6 +7,7 @@ from steps.social import record
 
 SPEED = 4
 JUGGLING = 6
+BLASTERS = 8
 TABS = ["Skin", "Outfit", "Emoji", "Emote", "Banner", "Title", "Portal", "Blaster"]
 
 
@@ -24,6 +25,11 @@ def an_unowned_skin_is_not_saved(player, backend):
         player.see(f"{tab}1")
         player.wait(0.3)
         player.shot(tab.lower())
+    # Each blaster tried on, as the plush holds it in the menus.
+    for blaster in range(1, BLASTERS):
+        player.tap(f"Blaster{blaster}")
+        player.wait(0.3)
+        player.shot(f"blaster{blaster}")
     player.back()
     launch.at_menu(player)
     expect(launch.requests(backend, "cosmetic/set"), [])
