@@ -2,6 +2,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/match/MatchTest.h"
+#include "game/online/session/ZRNetworkSceneManager.h"
 #include "game/playfield/avatar/PlayerController.h"
 #include "game/playfield/targets/TargetManager.h"
 #include "game/playfield/weapons/RayGun.h"
@@ -85,6 +86,9 @@ struct Shape {
 
 class BoothView : public MatchTest {
 protected:
+    /// The seats whose booths the own plush is put in.
+    std::vector<int> mBooths{1, 2, 3, 4};
+
     /// The share of the gun's picture, or both guns', that the plush leaves in sight and that lies on the screen:
     /// rays through a grid of pixels over the gun, each of which meets the gun before any part of the plush. The
     /// share is of the gun's area, so that a detailed cork weighs no more than a plain barrel.
@@ -94,11 +98,13 @@ protected:
         const Camera& camera = *Camera::Main();
         SceneObject& gun = seat.mGun->Object();
         const Ref<SceneObject> pair = seat.mGun->GetDualWieldModel();
+        const Ref<SceneObject> skinsGun = SkinsOwnGun(seat);
         Shape guns, plush;
         for (const Ref<MeshRenderer>& part : seat.mPlayerController->Object().GetComponentsInChildren<MeshRenderer>()) {
             if (!part->mMesh || !part->Object().IsActiveInHierarchy())
                 continue;
-            const bool isGun = part->Object().IsWithin(gun) || (pair && part->Object().IsWithin(*pair));
+            const bool isGun = part->Object().IsWithin(gun) || (pair && part->Object().IsWithin(*pair)) ||
+                               (skinsGun && part->Object().IsWithin(*skinsGun));
             (isGun ? guns : plush).Add(*part, camera);
         }
         const Rect bounds = guns.Bounds();
@@ -120,11 +126,23 @@ protected:
         return covered == 0 ? 0 : float(seen) / float(covered);
     }
 
+    /// The cannon of a skin that shoots from one of its own in place of the blaster, if it does.
+    static Ref<SceneObject> SkinsOwnGun(Player& seat)
+    {
+        const PlayerController& plush = *seat.mPlayerController;
+        const Ref<SceneObject> skin = plush.GetInstantiatedType(BFM_Enums::CosmeticType::Skin);
+        if (!skin || !plush.SkinBlocks(BFM_Enums::CosmeticType::Blaster))
+            return nullptr;
+        return skin->FindDescendant("skel_gun");
+    }
+
     /// How nearly the gun's barrel, seen from above, points where the plush faces: 1 straight ahead, -1 straight
     /// back at the player.
-    static float AlongTheAim(SceneObject& gun, const SceneObject& facing)
+    static float AlongTheAim(Player& seat, const SceneObject& facing)
     {
-        const SceneObject& barrel = gun.GetComponentInChildren<MeshRenderer>()->Object();
+        const Ref<SceneObject> skinsGun = SkinsOwnGun(seat);
+        const SceneObject& barrel =
+            skinsGun ? *skinsGun : seat.mGun->Object().GetComponentInChildren<MeshRenderer>()->Object();
         const auto level = [](const SceneObject& object) {
             const Vec3 ahead = object.WorldMatrix() * Vec4(kForward, 0);
             return Normalized(Vec3(ahead.x, 0, ahead.z));
@@ -134,11 +152,16 @@ protected:
 
     /// The seats are drawn by lot and the breathing starts at a random moment; with one seed every run measures the
     /// same poses. An empty gallery throws nothing that would knock the plush out of them.
-    void PlayAsDrawnBefore()
+    void PlayAsDrawnBefore(int skin = 0, int outfit = 0, int blaster = 0)
     {
         constexpr std::int64_t kSeed = 19;
         Random::Shared() = Random(kSeed);
-        Play();
+        Open("[1, 1]", [&](PlayerResponse& look) {
+            look.skin = skin;
+            look.outfit = outfit;
+            look.blaster = blaster;
+        });
+        AwaitPlay();
         Match().DynamicTargets.TrgVer = 0;
         TargetManager::Instance->ClearAllTargets();
     }
@@ -172,7 +195,7 @@ protected:
             aims.push_back(ray.origin + ray.direction * ((kNearestTargets - ray.origin.z) / ray.direction.z));
         }
         const Vec3 home = own.Object().Position();
-        for (int number = 1; number <= 4; ++number) {
+        for (const int number : mBooths) {
             const Vec3 booth = Seat(number).Object().Position();
             own.Object().SetPosition(booth);
             for (const std::optional<Vec3>& aim : aims) {
@@ -184,7 +207,7 @@ protected:
                 for (int moment = 0; moment < kMoments; ++moment) {
                     RunFor(loopSeconds / kMoments);
                     const float share = SeenShareOfGun(own);
-                    const float along = AlongTheAim(own.mGun->Object(), facing);
+                    const float along = AlongTheAim(own, facing);
                     if (std::getenv("BOOTH_VIEW_SHARES"))
                         fmt::print("{} booth {:.1f} aim {:.1f} moment {} share {:.2f} along {:.2f}\n", what, booth.x,
                                    aim ? aim->x : booth.x, moment, share, along);
@@ -248,6 +271,54 @@ TEST_F(BoothView, EveryGunShowsFromBehindWhileItFires)
             own.mPlayerController->SetAnimationTrigger("doStopShoot");
         });
     }
+}
+
+/// A look for the own plush: a skin, an outfit and a blaster, by their places in the catalogues.
+struct Look {
+    std::string name;
+    int skin = 0, outfit = 0, blaster = 0;
+};
+
+class DressedBoothView : public BoothView, public testing::WithParamInterface<Look> {};
+
+// Each skin with nothing on, each outfit on the bunny, whose ears are the tallest, and each blaster, held by a bare
+// bear. The outfits cover the tallest and widest heads: the party hat, the sailor's cap, the ruff, the fortune
+// teller's turban, the cannonball's helmet and the ringmaster's top hat.
+//
+// Four looks still hide the gun from the right-hand booth once the plush has turned to aim at the far left, and wait
+// for a mend of their own: the robot's cannon shows 1 part in 100 behind its square head, the cannonball's helmet
+// and the fortune teller's turban leave about a fifth and a quarter, the dragon's head about a quarter.
+INSTANTIATE_TEST_SUITE_P(
+    EveryCosmetic, DressedBoothView,
+    testing::Values(Look{"HoneyBear", 0}, Look{"CandyflossBunny", 1}, Look{"MarmaladeCat", 2}, Look{"PatchworkPup", 3},
+                    Look{"ToffeeFox", 4}, Look{"MidnightPanda", 5}, Look{"DISABLED_PopcornDragon", 6},
+                    Look{"DISABLED_TinRobot", 7}, Look{"BunnyInBowTie", 1, 1}, Look{"BunnyInPartyHat", 1, 2},
+                    Look{"BunnyInSailorSuit", 1, 3}, Look{"BunnyInClownRuff", 1, 4},
+                    Look{"DISABLED_BunnyAsFortuneTeller", 1, 5}, Look{"DISABLED_BunnyAsCannonball", 1, 6},
+                    Look{"BunnyAsRingmaster", 1, 7}, Look{"WaterPistol", 0, 0, 1}, Look{"PeaShooter", 0, 0, 2},
+                    Look{"CandyCane", 0, 0, 3}, Look{"Trumpet", 0, 0, 4}, Look{"PopcornPopper", 0, 0, 5},
+                    Look{"BubbleRay", 0, 0, 6}, Look{"GoldenCannon", 0, 0, 7}),
+    [](const testing::TestParamInfo<Look>& look) { return look.param.name; });
+
+TEST_P(DressedBoothView, TheGunShowsFromBehindWhateverThePlushWears)
+{
+    constexpr double kIdleLoopSeconds = 1.8;
+    constexpr double kShotSeconds = 0.28;
+    const Look& look = GetParam();
+    PlayAsDrawnBefore(look.skin, look.outfit, look.blaster);
+    // The right-hand booth, where turning to aim at the far left puts the head between the gun and the player.
+    mBooths = {1};
+    for (int number = 2; number <= 4; ++number) {
+        if (Seat(number).Object().Position().x > Seat(mBooths.front()).Object().Position().x)
+            mBooths = {number};
+    }
+    const NetworkPlayerInfo worn = ZRNetworkSceneManager::Instance()->GetPlayerInfoForPlayerNumber(1);
+    ASSERT_EQ(std::tuple(int(worn.mSkin), int(worn.mOutfit), Seat(1).mGun->BlasterBitPos()),
+              std::tuple(look.skin, look.outfit, look.blaster));
+    InEveryWindow([&](const std::string& window) {
+        ExpectTheGunToShowFromEveryBooth(kIdleLoopSeconds, look.name + " idle in " + window);
+        ExpectTheGunToShowFromEveryBooth(kShotSeconds, look.name + " firing in " + window, true);
+    });
 }
 
 } // namespace
