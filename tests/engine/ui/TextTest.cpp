@@ -82,6 +82,11 @@ TEST(JapaneseBreaks, NoLineBeginsWithAVerbsAuxiliaryOrSecondVerbASuffixOrAfterAP
         "ラウンドで^ど|真ん中に",
         "クモの巣^バスター",
         "3回^当てる",
+        // A loanword before a word of kana, and what it carries.
+        "ゾンビ^くすぐり|屋",
+        "ログイン|する",
+        "コピー|しました",
+        "ゾンビを^たおす",
         "ヒット^最多",
         "通信^環境を",
     };

@@ -55,6 +55,21 @@ bool FollowsPrefix(std::u32string_view text, std::size_t at)
     return IsKanji(after) || (katakana > at && katakana - at <= 2);
 }
 
+/// Whether a word of kana begins after a loanword, where the dictionary may not see it begin ("ゾンビ|くすぐり屋"):
+/// the kana after a loanword are mostly what it carries, a particle, a form of する or だ or an ending ("ゾンビを",
+/// "ログインする", "コピーしました", "ヤバい", "サボる"), which stay with it.
+bool BeginsWordAfterLoanword(std::u32string_view text, std::size_t at)
+{
+    static constexpr std::u32string_view kCarried =
+        U"はがをにでともへやのねよかなだすしさせぞぜわいらりるれろんっぁぃぅぇぉゃゅょゎゝゞ";
+    static constexpr std::u32string_view kCarriedWords[] = {U"まで",   U"くらい", U"ぐらい", U"だけ", U"ほど",
+                                                            U"ばかり", U"たち",   U"みたい", U"ごと", U"じゃ"};
+    if (!IsKatakana(text[at - 1]) || !IsHiragana(text[at]) || kCarried.find(text[at]) != std::u32string_view::npos)
+        return false;
+    const std::u32string_view rest = text.substr(at);
+    return std::ranges::none_of(kCarriedWords, [&](std::u32string_view word) { return rest.starts_with(word); });
+}
+
 /// The dictionary behind the phrase rules splits many words that are written in kana ("くだ|さい", "お客|さん",
 /// "使|おう"). A phrase that begins with hiragana follows a particle or punctuation, and prefixes belong to the word
 /// after them. A phrase may still not begin with an auxiliary of the verb before it ("して|ください",
@@ -91,7 +106,7 @@ bool SplitsJapaneseWord(std::u32string_view text, std::size_t at)
         return true;
     if (kSuffixes.find(after) != std::u32string_view::npos)
         return !afterParticle;
-    return IsHiragana(after) && !afterParticle;
+    return IsHiragana(after) && !afterParticle && !BeginsWordAfterLoanword(text, at);
 }
 
 } // namespace
@@ -119,6 +134,8 @@ std::vector<bool> FindLineBreaks(std::u32string_view text)
         if (refused && character >= 2 && FollowsPrefix(text, character) && !SplitsJapaneseWord(text, character - 1))
             breaks[character - 1] = true;
     }
+    for (std::size_t at = 1; at < text.size(); ++at)
+        breaks[at] = breaks[at] || BeginsWordAfterLoanword(text, at);
     return breaks;
 }
 
