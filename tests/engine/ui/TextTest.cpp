@@ -87,6 +87,10 @@ TEST(JapaneseBreaks, NoLineBeginsWithAVerbsAuxiliaryOrSecondVerbASuffixOrAfterAP
         "ログイン|する",
         "コピー|しました",
         "ゾンビを^たおす",
+        // A prefix stays with its number, or the place for one.
+        "あと^約|12分で",
+        "あと^約|{0}分で",
+        "これまでの^全|試合",
         "ヒット^最多",
         "通信^環境を",
     };

@@ -32,16 +32,26 @@ constexpr std::u32string_view kParticles = U"はがをにでともへやてか�
 // The particles that mark a noun's case, which may follow a suffix.
 constexpr std::u32string_view kCaseParticles = U"はがをにでともへやの";
 
-/// Whether the character before `at` is a prefix of the word that begins there: an honorific ("お|客さん"), the
-/// emphatic ど where it does not end a word of kana ("ど|真ん中", but "など", "けど"), or a lone kanji before a
-/// kanji or a short katakana ending ("何|倍", "満|タン"; a counter after a number ends its word, as in "3回|プレイ").
+bool BeginsNumber(char32_t character)
+{
+    return (character >= U'0' && character <= U'9') || (character >= U'\uff10' && character <= U'\uff19') ||
+           character == U'{';
+}
+
+/// Whether the character before `at` is a prefix of the word that begins there: an honorific ("お|客さん"), a
+/// prefix of a number or of the placeholder that stands for one ("約|{0}分", "第|3", "全|10回"), the emphatic ど
+/// where it does not end a word of kana ("ど|真ん中", but "など", "けど"), or a lone kanji before a kanji or a
+/// short katakana ending ("何|倍", "満|タン"; a counter after a number ends its word, as in "3回|プレイ").
 bool FollowsPrefix(std::u32string_view text, std::size_t at)
 {
     static constexpr std::u32string_view kPrefixes = U"おご御再";
+    static constexpr std::u32string_view kNumberPrefixes = U"約第全計";
     const char32_t before = text[at - 1];
     const char32_t after = text[at];
     if (kPrefixes.find(before) != std::u32string_view::npos)
         return IsHiragana(after) || IsKanji(after);
+    if (kNumberPrefixes.find(before) != std::u32string_view::npos && BeginsNumber(after))
+        return at < 2 || !IsKanji(text[at - 2]);
     const bool startsWord =
         at < 2 || !IsHiragana(text[at - 2]) || kParticles.find(text[at - 2]) != std::u32string_view::npos;
     if (before == U'ど')
