@@ -119,7 +119,14 @@ bool SplitsJapaneseWord(std::u32string_view text, std::size_t at)
     return IsHiragana(after) && !afterParticle && !BeginsWordAfterLoanword(text, at);
 }
 
+bool gKeepJapaneseWordsWhole = true;
+
 } // namespace
+
+void KeepJapaneseWordsWhole(bool keep)
+{
+    gKeepJapaneseWordsWhole = keep;
+}
 
 std::vector<bool> FindLineBreaks(std::u32string_view text)
 {
@@ -132,19 +139,20 @@ std::vector<bool> FindLineBreaks(std::u32string_view text)
     std::vector<bool> breaks(text.size() + 1);
     if (!breaker)
         return breaks;
+    const bool keepWords = gKeepJapaneseWordsWhole;
     const auto utf16 = icu::UnicodeString::fromUTF32(reinterpret_cast<const UChar32*>(text.data()), int(text.size()));
     breaker->setText(utf16);
     int character = 0;
     for (int from = breaker->first(), to = breaker->next(); to != icu::BreakIterator::DONE;
          from = std::exchange(to, breaker->next())) {
         character += utf16.countChar32(from, to - from);
-        const bool refused = character < int(text.size()) && SplitsJapaneseWord(text, character);
+        const bool refused = keepWords && character < int(text.size()) && SplitsJapaneseWord(text, character);
         breaks[character] = !refused;
         // A line may begin with the prefix instead, where nothing forbids that ("で|ど真ん中").
         if (refused && character >= 2 && FollowsPrefix(text, character) && !SplitsJapaneseWord(text, character - 1))
             breaks[character - 1] = true;
     }
-    for (std::size_t at = 1; at < text.size(); ++at)
+    for (std::size_t at = 1; keepWords && at < text.size(); ++at)
         breaks[at] = breaks[at] || BeginsWordAfterLoanword(text, at);
     return breaks;
 }
