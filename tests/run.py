@@ -2,6 +2,7 @@
 
 import argparse
 import concurrent.futures
+import fcntl
 import importlib
 import json
 import os
@@ -87,6 +88,21 @@ def timed(job, name, options):
     return passed, failed
 
 
+def hold_build(build):
+    """Locks the build folder's scratch space for this run's lifetime; False when another run holds it."""
+    global _build_lock
+    build.mkdir(parents=True, exist_ok=True)
+    _build_lock = open(build / ".test-run.lock", "w")
+    try:
+        fcntl.flock(_build_lock, fcntl.LOCK_EX | fcntl.LOCK_NB)
+        return True
+    except BlockingIOError:
+        return False
+
+
+_build_lock = None
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--build", type=lambda path: pathlib.Path(path).resolve(), required=True)
@@ -112,6 +128,10 @@ def main():
         for name in set(wanted) - set(known):
             parser.exit(2, f"there is no '{name}'; there are: {', '.join(known)}\n")
         jobs += [(job, name) for name in wanted or known]
+    # The stories and fuzz runs keep their folders under the build folder by name, so two runs on one build would
+    # empty each other's folders mid-run: the second one is refused.
+    if any(job is not run_units for job, _ in jobs) and not hold_build(options.build):
+        parser.exit(2, f"another test run is using {options.build}: wait for it, or build elsewhere\n")
     with concurrent.futures.ThreadPoolExecutor(options.jobs) as pool:
         results = list(pool.map(lambda job: timed(*job, options), jobs))
     passed, failed = (sum(result[column] for result in results) for column in (0, 1))

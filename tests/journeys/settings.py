@@ -59,6 +59,11 @@ def read_tips_and_credits(player):
     player.shot("tip-last")
     player.tap("TipsPanel/Next")
     player.see('"1/6"')
+    # The tips with the longest lines, whose words must stay whole in every language.
+    for page, tip in (("2/6", "streak"), ("3/6", "shield")):
+        player.tap("TipsPanel/Next")
+        player.see(f'"{page}"')
+        player.shot(f"tip-{tip}")
     player.back()
     player.gone("TipsPanel")
     expect([player.sees(badge) for badge in ("Tips/Badge", "Tray/Settings/Badge")], [False, False])

@@ -7,6 +7,7 @@
 #include "game/online/services/NetworkEffectManager.h"
 #include "game/online/services/NetworkRandomPowerupManager.h"
 #include "game/playfield/bots/BotGPT.h"
+#include "game/playfield/seats/Player.h"
 #include "game/playfield/targets/TargetManager.h"
 #include "tools/drive/Command.h"
 
@@ -84,7 +85,25 @@ Value Medal(tools::Driver& driver, tools::Arguments& arguments)
     return false;
 }
 
+/// Swaps the local plush with whoever stands in that booth, counted from the left, so that a picture may show it
+/// from behind in each.
+Value Sit(tools::Driver&, tools::Arguments& arguments)
+{
+    const PlayManager& match = *PlayManager::Instance;
+    std::vector<Ref<Player>> booths;
+    for (int number = 1; number <= kSeatCount; ++number)
+        booths.push_back(match.GetPlayerByNumber(std::uint8_t(number)));
+    std::ranges::sort(booths, {}, [](const Ref<Player>& seat) { return seat->Object().Position().x; });
+    SceneObject& there = booths.at(std::size_t(arguments.Number()) - 1)->Object();
+    SceneObject& own = match.mPlayer->Object();
+    const Vec3 ownPosition = own.Position();
+    own.SetPosition(there.Position());
+    there.SetPosition(ownPosition);
+    return {};
+}
+
 const tools::CommandSet kCommands{
+    {"sit", "BOOTH: swaps the local plush with whoever stands in that booth, 1 to 4 from the left", &Sit},
     {"powerup", "NAME SEAT: on the host, awards that power-up", &AwardPowerup},
     {"time-left", "SECONDS: on the host, sets the round's clock", &SetTimeLeft},
     {"claim-eject", "BOX: ejects whoever stands there, with or without the right to", &ClaimEject},

@@ -193,6 +193,8 @@ int Display::RefreshRate() const
 
 float Display::DotsPerInch() const
 {
+    if (mDotsPerInch > 0)
+        return mDotsPerInch;
     float diagonal = 0;
     if (mWindow)
         SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(mWindow->window), &diagonal, nullptr, nullptr);

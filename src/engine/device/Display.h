@@ -52,6 +52,8 @@ public:
     int RefreshRate() const;
     /// 0 when it is unknown.
     float DotsPerInch() const;
+    /// What a screen of that density would report, in place of the platform's own word; 0 goes back to that.
+    void SetDotsPerInch(float dots) { mDotsPerInch = dots; }
     /// The graphics driver's own words, or "None".
     std::string GraphicsName() const;
     std::string GraphicsVersion() const;
@@ -77,6 +79,7 @@ private:
     std::unique_ptr<Window> mWindow;
     glm::ivec2 mSize{1280, 720};
     Vec2 mSafeMargins{};
+    float mDotsPerInch = 0;
     bool mSkipDrawing = false;
     bool mMinimised = false;
     std::string mClipboard;

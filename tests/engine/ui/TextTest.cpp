@@ -55,13 +55,35 @@ TEST_F(TextTest, LinesBreakBetweenWordsAndJapaneseKeepsItsPunctuation)
     }
 }
 
-TEST(JapaneseBreaks, NoLineBeginsWithAVerbsAuxiliaryOrSecondVerbASuffixOrAfterAPrefix)
+TEST(JapaneseBreaks, NoLineBeginsWithAVerbsAuxiliaryOrSecondVerbASuffixOrAfterAPrefixOrInALoanword)
 {
     // A bar marks a place where no line may begin, and a caret one where it still may.
     const char* const cases[] = {
-        "受け取って|ください", "料金はかかって|います", "ログインし|直して", "受け|取って",
-        "引き|続き",           "くすぐり|屋",           "再|設定",           "再設定|用の",
-        "お|心当たり",         "ジェムを^使って",       "景品を^集める",     "フレンドの^ロビー",
+        "受け取って|ください",
+        "料金はかかって|います",
+        "ログインし|直して",
+        "受け|取って",
+        "引き|続き",
+        "くすぐり|屋",
+        "再|設定",
+        "再設定|用の",
+        "お|心当たり",
+        "ジェムを^使って",
+        "景品を^集める",
+        "フレンドの^ロビー",
+        // Loanwords, suffixes and prefixes beside kanji, and the breaks between words that stay.
+        "ダウン|ロード",
+        "障害|物を",
+        "確認|済み",
+        "ダウンロード|済みの",
+        "整備|中です",
+        "何|倍にも",
+        "ポイントが満|タン",
+        "ラウンドで^ど|真ん中に",
+        "クモの巣^バスター",
+        "3回^当てる",
+        "ヒット^最多",
+        "通信^環境を",
     };
     for (const std::string written : cases) {
         std::u32string text;

@@ -4,7 +4,10 @@
 #include "engine/device/Display.h"
 #include "game/app/BF_Logger.h"
 #include "game/playfield/scenery/ShowEffect.h"
+#include "game/ui/rendering/ShaderUtility.h"
 #include "support/WorldTest.h"
+
+#include <gmock/gmock.h>
 
 namespace game {
 namespace {
@@ -54,6 +57,26 @@ TEST_F(EffectLog, AtDebugAFreshEffectReportsTheShadersCompiledBeforeIt)
         std::ranges::find_if(lines, [](const std::string& line) { return line.ends_with(" New Shaders "); });
     ASSERT_NE(report, lines.end());
     EXPECT_LT(debugging, report);
+}
+
+TEST_F(EffectLog, AMaterialWithAShaderThatTheEngineLacksIsReportedOncePerObject)
+{
+    // A shading given by a number that names none, as content may write it.
+    const Ref<SceneObject> course = Spawn(R"(
+        children:
+          Drum: {MeshRenderer: {material: {shading: 42}}}
+          Drum#2: {MeshRenderer: {material: {shading: 42}}}
+          Bell: {active: false, MeshRenderer: {material: {shading: 42}}}
+          Flag: {MeshRenderer: {material: {shading: Unlit}}}
+    )");
+    StartLogging();
+    ShaderUtility::FixShaders(course.Get(), false);
+    ShaderUtility::FixShaders(course.Get());
+    const std::vector<std::string> lines = Finish();
+    EXPECT_THAT(lines, ::testing::Contains(::testing::EndsWith(course->Name() + " FixShaders Warning List (2): ")));
+    EXPECT_THAT(lines, ::testing::Contains("* Shader 42  for object Drum not found. Using RQ: 2000"));
+    EXPECT_THAT(lines, ::testing::Contains("* Shader 42  for object Bell not found. Using RQ: 2000"));
+    EXPECT_THAT(lines, ::testing::Not(::testing::Contains(::testing::HasSubstr("Flag"))));
 }
 
 } // namespace

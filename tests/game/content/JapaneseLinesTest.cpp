@@ -15,13 +15,37 @@ namespace {
 
 using JapaneseLines = PackedContentTest;
 
-/// Words of the shipped texts that the break dictionary cuts in two, each found in a text at least once.
+/// Words of the shipped texts that a reader keeps whole and the break dictionary cuts in two, written down by hand
+/// from reading the texts; each is found in a text at least once.
 constexpr std::u32string_view kWholeWords[] = {
-    U"ください", U"お客さん", U"お心当たり", U"ご連絡",   U"ご視聴",   U"ごほうび", U"ありがとうございました",
-    U"わたあめ", U"くすぐり", U"できません", U"しました", U"されて",   U"しょう",   U"使おう",
-    U"撃とう",   U"遊ぼう",   U"進もう",     U"くわしく", U"ねらおう", U"バスター", U"お楽しみ",
-    U"受け取",   U"再設定",
+    U"ください", U"お客さん", U"お心当たり", U"ご連絡",           U"ご視聴",   U"ごほうび", U"ありがとうございました",
+    U"わたあめ", U"くすぐり", U"できません", U"しました",         U"されて",   U"しょう",   U"使おう",
+    U"撃とう",   U"遊ぼう",   U"進もう",     U"くわしく",         U"ねらおう", U"バスター", U"お楽しみ",
+    U"受け取",   U"再設定",   U"ど真ん中",   U"満タン",           U"障害物",   U"爆発物",   U"何度",
+    U"何倍",     U"確認済み", U"登録済み",   U"ダウンロード済み", U"整備中",   U"停止中",
 };
+
+bool IsKanji(char32_t character)
+{
+    return (character >= U'\u4e00' && character <= U'\u9fff') || character == U'\u3005';
+}
+
+bool IsKatakana(char32_t character)
+{
+    return character >= U'\u30a1' && character <= U'\u30fc' && character != U'\u30fb';
+}
+
+/// A reader's rule that knows no dictionary: a run of katakana is one loanword, and a suffix such as 物, 済み, 中,
+/// 屋 or 用 stays with the kanji or katakana word before it.
+bool BeginsInsideAWord(std::u32string_view text, std::size_t at)
+{
+    if (at == 0 || at >= text.size())
+        return false;
+    const char32_t before = text[at - 1];
+    const char32_t after = text[at];
+    const bool suffix = std::u32string_view(U"物済中屋用").find(after) != std::u32string_view::npos;
+    return (IsKatakana(before) && IsKatakana(after)) || (suffix && (IsKanji(before) || IsKatakana(before)));
+}
 
 TEST_F(JapaneseLines, NoShippedTextMayBreakALineInsideAWord)
 {
@@ -45,6 +69,32 @@ TEST_F(JapaneseLines, NoShippedTextMayBreakALineInsideAWord)
         }
     }
     EXPECT_EQ(met.size(), std::size(kWholeWords)) << "a word of the list is in no text any more";
+}
+
+TEST_F(JapaneseLines, NoLineBeginsInsideALoanwordOrBeforeASuffixAtAnyWidth)
+{
+    int swept = 0;
+    for (const std::string& key : {StringTable::BuiltInKey("ja"), StringTable::DownloadedKey("ja")}) {
+        for (const auto& [name, written] : world.Assets().Load<StringTable>(key)->texts) {
+            const std::u32string text = Utf8::Decode(written);
+            const Paragraph paragraph(world.Get<Fonts>(), {{written, {}}}, Typeface::Body);
+            // From one line down to a few characters to a line, as the narrowest boxes and their shrinking give.
+            for (float width = 40; width >= 3; width -= 0.25f) {
+                const std::vector<Paragraph::Line> lines = paragraph.Break(width);
+                for (std::size_t i = 1; i < lines.size(); ++i) {
+                    // A run longer than the whole line has to be cut somewhere, and the wrapper says so.
+                    if (lines[i - 1].splitsWord || lines[i].first >= int(paragraph.glyphs.size()))
+                        continue;
+                    ++swept;
+                    const int start = paragraph.glyphs[lines[i].first].character;
+                    EXPECT_FALSE(BeginsInsideAWord(text, start))
+                        << name << " at " << width << " ems: " << Utf8::Encode(text.substr(0, start)) << " | "
+                        << Utf8::Encode(text.substr(start));
+                }
+            }
+        }
+    }
+    EXPECT_GT(swept, 1000);
 }
 
 /// What a word carries after it, as ICU's dictionary segments it: particles, the endings and auxiliaries of verbs,
@@ -81,7 +131,8 @@ bool IsClosing(char32_t character)
 }
 
 /// The places where a line may begin without cutting a word, by a reference that is not the wrapper's: ICU's
-/// dictionary segmentation into words, with what a word carries before and after it kept on.
+/// dictionary segmentation into words, with what a word carries before and after it kept on, and the reader's rule
+/// above.
 std::vector<bool> WordStarts(std::u32string_view text)
 {
     static const std::unique_ptr<icu::BreakIterator> words = [] {
@@ -99,9 +150,9 @@ std::vector<bool> WordStarts(std::u32string_view text)
         const std::u32string_view after = text.substr(bounds[i], bounds[i + 1] - bounds[i]);
         // A verb's stem and the verb that it makes a compound with, as in "し直す".
         const bool compoundVerb = before.ends_with(U'し') && after.starts_with(U'直');
-        starts[bounds[i]] = !IsCarriedOn(after, text.substr(bounds[i])) && !IsClosing(after.front()) &&
-                            !IsOpening(before.back()) && !compoundVerb && before != U"お" && before != U"ご" &&
-                            before != U"御" && before != U"再";
+        starts[bounds[i]] = !BeginsInsideAWord(text, bounds[i]) && !IsCarriedOn(after, text.substr(bounds[i])) &&
+                            !IsClosing(after.front()) && !IsOpening(before.back()) && !compoundVerb &&
+                            before != U"お" && before != U"ご" && before != U"御" && before != U"再";
     }
     for (std::size_t i = 0; i < text.size(); ++i)
         starts[i + 1] = starts[i + 1] || text[i] <= U' ' || text[i] == U'\u3000';
@@ -113,8 +164,9 @@ std::vector<bool> WordStarts(std::u32string_view text)
     return starts;
 }
 
-/// Each Japanese text in each box that shows it, laid out as the game does in the narrowest windows: at 4:3 and 16:9
-/// the screens are as wide, and at 16:9 lower, so that more texts shrink.
+/// Each Japanese text in each box that shows it, laid out as the game does in the narrowest windows and the widest:
+/// at 4:3 and 16:9 the screens are as wide, and at 16:9 lower, so that more texts shrink; at 21:9 the panels that
+/// stretch with the screen lay their texts out anew.
 class JapaneseBoxes : public PackedContentTest, public ::testing::WithParamInterface<std::pair<int, int>> {
 protected:
     JapaneseBoxes()
@@ -255,7 +307,8 @@ TEST_P(JapaneseBoxes, NoLineBeginsInsideAWordInAnyBoxThatShowsIt)
     TakeErrors();
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, JapaneseBoxes, ::testing::Values(std::pair{1024, 768}, std::pair{1280, 720}));
+INSTANTIATE_TEST_SUITE_P(Windows, JapaneseBoxes,
+                         ::testing::Values(std::pair{1024, 768}, std::pair{1280, 720}, std::pair{1680, 720}));
 
 } // namespace
 } // namespace engine

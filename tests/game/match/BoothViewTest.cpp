@@ -3,6 +3,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/match/MatchTest.h"
 #include "game/playfield/avatar/PlayerController.h"
+#include "game/playfield/targets/TargetManager.h"
 #include "game/playfield/weapons/RayGun.h"
 
 namespace game {
@@ -12,76 +13,147 @@ struct Triangle {
     Vec3 a, b, c;
 };
 
-/// Whether the segment from `from` to just short of `to` passes through the triangle (Moller and Trumbore).
-bool Blocks(const Triangle& triangle, const Vec3& from, const Vec3& to)
+/// How far along the ray it meets the triangle, if it does (Moller and Trumbore).
+std::optional<float> Hit(const Triangle& triangle, const Ray& ray)
 {
     constexpr float kParallel = 1e-7f;
-    constexpr float kShortOfTheEnd = 0.98f;
-    const Vec3 direction = to - from;
     const Vec3 edge1 = triangle.b - triangle.a;
     const Vec3 edge2 = triangle.c - triangle.a;
-    const Vec3 p = glm::cross(direction, edge2);
+    const Vec3 p = glm::cross(ray.direction, edge2);
     const float determinant = glm::dot(edge1, p);
     if (std::abs(determinant) < kParallel)
-        return false;
-    const Vec3 s = from - triangle.a;
+        return std::nullopt;
+    const Vec3 s = ray.origin - triangle.a;
     const float u = glm::dot(s, p) / determinant;
     if (u < 0 || u > 1)
-        return false;
+        return std::nullopt;
     const Vec3 q = glm::cross(s, edge1);
-    const float v = glm::dot(direction, q) / determinant;
+    const float v = glm::dot(ray.direction, q) / determinant;
     if (v < 0 || u + v > 1)
-        return false;
+        return std::nullopt;
     const float t = glm::dot(edge2, q) / determinant;
-    return t > 0 && t < kShortOfTheEnd;
+    return t > 0 ? std::optional(t) : std::nullopt;
 }
 
-std::vector<Vec3> WorldPoints(const MeshRenderer& renderer)
-{
-    std::vector<Vec3> points;
-    for (const Geometry& geometry : renderer.mMesh->Built()) {
-        for (const MeshVertex& vertex : geometry.vertices)
-            points.push_back(renderer.Object().TransformPoint(vertex.position));
-    }
-    return points;
-}
-
-std::vector<Triangle> WorldTriangles(const MeshRenderer& renderer)
-{
+/// The triangles of a mesh where it stands, with the rectangle that they cover on the screen.
+struct Shape {
     std::vector<Triangle> triangles;
-    for (const Geometry& geometry : renderer.mMesh->Built()) {
-        const auto at = [&](std::uint32_t index) {
-            return renderer.Object().TransformPoint(geometry.vertices[index].position);
-        };
-        for (std::size_t i = 0; i + 2 < geometry.indices.size(); i += 3)
-            triangles.push_back({at(geometry.indices[i]), at(geometry.indices[i + 1]), at(geometry.indices[i + 2])});
+    std::vector<Rect> onScreen;
+
+    void Add(const MeshRenderer& renderer, const Camera& camera)
+    {
+        for (const Geometry& geometry : renderer.mMesh->Built()) {
+            const auto at = [&](std::uint32_t index) {
+                return renderer.Object().TransformPoint(geometry.vertices[index].position);
+            };
+            for (std::size_t i = 0; i + 2 < geometry.indices.size(); i += 3) {
+                const Triangle triangle{at(geometry.indices[i]), at(geometry.indices[i + 1]),
+                                        at(geometry.indices[i + 2])};
+                const Vec2 a{camera.WorldToScreen(triangle.a)}, b{camera.WorldToScreen(triangle.b)},
+                    c{camera.WorldToScreen(triangle.c)};
+                const Vec2 low = glm::min(a, glm::min(b, c));
+                triangles.push_back(triangle);
+                onScreen.push_back({low, glm::max(a, glm::max(b, c)) - low});
+            }
+        }
     }
-    return triangles;
-}
+
+    Rect Bounds() const
+    {
+        Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+        for (const Rect& rect : onScreen) {
+            low = glm::min(low, rect.min);
+            high = glm::max(high, rect.Max());
+        }
+        return {low, high - low};
+    }
+
+    /// How far along the ray through that pixel the shape is first met, if it is.
+    std::optional<float> Nearest(const Ray& ray, Vec2 pixel) const
+    {
+        std::optional<float> nearest;
+        for (std::size_t i = 0; i < triangles.size(); ++i) {
+            const Rect& rect = onScreen[i];
+            if (pixel.x < rect.min.x || pixel.y < rect.min.y || pixel.x > rect.Max().x || pixel.y > rect.Max().y)
+                continue;
+            if (const std::optional<float> t = Hit(triangles[i], ray); t && (!nearest || *t < *nearest))
+                nearest = t;
+        }
+        return nearest;
+    }
+};
 
 class BoothView : public MatchTest {
 protected:
-    /// The share of the gun's corners, or both guns' for a pair, that the gallery's camera sees past the plush.
+    /// The share of the gun's picture, or both guns', that the plush leaves in sight and that lies on the screen:
+    /// rays through a grid of pixels over the gun, each of which meets the gun before any part of the plush. The
+    /// share is of the gun's area, so that a detailed cork weighs no more than a plain barrel.
     static float SeenShareOfGun(Player& seat)
     {
+        constexpr float kSamplesAcross = 40;
+        const Camera& camera = *Camera::Main();
         SceneObject& gun = seat.mGun->Object();
         const Ref<SceneObject> pair = seat.mGun->GetDualWieldModel();
-        std::vector<Vec3> corners;
-        std::vector<Triangle> plush;
+        Shape guns, plush;
         for (const Ref<MeshRenderer>& part : seat.mPlayerController->Object().GetComponentsInChildren<MeshRenderer>()) {
             if (!part->mMesh || !part->Object().IsActiveInHierarchy())
                 continue;
-            if (part->Object().IsWithin(gun) || (pair && part->Object().IsWithin(*pair))) {
-                std::ranges::copy(WorldPoints(*part), std::back_inserter(corners));
-            } else {
-                std::ranges::copy(WorldTriangles(*part), std::back_inserter(plush));
+            const bool isGun = part->Object().IsWithin(gun) || (pair && part->Object().IsWithin(*pair));
+            (isGun ? guns : plush).Add(*part, camera);
+        }
+        const Rect bounds = guns.Bounds();
+        const float step = std::max(bounds.size.x, bounds.size.y) / kSamplesAcross;
+        const Rect screen = camera.PixelRect();
+        int covered = 0, seen = 0;
+        for (float y = bounds.min.y + step / 2; y < bounds.Max().y; y += step) {
+            for (float x = bounds.min.x + step / 2; x < bounds.Max().x; x += step) {
+                const Vec2 pixel{x, y};
+                const Ray ray = camera.ScreenPointToRay(pixel);
+                const std::optional<float> toGun = guns.Nearest(ray, pixel);
+                if (!toGun)
+                    continue;
+                ++covered;
+                const std::optional<float> toPlush = plush.Nearest(ray, pixel);
+                seen += screen.Contains(pixel) && (!toPlush || *toPlush > *toGun);
             }
         }
-        const Vec3 eye = Camera::Main()->Object().Position();
-        const auto seen = std::ranges::count_if(corners, [&](const Vec3& corner) {
-            return std::ranges::none_of(plush, [&](const Triangle& part) { return Blocks(part, eye, corner); });
-        });
-        return corners.empty() ? 0 : float(seen) / float(corners.size());
+        return covered == 0 ? 0 : float(seen) / float(covered);
+    }
+
+    /// How nearly the gun's barrel, seen from above, points where the plush faces: 1 straight ahead, -1 straight
+    /// back at the player.
+    static float AlongTheAim(SceneObject& gun, const SceneObject& facing)
+    {
+        const SceneObject& barrel = gun.GetComponentInChildren<MeshRenderer>()->Object();
+        const auto level = [](const SceneObject& object) {
+            const Vec3 ahead = object.WorldMatrix() * Vec4(kForward, 0);
+            return Normalized(Vec3(ahead.x, 0, ahead.z));
+        };
+        return glm::dot(level(barrel), level(facing));
+    }
+
+    /// The seats are drawn by lot and the breathing starts at a random moment; with one seed every run measures the
+    /// same poses. An empty gallery throws nothing that would knock the plush out of them.
+    void PlayAsDrawnBefore()
+    {
+        constexpr std::int64_t kSeed = 19;
+        Random::Shared() = Random(kSeed);
+        Play();
+        Match().DynamicTargets.TrgVer = 0;
+        TargetManager::Instance->ClearAllTargets();
+    }
+
+    /// Runs the check in each shape of window that a player may have, from 4:3 to wider than 16:9, with time enough
+    /// on the round's clock.
+    void InEveryWindow(const std::function<void(const std::string&)>& check)
+    {
+        constexpr std::uint8_t kSecondsLeft = 200;
+        for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}, {1680, 720}}) {
+            Match().timeLeftCounter.Set(kSecondsLeft);
+            Display::Get().Resize(width, height);
+            Step();
+            check(fmt::format("{}x{}", width, height));
+        }
     }
 
     /// Puts the own plush in each booth, turned straight on and to the gallery's near ends, where aiming turns it the
@@ -89,7 +161,8 @@ protected:
     /// single shot is fired again at the start of each loop.
     void ExpectTheGunToShowFromEveryBooth(double loopSeconds, const std::string& what, bool singleShots = false)
     {
-        constexpr float kEnoughToRead = 0.3f;
+        constexpr float kEnoughToRead = 0.35f;
+        constexpr float kAlongTheAim = 0.3f;
         constexpr int kMoments = 4;
         constexpr float kNearestTargets = 5;
         Player& own = Seat(1);
@@ -110,7 +183,15 @@ protected:
                     own.mPlayerController->SetAnimationTrigger("doShoot");
                 for (int moment = 0; moment < kMoments; ++moment) {
                     RunFor(loopSeconds / kMoments);
-                    EXPECT_GT(SeenShareOfGun(own), kEnoughToRead)
+                    const float share = SeenShareOfGun(own);
+                    const float along = AlongTheAim(own.mGun->Object(), facing);
+                    if (std::getenv("BOOTH_VIEW_SHARES"))
+                        fmt::print("{} booth {:.1f} aim {:.1f} moment {} share {:.2f} along {:.2f}\n", what, booth.x,
+                                   aim ? aim->x : booth.x, moment, share, along);
+                    EXPECT_GT(along, kAlongTheAim)
+                        << what << ", in the booth at x " << booth.x << ", aiming at x " << (aim ? aim->x : booth.x)
+                        << ": the gun points away from where it aims";
+                    EXPECT_GT(share, kEnoughToRead)
                         << what << ", in the booth at x " << booth.x << ", aiming at x " << (aim ? aim->x : booth.x)
                         << ", " << moment << "/" << kMoments << " of the way through";
                 }
@@ -122,12 +203,12 @@ protected:
 
 TEST_F(BoothView, TheOwnPlushShowsItsGunFromBehindInEveryBoothWhereverItLastAimed)
 {
-    // The pose that held the cork gun out level beside the chest showed less than a fifth of it from the right-hand
-    // booth, and none of it from the middle once the plush had turned to aim across its body. Held up, more than two
-    // fifths show from anywhere.
+    // The cork gun held out level beside the chest hid behind the head from the right-hand booths, and behind the
+    // shoulder once the plush had turned to aim across its body: a fifth of it showed, the cork's tip.
     constexpr double kIdleLoopSeconds = 1.8;
-    Play();
-    ExpectTheGunToShowFromEveryBooth(kIdleLoopSeconds, "idle");
+    PlayAsDrawnBefore();
+    InEveryWindow(
+        [&](const std::string& window) { ExpectTheGunToShowFromEveryBooth(kIdleLoopSeconds, "idle in " + window); });
 }
 
 TEST_F(BoothView, EveryGunShowsFromBehindWhileItFires)
@@ -138,17 +219,34 @@ TEST_F(BoothView, EveryGunShowsFromBehindWhileItFires)
     // The longest of the streaming recoils.
     constexpr double kRecoilLoopSeconds = 0.14;
     constexpr double kPowerUpPoseSeconds = 1.5;
-    Play();
-    Display::Get().Resize(1024, 768);
-    Step();
+    constexpr double kHoldingSeconds = 0.8;
+    constexpr double kHeavyShotSeconds = 0.55;
+    PlayAsDrawnBefore();
     Player& own = Seat(1);
-    ExpectTheGunToShowFromEveryBooth(kShotSeconds, "firing the cork gun", true);
-    for (const auto& [gun, name] : {std::pair{Uzi, "Uzi"}, {IceRay, "Ice Ray"}, {FlameThrower, "Flame Thrower"}}) {
-        own.EquipGun(gun);
-        RunFor(kPowerUpPoseSeconds);
-        own.mPlayerController->SetAnimationTrigger("doShoot");
-        ExpectTheGunToShowFromEveryBooth(kRecoilLoopSeconds, fmt::format("firing the {}", name));
-        own.mPlayerController->SetAnimationTrigger("doStopShoot");
+    InEveryWindow([&](const std::string& window) {
+        ExpectTheGunToShowFromEveryBooth(kShotSeconds, "firing the cork gun in " + window, true);
+    });
+    for (const auto& [gun, name] : {std::pair{Uzi, "Uzi"},
+                                    {IceRay, "Ice Ray"},
+                                    {FlameThrower, "Flame Thrower"},
+                                    {BigShot, "Big Shot"},
+                                    {PierceShot, "Pierce Shot"}}) {
+        InEveryWindow([&](const std::string& window) {
+            own.EquipGun(gun);
+            RunFor(kPowerUpPoseSeconds);
+            const auto size = [&] {
+                return own.mGun->Object().GetComponentInChildren<MeshRenderer>()->Object().WorldScale().x;
+            };
+            const float held = size();
+            ExpectTheGunToShowFromEveryBooth(kHoldingSeconds, fmt::format("holding the {} in {}", name, window));
+            own.mPlayerController->SetAnimationTrigger("doShoot");
+            const bool singleShots = own.mGun->CurrentWeapon()->AttackRate > kShotSeconds;
+            ExpectTheGunToShowFromEveryBooth(singleShots ? kHeavyShotSeconds : kRecoilLoopSeconds,
+                                             fmt::format("firing the {} in {}", name, window), singleShots);
+            // The Ice Ray once grew by a third between its idle and its stream.
+            EXPECT_NEAR(size(), held, 0.05f) << name << " changes size as it fires";
+            own.mPlayerController->SetAnimationTrigger("doStopShoot");
+        });
     }
 }
 

@@ -1,3 +1,4 @@
+#include "engine/device/Display.h"
 #include "engine/media/AudioSystem.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -78,6 +79,15 @@ TEST_F(Hud, APressBecomesADragAfterATenthOfAnInch)
 {
     // A screen that reports no density is taken for a phone's, of 300 dots an inch.
     EXPECT_EQ(UiDispatcher::Current().mDragThreshold, 30);
+    const struct {
+        float dotsPerInch;
+        int pixels;
+    } cases[] = {{96, 9}, {300, 30}, {0, 30}};
+    for (const auto& c : cases) {
+        Display::Get().SetDotsPerInch(c.dotsPerInch);
+        Spawn("EventSystemDragDPIScaler: {}");
+        EXPECT_EQ(UiDispatcher::Current().mDragThreshold, c.pixels) << c.dotsPerInch << " dots an inch";
+    }
 }
 
 TEST_F(Hud, ALevelsCardWhooshesInAsItFlies)

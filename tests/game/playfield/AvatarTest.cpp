@@ -74,6 +74,40 @@ TEST_F(Avatar, ABlockingSkinTakesOffTheOutfitAndTheBlasterUntilItGoes)
     }
 }
 
+TEST_F(Avatar, TheMenusHoldTheCorkGunLikeAPistolSideOnWithItsGripBelowThePaw)
+{
+    // It was held out level with the chest, its grip inside the paw, so that only a tube showed.
+    constexpr float kMostSkew = 0.42f; // sin 25 degrees
+    constexpr float kGripBelowThePaw = 0.15f;
+    constexpr float kBelowTheShoulder = 0.28f;
+    constexpr double kStandLoopSeconds = 6;
+    constexpr int kMoments = 6;
+    Dress(kBear, kBare);
+    plush->EquipMenuBlaster(0);
+    RunFor(0.5);
+    const Ref<SceneObject> gun = plush->Object().FindDescendant("cork_gun")->FindDescendant("skel_gun");
+    const Ref<SceneObject> arm = plush->Object().FindDescendant("ArmRight", Search::ActiveOnly);
+    const Ref<SceneObject> shoulder = plush->Object().FindDescendant("skel_arm_R");
+    const auto lowest = [](const SceneObject& part) {
+        float low = std::numeric_limits<float>::max();
+        for (const Geometry& geometry : part.GetComponent<MeshRenderer>()->mMesh->Built()) {
+            for (const MeshVertex& vertex : geometry.vertices)
+                low = std::min(low, part.TransformPoint(vertex.position).y);
+        }
+        return low;
+    };
+    for (int moment = 0; moment < kMoments; ++moment) {
+        RunFor(kStandLoopSeconds / kMoments);
+        const Vec3 toTheViewer = Normalized(Vec3(plush->mPlayerRotObj->WorldMatrix() * Vec4(kForward, 0)));
+        const Vec3 barrel = Normalized(Vec3(gun->WorldMatrix() * Vec4(kForward, 0)));
+        EXPECT_LT(std::abs(glm::dot(barrel, toTheViewer)), kMostSkew) << "turned to the viewer at " << moment;
+        EXPECT_LT(std::abs(barrel.y), kMostSkew) << "tilted at " << moment;
+        EXPECT_LT(gun->Position().y, shoulder->Position().y - kBelowTheShoulder)
+            << "held up at the shoulder at " << moment;
+        EXPECT_LT(lowest(*gun), lowest(*arm) - kGripBelowThePaw) << "the grip is hidden in the paw at " << moment;
+    }
+}
+
 TEST_F(Avatar, SleevesShowTheWearersCloth)
 {
     Dress(kBunny, kRingmaster);

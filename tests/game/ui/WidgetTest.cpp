@@ -125,6 +125,30 @@ TEST_F(Widgets, ARotatorSwingsAlongItsCurveFromWhereItStood)
     EXPECT_NEAR(yaw(), 0, 0.3) << "enabling it again starts its loop at the offset";
 }
 
+TEST_F(Widgets, TheStartScreensSignSwingsToAndFro)
+{
+    // The start screen as it ships, with only its sign.
+    const Ref<SceneObject> screen = Spawn("{extends: boot/GameLoadScene, children: {SceneManager: remove, Spinner: "
+                                          "remove, Fairground: remove, StartCanvas: "
+                                          "remove}}");
+    const Ref<SceneObject> board = screen->FindDescendant("Board");
+    ASSERT_TRUE(board);
+    const Quat authored = board->LocalRotation();
+    const auto degreesBetween = [](const Quat& a, const Quat& b) {
+        return glm::degrees(glm::angle(a * glm::inverse(b)));
+    };
+    // Its loop takes 5 s: straight at a quarter of the way, 7 degrees to one side at half and to the other at the end.
+    RunFor(1.25);
+    EXPECT_NEAR(degreesBetween(board->LocalRotation(), authored), 0, 0.3);
+    RunFor(1.25);
+    const Quat oneWay = board->LocalRotation();
+    RunFor(2.5);
+    const Quat otherWay = board->LocalRotation();
+    EXPECT_NEAR(degreesBetween(oneWay, authored), 7, 0.3);
+    EXPECT_NEAR(degreesBetween(otherWay, authored), 7, 0.3);
+    EXPECT_NEAR(degreesBetween(oneWay, otherWay), 14, 0.3);
+}
+
 TEST_F(Widgets, ATextColourSetterLeavesItsTextUntilItsColourChanges)
 {
     const Ref<SceneObject> label = Spawn("{Text: {color: [0, 0, 0]}, AppTextColorSetter: {}}");

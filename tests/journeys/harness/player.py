@@ -29,6 +29,11 @@ class Player:
             self._command.append("--headless")
         self.start()
 
+    @property
+    def size(self):
+        """The window's width and height in pixels."""
+        return self._size
+
     def start(self):
         self.program = self._stage.adopt(Program(self._command, self._stage.folder / f"{self.name}.log",
                                                  {"DISPLAY": "", "WAYLAND_DISPLAY": "", **self._stage.environment}))

@@ -20,26 +20,63 @@ bool IsHiragana(char32_t character)
 
 bool IsKanji(char32_t character)
 {
-    return character >= U'\u4e00' && character <= U'\u9fff';
+    return (character >= U'\u4e00' && character <= U'\u9fff') || character == U'\u3005';
 }
 
-/// The dictionary behind the phrase rules splits many words that are written in kana ("くだ|さい", "お客|さん",
-/// "使|おう"). A phrase that begins with hiragana follows a particle or punctuation, and the honorific prefixes belong
-/// to the word after them. A phrase may still not begin with an auxiliary of the verb before it ("して|ください",
-/// "かかって|いません", "し|直す"), with the second verb of a compound ("受け|取る", "引き|続き"), nor with a suffix
-/// ("くすぐり|屋", "再設定|用").
-bool SplitsJapaneseWord(std::u32string_view text, std::size_t at)
+bool IsKatakana(char32_t character)
 {
-    static constexpr std::u32string_view kParticles = U"はがをにでともへやてかよねの";
+    return character >= U'\u30a1' && character <= U'\u30fc' && character != U'\u30fb';
+}
+
+constexpr std::u32string_view kParticles = U"はがをにでともへやてかよねの";
+// The particles that mark a noun's case, which may follow a suffix.
+constexpr std::u32string_view kCaseParticles = U"はがをにでともへやの";
+
+/// Whether the character before `at` is a prefix of the word that begins there: an honorific ("お|客さん"), the
+/// emphatic ど where it does not end a word of kana ("ど|真ん中", but "など", "けど"), or a lone kanji before a
+/// kanji or a short katakana ending ("何|倍", "満|タン"; a counter after a number ends its word, as in "3回|プレイ").
+bool FollowsPrefix(std::u32string_view text, std::size_t at)
+{
     static constexpr std::u32string_view kPrefixes = U"おご御再";
-    // The kana that end the stem of a verb before another verb, but for the particles among them.
-    static constexpr std::u32string_view kStemEndings = U"いきしちひみりぎじびぴえけせめれげぜべぺ";
-    static constexpr std::u32string_view kSuffixes = U"屋用";
-    static constexpr std::u32string_view kPunctuation = U"!),.?…";
     const char32_t before = text[at - 1];
     const char32_t after = text[at];
     if (kPrefixes.find(before) != std::u32string_view::npos)
         return IsHiragana(after) || IsKanji(after);
+    const bool startsWord =
+        at < 2 || !IsHiragana(text[at - 2]) || kParticles.find(text[at - 2]) != std::u32string_view::npos;
+    if (before == U'ど')
+        return startsWord && IsKanji(after);
+    const bool afterNumber = at >= 2 && ((text[at - 2] >= U'0' && text[at - 2] <= U'9') || text[at - 2] == U'}');
+    if (!IsKanji(before) || (at >= 2 && IsKanji(text[at - 2])) || afterNumber)
+        return false;
+    std::size_t katakana = at;
+    while (katakana < text.size() && IsKatakana(text[katakana]))
+        ++katakana;
+    return IsKanji(after) || (katakana > at && katakana - at <= 2);
+}
+
+/// The dictionary behind the phrase rules splits many words that are written in kana ("くだ|さい", "お客|さん",
+/// "使|おう"). A phrase that begins with hiragana follows a particle or punctuation, and prefixes belong to the word
+/// after them. A phrase may still not begin with an auxiliary of the verb before it ("して|ください",
+/// "かかって|いません", "し|直す"), with the second verb of a compound ("受け|取る", "引き|続き"), nor with a suffix
+/// ("くすぐり|屋", "再設定|用", "確認|済み", or a lone kanji with a particle or nothing after it, as in "障害|物を" and
+/// "整備|中で"; a lone kanji with its own kana is a word, as in "3回|当てる"). A run of katakana is one loanword
+/// ("ダウンロード"). Breaks between two longer runs stay, so that a long compound still has places to break.
+bool SplitsJapaneseWord(std::u32string_view text, std::size_t at)
+{
+    // The kana that end the stem of a verb before another verb, but for the particles among them.
+    static constexpr std::u32string_view kStemEndings = U"いきしちひみりぎじびぴえけせめれげぜべぺ";
+    static constexpr std::u32string_view kSuffixes = U"屋用済";
+    static constexpr std::u32string_view kPunctuation = U"!),.?…";
+    const char32_t before = text[at - 1];
+    const char32_t after = text[at];
+    if ((IsKatakana(before) && IsKatakana(after)) || FollowsPrefix(text, at))
+        return true;
+    const char32_t next = at + 1 < text.size() ? text[at + 1] : U'\0';
+    const bool suffixKanji = IsKanji(after) && !IsKanji(next) &&
+                             (!IsHiragana(next) || kCaseParticles.find(next) != std::u32string_view::npos);
+    if (suffixKanji && (IsKanji(before) || IsKatakana(before)))
+        return true;
     const bool afterPunctuation = before <= U' ' || kPunctuation.find(before) != std::u32string_view::npos ||
                                   (before >= U'\u3000' && before <= U'\u303f') || before >= U'\uff00';
     if (afterPunctuation)
@@ -76,7 +113,11 @@ std::vector<bool> FindLineBreaks(std::u32string_view text)
     for (int from = breaker->first(), to = breaker->next(); to != icu::BreakIterator::DONE;
          from = std::exchange(to, breaker->next())) {
         character += utf16.countChar32(from, to - from);
-        breaks[character] = character == int(text.size()) || !SplitsJapaneseWord(text, character);
+        const bool refused = character < int(text.size()) && SplitsJapaneseWord(text, character);
+        breaks[character] = !refused;
+        // A line may begin with the prefix instead, where nothing forbids that ("で|ど真ん中").
+        if (refused && character >= 2 && FollowsPrefix(text, character) && !SplitsJapaneseWord(text, character - 1))
+            breaks[character - 1] = true;
     }
     return breaks;
 }

@@ -12,6 +12,7 @@ void WarnOfUnknownShaders(SceneObject& course)
     std::vector<std::string> lines;
     for (const Renderer* renderer : course.GetComponentsInChildren<Renderer>(Search::IncludeInactive)) {
         const Material& material = renderer->UsedMaterial();
+        // Content may give a shading by its number, and a number that the engine has no shader for has no name.
         const std::string shader = NameOf(material.shading);
         if (EnumNamed<Shading>(shader))
             continue;
