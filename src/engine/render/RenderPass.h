@@ -22,7 +22,8 @@ public:
     virtual void ReleaseTemporaryTarget(std::string_view name) = 0;
     virtual void SetKeyword(std::string_view keyword, bool on) = 0;
     /// Draws the visible meshes whose material has the pass: "Outline" as their outlines, any other as their nearness.
-    /// Meshes in the world have outlines only where a pass draws them; those on canvases draw their own.
+    /// Meshes have outlines only where a pass draws them; those on canvases get theirs in the canvas's turn, each just
+    /// after its mesh, so that what stands in front on the canvas still covers it.
     virtual void DrawRenderers(std::string_view passTag, QueueRange range) = 0;
 };
 
@@ -44,8 +45,8 @@ public:
     virtual ~RenderFeature() = default;
     virtual void Create() = 0;
     virtual void AddRenderPasses(const Camera& camera, std::vector<RenderPass*>& passes) = 0;
-    /// For the overlay, which has no scene: only passes that come before the opaque meshes run, over what stands on
-    /// its canvases.
+    /// For the overlay, which has no scene: its passes run, in the order of their events, before its canvases are
+    /// drawn.
     virtual void AddOverlayPasses(std::vector<RenderPass*>&) {}
 };
 

@@ -257,6 +257,7 @@ class Outlines final : public RenderFeature, public RenderPass {
     void Create() override {}
     void AddRenderPasses(const Camera&, std::vector<RenderPass*>& passes) override { passes.push_back(this); }
     void Execute(PassContext& context) override { context.DrawRenderers(Material::kOutlinePass, QueueRange::All); }
+    void AddOverlayPasses(std::vector<RenderPass*>& passes) override { passes.push_back(this); }
 };
 
 TEST_F(Drawing, AnOutlineIsDrawnOnlyByAPassThatAsksForIt)
@@ -267,6 +268,23 @@ TEST_F(Drawing, AnOutlineIsDrawnOnlyByAPassThatAsksForIt)
     EXPECT_EQ(ColorsAt({middle, justOutside}), "fff 000");
     render.AddFeature(std::make_unique<Outlines>());
     EXPECT_EQ(ColorsAt({middle, justOutside}), "fff f00");
+}
+
+TEST_F(Drawing, AnOutlineOnACanvasIsDrawnByAPassInTheCanvassTurn)
+{
+    // The surface's world is the screen's pixels: 16 of them for each unit that the camera shows.
+    Spawn(R"(
+        Sheet: {color: [0, 0, 1]}
+        children:
+          Drum: {position: [240, 160, 500], scale: 16, MeshRenderer: {material: {shading: Unlit, outline: 12, outlineColor: [1, 0, 0]}, mesh: {shape: Cylinder, size: [4, 4, 4], segments: 32}}}
+    )");
+    const Vec3 justOutside(2.15f, 0, 0);
+    EXPECT_EQ(ColorsAt({middle, justOutside}), "fff 00f");
+    render.AddFeature(std::make_unique<Outlines>());
+    EXPECT_EQ(ColorsAt({middle, justOutside}), "fff f00");
+    // A canvas in front still covers it.
+    Spawn("Sheet: {color: [0, 1, 0], order: 1}");
+    EXPECT_EQ(ColorsAt({middle, justOutside}), "0f0 0f0");
 }
 
 TEST_F(Drawing, APassCastsAFringesShadowOnAFace)

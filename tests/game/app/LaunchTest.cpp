@@ -14,6 +14,23 @@ namespace {
 
 constexpr std::uint8_t kBear = 0, kBare = 0;
 
+/// The pixels that show something other than the camera's blue background.
+int Covered(const Bitmap& frame)
+{
+    return int(std::ranges::count_if(frame.pixels, [](const Rgba8& pixel) { return !(pixel == Rgba8{0, 0, 255}); }));
+}
+
+/// The pixels that are clearly lighter in `after` than in `before`.
+int Lightened(const Bitmap& before, const Bitmap& after)
+{
+    constexpr int kClearly = 40;
+    const auto brightness = [](const Rgba8& pixel) { return pixel.r + pixel.g + pixel.b; };
+    int lighter = 0;
+    for (std::size_t i = 0; i < before.pixels.size(); ++i)
+        lighter += brightness(after.pixels[i]) > brightness(before.pixels[i]) + kClearly;
+    return lighter;
+}
+
 /// The game as it starts, with the passes that it draws with, off screen: a plush of the arena stands before a camera.
 class Launched : public WorldTest {
 protected:
@@ -34,13 +51,29 @@ protected:
         Spawn("{position: [0, 1.1, 3.2], rotation: [0, 180, 0], Camera: {fieldOfView: 40, background: [0, 0, 1]}}");
         Spawn("{rotation: [40, 150, 0], Light: {kind: Sun}}");
         plush = world.FindComponent<PlayerController>(Search::IncludeInactive);
+        StandStill();
+    }
+
+    /// Dresses the plush, and holds it in its rest pose, so that every frame shows the same.
+    void StandStill()
+    {
         plush->Init(1);
         plush->DressPlayer(kBear, kBare, 0, 0);
-        RunFor(0.5);
-        // Stand still, so that every frame shows the same pose.
-        for (const Ref<Animator>& animator : plush->Object().GetComponentsInChildren<Animator>())
+        for (const Ref<Animator>& animator : plush->Object().GetComponentsInChildren<Animator>(Search::IncludeInactive))
             animator->SetEnabled(false);
-        Step();
+        RunFor(0.5);
+    }
+
+    /// Of the frame, then without the plush's outline, then also without its fringe's shadow.
+    void ExpectTheOutlineAndTheFringesShadow(int outlinePixels, int shadowPixels)
+    {
+        const Bitmap shipped = Frame();
+        Retailor([](Material& material) { material.outline = 0; });
+        const Bitmap withoutOutlines = Frame();
+        Retailor([](Material& material) { std::erase(material.passes, kHairShadowMaskTag); });
+        const Bitmap withoutFringeShadow = Frame();
+        EXPECT_GT(Covered(shipped) - Covered(withoutOutlines), outlinePixels);
+        EXPECT_GT(Lightened(withoutOutlines, withoutFringeShadow), shadowPixels);
     }
 
     Bitmap Frame()
@@ -64,34 +97,22 @@ protected:
     Ref<PlayerController> plush;
 };
 
-/// The pixels that show something other than the camera's blue background.
-int Covered(const Bitmap& frame)
-{
-    return int(std::ranges::count_if(frame.pixels, [](const Rgba8& pixel) { return !(pixel == Rgba8{0, 0, 255}); }));
-}
-
-/// The pixels that are clearly lighter in `after` than in `before`.
-int Lightened(const Bitmap& before, const Bitmap& after)
-{
-    constexpr int kClearly = 40;
-    const auto brightness = [](const Rgba8& pixel) { return pixel.r + pixel.g + pixel.b; };
-    int lighter = 0;
-    for (std::size_t i = 0; i < before.pixels.size(); ++i)
-        lighter += brightness(after.pixels[i]) > brightness(before.pixels[i]) + kClearly;
-    return lighter;
-}
-
 TEST_F(Launched, APlushInTheArenaHasItsOutlineAndItsFringesShadow)
 {
-    const Bitmap shipped = Frame();
-    Retailor([](Material& material) { material.outline = 0; });
-    const Bitmap withoutOutlines = Frame();
-    Retailor([](Material& material) { std::erase(material.passes, kHairShadowMaskTag); });
-    const Bitmap withoutFringeShadow = Frame();
+    // About 800 pixels of outline go round a plush that covers 34,000 here, and 80 of shadow lie under the fringe.
+    ExpectTheOutlineAndTheFringesShadow(400, 40);
+}
 
-    // About 800 pixels of outline go round a plush that covers 34,000 here, and 60 of shadow lie under the fringe.
-    EXPECT_GT(Covered(shipped) - Covered(withoutOutlines), 400);
-    EXPECT_GT(Lightened(withoutOutlines, withoutFringeShadow), 30);
+TEST_F(Launched, APlushOnACanvasHasItsOutlineAndItsFringesShadow)
+{
+    Destroy(plush->Object());
+    // The stand of the home screen's plush.
+    const Ref<SceneObject> canvas =
+        Spawn("{extends: ui/kit/canvas, children: {Card: {extends: social/widgets/player_card, scale: 2}}}");
+    plush = canvas->FindDescendant("Plush")->GetComponent<PlayerController>();
+    StandStill();
+    // About 580 of outline and 75 of shadow.
+    ExpectTheOutlineAndTheFringesShadow(300, 40);
 }
 
 } // namespace

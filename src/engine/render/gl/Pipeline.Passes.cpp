@@ -42,9 +42,11 @@ void Pipeline::DrawRenderers(std::string_view passTag, QueueRange range)
     if (!outlines && !mPassTarget)
         return;
     for (const DrawStage stage : {DrawStage::Opaque, DrawStage::Blended, DrawStage::Surface}) {
-        // A mesh on a canvas draws its outline along with itself.
-        if (outlines && stage == DrawStage::Surface)
+        // What stands on a canvas keeps its order there: each outline follows its own mesh, in the surfaces' turn.
+        if (outlines && stage == DrawStage::Surface) {
+            mSurfaceOutlines = mSurfaceOutlines == QueueRange::All ? QueueRange::All : range;
             continue;
+        }
         for (const DrawItem& item : mList->Items(stage)) {
             if (!item.geometry || !item.material->HasPass(passTag))
                 continue;

@@ -55,10 +55,14 @@ void Pipeline::Draw(const DrawList& list, const std::vector<RenderPass*>& passes
     }
     mSceneTarget = blurred ? &mBlurTargets[0] : &output;
     mScenePixels = blurred ? Whole(*mSceneTarget) : view.pixels;
-    if (view.camera)
+    mSurfaceOutlines.reset();
+    if (view.camera) {
         DrawScene(passes);
-    else
-        RunPasses(passes, RenderPassEvent::BeforeOpaques);
+    } else {
+        for (const RenderPassEvent event :
+             {RenderPassEvent::BeforeOpaques, RenderPassEvent::AfterOpaques, RenderPassEvent::AfterTransparents})
+            RunPasses(passes, event);
+    }
     if (blurred)
         BlurScene();
 
@@ -138,7 +142,8 @@ void Pipeline::DrawSurfaces()
         if (item.depthTest && std::exchange(clearedFor, item.order.surface) != item.order.surface)
             Clear(std::nullopt);
         DrawOne(item);
-        if (item.geometry)
+        if (item.geometry && mSurfaceOutlines && item.material->HasPass(Material::kOutlinePass) &&
+            (mSurfaceOutlines == QueueRange::All || item.material->Queue() <= RenderQueue::kLastOpaque))
             DrawOutline(item);
     }
 }

@@ -67,6 +67,8 @@ private:
 
     std::map<std::string, Temporary, std::less<>> mTemporaries;
     Temporary* mPassTarget = nullptr;
+    /// Asked for by a pass of this view, and drawn in the surfaces' turn, each outline just after its mesh.
+    std::optional<QueueRange> mSurfaceOutlines;
     std::set<std::string, std::less<>> mKeywords;
 };
 

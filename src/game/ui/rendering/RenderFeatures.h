@@ -37,6 +37,8 @@ public:
 
     void Create() override { renderOutlinePass.renderPassEvent = featureSetting.renderPassEvent; }
     void AddRenderPasses(const Camera&, std::vector<RenderPass*>& passes) override;
+    /// The plush toys of the menus stand on canvases.
+    void AddOverlayPasses(std::vector<RenderPass*>& passes) override { passes.push_back(&renderOutlinePass); }
 
 private:
     class RenderOutlinePass final : public RenderPass {
