@@ -56,7 +56,7 @@ def journey(stage):
     expect(len(requests(backend, SUBSCRIPTION)), 2)
 
     # The server must hear of a new language before the game changes to it. A run in German changes to Japanese.
-    language, title = ("ja", '"設定"') if stage.worded(en=False, de=True, ja=False) else ("de", '"Einstellungen"')
+    language, title = ("ja", '"言語"') if stage.worded(en=False, de=True, ja=False) else ("de", '"Sprache"')
     player.tap("OtherSettings/Language")
     backend.admin("force", SUBSCRIPTION, 503, "--times", 1)
     player.tap(f"LanguagePicker/{language}")

@@ -93,6 +93,7 @@ def journey(stage):
 
     player.tap("TabPacks", "DressUp")
     player.see("Skin0")
+    player.wait(1)  # the wardrobe slides in
     player.shot("wardrobe")
     player.back()
     player.see("@Pack0")

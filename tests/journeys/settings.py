@@ -84,9 +84,9 @@ def read_tips_and_credits(player):
 
 def change_language(player):
     player.tap("OtherSettings/Language", "LanguagePicker/de")
-    player.see('"Einstellungen"')
+    player.see('"Sprache"')
     player.tap("LanguagePicker/ja")
-    player.see('"設定"')
+    player.see('"言語"')
     expect([player.text(f"LanguagePicker/{code}") for code in ("en", "de", "ja")], ["ENGLISH", "DEUTSCH", "日本語"])
     player.shot("language")
     expect_clear_of_top_bar(player, "LanguagePicker")
@@ -96,7 +96,7 @@ def change_language(player):
     open_settings(player)
     player.see('"設定"')
     player.tap("OtherSettings/Language", "LanguagePicker/en")
-    player.see('"Settings"')
+    player.see('"Language"')
     expect(player.do("fallback-fonts"), ["NotoColorEmoji", "NotoSansSC", "NotoSansJP"])
     close(player, "LanguagePicker")
 

@@ -1,5 +1,5 @@
-"""A toast rests where it covers nothing that matters on the screen beneath it: home, store, wardrobe, season pass,
-friends, and the awards after a match."""
+"""A toast rests where it covers nothing that matters on the screen beneath it: home, with the missions or the
+challenges open, store, wardrobe, season pass, friends, and the awards after a match."""
 
 from harness import expect
 from steps import launch, lobby, match, results
@@ -41,11 +41,25 @@ def journey(stage):
     player = launch.new_guest(stage)
     expect(pushed_toast_meets(player, backend, "home"), [])
 
+    # With the missions' list down, or the challenges open, it leaves their counts and rewards in view.
+    player.tap("Missions/Toggle")
+    player.see("Missions/Social")
+    player.wait(SETTLE_SECONDS)
+    expect(pushed_toast_meets(player, backend, "missions"), [])
+    player.tap("Missions/Toggle")
+    player.gone("Missions/Social")
+    player.tap("OpenChallenges")
+    player.see('"0/32"')
+    player.wait(SETTLE_SECONDS)
+    expect(pushed_toast_meets(player, backend, "challenges"), [])
+    player.tap("ChallengesPanel/Close")
+    player.gone("ChallengesPanel/Box")
+
     player.tap("OpenStore")
     player.see("Store/StorePacks/Lists")
     player.wait(SETTLE_SECONDS)
-    # Neither a card nor a tab, only the wallet that the toast may well be about.
-    expect([path for path in pushed_toast_meets(player, backend, "store") if "/Wallet" not in path], [])
+    # Only the tabs, which stand where other screens have their title: neither a card nor the wallet.
+    expect([path for path in pushed_toast_meets(player, backend, "store") if "Store/Tabs/" not in path], [])
     player.tap("Store/Back")
     launch.at_menu(player)
 

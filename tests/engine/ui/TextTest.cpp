@@ -82,6 +82,15 @@ TEST(JapaneseBreaks, NoLineBeginsWithAVerbsAuxiliaryOrSecondVerbASuffixOrAfterAP
         "ラウンドで^ど|真ん中に",
         "クモの巣^バスター",
         "3回^当てる",
+        // A loanword before a word of kana, and what it carries.
+        "ゾンビ^くすぐり|屋",
+        "ログイン|する",
+        "コピー|しました",
+        "ゾンビを^たおす",
+        // A prefix stays with its number, or the place for one.
+        "あと^約|12分で",
+        "あと^約|{0}分で",
+        "これまでの^全|試合",
         "ヒット^最多",
         "通信^環境を",
     };

@@ -150,8 +150,11 @@ std::vector<bool> WordStarts(std::u32string_view text)
         const std::u32string_view after = text.substr(bounds[i], bounds[i + 1] - bounds[i]);
         // A verb's stem and the verb that it makes a compound with, as in "し直す".
         const bool compoundVerb = before.ends_with(U'し') && after.starts_with(U'直');
+        // A prefix and the number that it belongs to, as in "約12分".
+        const bool countedOn = std::u32string_view(U"約第全計").find(before.back()) != std::u32string_view::npos &&
+                               after.front() >= U'0' && after.front() <= U'9';
         starts[bounds[i]] = !BeginsInsideAWord(text, bounds[i]) && !IsCarriedOn(after, text.substr(bounds[i])) &&
-                            !IsClosing(after.front()) && !IsOpening(before.back()) && !compoundVerb &&
+                            !IsClosing(after.front()) && !IsOpening(before.back()) && !compoundVerb && !countedOn &&
                             before != U"お" && before != U"ご" && before != U"御" && before != U"再";
     }
     for (std::size_t i = 0; i < text.size(); ++i)
@@ -164,6 +167,49 @@ std::vector<bool> WordStarts(std::u32string_view text)
     return starts;
 }
 
+/// What code puts into each place of a text, when it is not a count: the texts that a place stands for, by the key of
+/// the text and the place's number. The times left are as the countdowns write them.
+const std::map<std::pair<std::string_view, int>, std::string_view> kPlacedTexts = {
+    {{"ErrorDownloadingBundle", 0}, "levels/carnival"},
+    {{"NewsAppVersionDetail", 0}, "1.4.2"},
+    {{"NewsAppVersionDetail", 1}, "1.5.0"},
+    {{"NotEnoughCurrencyHeader", 0}, "CurrencyHard"},
+    {{"NotEnoughCurrencyBody", 0}, "CurrencySoft"},
+    {{"PlayerIdValue", 0}, "K7Q2-9XWD-4M3P"},
+    {{"OptionsVerifiedSuccess", 0}, "mika.tanaka@example.com"},
+    {{"SeasonStartsIn", 0}, "2日 5時間"},
+    {{"SeasonEndsIn", 0}, "2日 5時間"},
+    {{"LeaderboardResetsIn", 0}, "2日 5時間"},
+    {{"ResetsIn", 0}, "5時間 12分"},
+    {{"FullCollectIn", 0}, "5時間 12分"},
+};
+
+/// The text as a player reads it: each place filled with a typical value of its kind, a count (grouped where the
+/// place says so), a date and time, or the text that code puts there.
+std::string Filled(Localization& languages, const std::string& key)
+{
+    const std::string pattern = languages.Get(key);
+    static const std::regex kPlace{R"(\{([0-9]+)(?::([^}]*))?\})"};
+    std::vector<FormatArgument> values;
+    for (std::sregex_iterator place{pattern.begin(), pattern.end(), kPlace}; place != std::sregex_iterator{}; ++place) {
+        const int index = std::stoi((*place)[1]);
+        const std::string format = (*place)[2];
+        values.resize(std::max<std::size_t>(values.size(), index + 1), FormatArgument(0));
+        if (const auto placed = kPlacedTexts.find({key, index}); placed != kPlacedTexts.end()) {
+            const std::string* worded = languages.Find(placed->second);
+            values[index] = FormatArgument(worded ? *worded : std::string(placed->second));
+        } else if (format == "g") {
+            values[index] = FormatArgument(DateTime::FromParts(2026, 12, 29, 14 + 2 * index, 30));
+        } else if (format == "n0" || format == "N0") {
+            values[index] = FormatArgument(12'480);
+        } else {
+            // A count, and a larger one after it, as in "ラウンド 12/30".
+            values[index] = FormatArgument(12 + 18 * index);
+        }
+    }
+    return FormatList(Culture::Current(), pattern, values);
+}
+
 /// Each Japanese text in each box that shows it, laid out as the game does in the narrowest windows and the widest:
 /// at 4:3 and 16:9 the screens are as wide, and at 16:9 lower, so that more texts shrink; at 21:9 the panels that
 /// stretch with the screen lay their texts out anew.
@@ -174,13 +220,25 @@ protected:
         Display::Get().Resize(GetParam().first, GetParam().second);
         world.Get<Localization>().SelectLocale("ja");
     }
-    ~JapaneseBoxes() override { Display::Get().Resize(1280, 720); }
+    ~JapaneseBoxes() override
+    {
+        KeepJapaneseWordsWhole(true);
+        Display::Get().Resize(1280, 720);
+    }
+
+    /// Shows the key's text in the box, filled in.
+    void Show(const Ref<Text>& box, const std::string& key)
+    {
+        const std::string filled = Filled(world.Get<Localization>(), key);
+        EXPECT_EQ(filled.find('{'), std::string::npos) << key << ": " << filled;
+        box->SetText(filled);
+        Step();
+    }
 
     /// The key's text as the box lays it out: each line that begins inside a word.
     std::vector<std::string> CutWords(const Ref<Text>& box, const std::string& key)
     {
-        box->SetKey(key);
-        Step();
+        Show(box, key);
         if (!box)
             return {};
         const std::u32string text(box->ShapedCharacters());
@@ -194,6 +252,11 @@ protected:
         }
         return cuts;
     }
+
+    using Check = std::function<void(const Ref<Text>& box, const std::string& key, std::string_view where)>;
+    /// Calls `check` with each box and each Japanese text that it shows: the texts of every screen, panel and popup
+    /// and of their hidden parts, the texts that code sets into labels, and the rest in a popup's body.
+    void ForEachBox(const Check& check);
 
     Ref<SceneObject> canvas = Spawn("{Canvas: {}, RectTransform: {}}");
 };
@@ -236,15 +299,11 @@ constexpr std::string_view kScreenFolders[] = {"boot/",   "errors/",   "exciters
                                                "match/",  "menu/",     "modals/",   "online/", "panels/",
                                                "popups/", "settings/", "social/",   "store/",  "ui/"};
 
-TEST_P(JapaneseBoxes, NoLineBeginsInsideAWordInAnyBoxThatShowsIt)
+void JapaneseBoxes::ForEachBox(const Check& check)
 {
     const auto& texts = world.Assets().Load<StringTable>(StringTable::DownloadedKey("ja"))->texts;
     const auto& builtIn = world.Assets().Load<StringTable>(StringTable::BuiltInKey("ja"))->texts;
     std::set<std::string> inScreens;
-    const auto check = [&](const Ref<Text>& box, const std::string& key, std::string_view where) {
-        for (const std::string& cut : CutWords(box, key))
-            ADD_FAILURE() << key << " in " << where << ": " << cut;
-    };
     const auto isJapanese = [&](const std::string& key) { return texts.contains(key) || builtIn.contains(key); };
     const auto open = [&](std::string_view key) {
         const Ref<SceneObject> screen = Instantiate(world.Assets().LoadTemplate(key), canvas.Get());
@@ -273,7 +332,8 @@ TEST_P(JapaneseBoxes, NoLineBeginsInsideAWordInAnyBoxThatShowsIt)
         for (const Ref<Text>& box : screen->GetComponentsInChildren<Text>()) {
             if (box && isJapanese(box->Key())) {
                 inScreens.insert(box->Key());
-                check(box, box->Key(), key + ": " + box->Object().Path());
+                const std::string shown = box->Key();
+                check(box, shown, key + ": " + box->Object().Path());
             }
         }
         if (screen)
@@ -305,6 +365,40 @@ TEST_P(JapaneseBoxes, NoLineBeginsInsideAWordInAnyBoxThatShowsIt)
         }
     }
     TakeErrors();
+}
+
+TEST_P(JapaneseBoxes, NoLineBeginsInsideAWordInAnyBoxThatShowsIt)
+{
+    ForEachBox([&](const Ref<Text>& box, const std::string& key, std::string_view where) {
+        for (const std::string& cut : CutWords(box, key))
+            ADD_FAILURE() << key << " in " << where << ": " << cut;
+    });
+}
+
+/// Keeping words whole must not cost the text its size: where the rules refuse a break, a reader's break is near.
+TEST_P(JapaneseBoxes, TheWordRulesShrinkAndCutNoTextMoreThanThePhraseBreaksAlone)
+{
+    int compared = 0;
+    ForEachBox([&](const Ref<Text>& box, const std::string& key, std::string_view where) {
+        Show(box, key);
+        if (!box)
+            return;
+        const float whole = box->ShownFontSize();
+        const bool cutWhole = box->IsTruncated();
+        KeepJapaneseWordsWhole(false);
+        box->Reshape();
+        Step();
+        const float alone = box ? box->ShownFontSize() : 0;
+        const bool cutAlone = box && box->IsTruncated();
+        KeepJapaneseWordsWhole(true);
+        if (!box)
+            return;
+        box->Reshape();
+        ++compared;
+        EXPECT_GE(whole, alone * 0.999f) << key << " in " << where << " shrinks further";
+        EXPECT_FALSE(cutWhole && !cutAlone) << key << " in " << where << " ends in an ellipsis";
+    });
+    EXPECT_GT(compared, 900);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, JapaneseBoxes,

@@ -1,4 +1,5 @@
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/content/PrecachedTest.h"
 #include "game/social/season/SeasonPassBuyEndlessController.h"
 #include "game/social/season/SeasonPassLayoutController.h"
@@ -81,6 +82,21 @@ TEST_F(SeasonPassScreen, AClaimOpensTheSpotsThatListItAndFillsTheirLinks)
     EXPECT_FALSE(cells.at(0)->mPremium->mMainPanel->IsActive());
 
     EXPECT_THAT(show(2, 2), ElementsAre(true, true, false));
+}
+
+TEST_F(SeasonPassScreen, AClaimedTileShowsItsAmountInTheGamesNumberFormatClearOfTheTick)
+{
+    const Ref<SeasonPassListCell> cell =
+        Instantiate(Template<SeasonPassListCell>("social/season/cell"), Spawn("Canvas: {}").Get());
+    const SeasonPassDisplaySection coins{.type = SoftCurrency, .qty = 1200, .claimed = true};
+    cell->SetData({.tierNumber = 3, .unlocked = true, .freeDisplay = coins}, {});
+    RunFor(0.1);
+
+    const Text& amount = *cell->mFree->mAmountText;
+    EXPECT_EQ(amount.GetText(), "1,200");
+    ASSERT_TRUE(cell->mCheckmarkImage->IsActiveInHierarchy());
+    const Rect tick = RectTransform::Of(*cell->mCheckmarkImage).ScreenRect();
+    EXPECT_TRUE(tick.Intersection(RectTransform::Of(amount.Object()).ScreenRect()).IsEmpty());
 }
 
 TEST_F(SeasonPassScreen, TheSampleSeasonHasTwentyTiersWithGaps)

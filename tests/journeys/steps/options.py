@@ -11,6 +11,16 @@ def dialogs_on_screen(player):
     return [dialog for dialog in HOME_DIALOGS if player.sees(dialog)]
 
 
+# The menus that open over a screen. One that opens another hides until that one has closed.
+MODAL_MENUS = ("Account", "AppRatingPopup", "Credits", "CriticalNewsPopup", "GameSettings", "LanguagePicker",
+               "Leaderboards", "Mailbox", "MainMenuDebugPanel", "OtherSettings", "Profile", "Webview", "ZRYouTubePlayer")
+
+
+def expect_one_modal_menu(player):
+    shown = [menu for menu in MODAL_MENUS if player.sees(f"{menu}/Panel")]
+    assert len(shown) <= 1, f"{player.name}: {' and '.join(shown)} are on screen together"
+
+
 def open_option(player, entry):
     if not player.sees("Tray"):
         player.tap("Options")
@@ -83,3 +93,4 @@ def expect_clear_of_top_bar(player, dialog, box="Box"):
     clashes = [f"{part} lies on {name}" for part, rect in parts.items() for name, held in bar.items()
                if _overlap(rect, held)]
     assert not clashes, f"{player.name}: " + "; ".join(clashes)
+    expect_one_modal_menu(player)

@@ -32,16 +32,26 @@ constexpr std::u32string_view kParticles = U"はがをにでともへやてか�
 // The particles that mark a noun's case, which may follow a suffix.
 constexpr std::u32string_view kCaseParticles = U"はがをにでともへやの";
 
-/// Whether the character before `at` is a prefix of the word that begins there: an honorific ("お|客さん"), the
-/// emphatic ど where it does not end a word of kana ("ど|真ん中", but "など", "けど"), or a lone kanji before a
-/// kanji or a short katakana ending ("何|倍", "満|タン"; a counter after a number ends its word, as in "3回|プレイ").
+bool BeginsNumber(char32_t character)
+{
+    return (character >= U'0' && character <= U'9') || (character >= U'\uff10' && character <= U'\uff19') ||
+           character == U'{';
+}
+
+/// Whether the character before `at` is a prefix of the word that begins there: an honorific ("お|客さん"), a
+/// prefix of a number or of the placeholder that stands for one ("約|{0}分", "第|3", "全|10回"), the emphatic ど
+/// where it does not end a word of kana ("ど|真ん中", but "など", "けど"), or a lone kanji before a kanji or a
+/// short katakana ending ("何|倍", "満|タン"; a counter after a number ends its word, as in "3回|プレイ").
 bool FollowsPrefix(std::u32string_view text, std::size_t at)
 {
     static constexpr std::u32string_view kPrefixes = U"おご御再";
+    static constexpr std::u32string_view kNumberPrefixes = U"約第全計";
     const char32_t before = text[at - 1];
     const char32_t after = text[at];
     if (kPrefixes.find(before) != std::u32string_view::npos)
         return IsHiragana(after) || IsKanji(after);
+    if (kNumberPrefixes.find(before) != std::u32string_view::npos && BeginsNumber(after))
+        return at < 2 || !IsKanji(text[at - 2]);
     const bool startsWord =
         at < 2 || !IsHiragana(text[at - 2]) || kParticles.find(text[at - 2]) != std::u32string_view::npos;
     if (before == U'ど')
@@ -53,6 +63,21 @@ bool FollowsPrefix(std::u32string_view text, std::size_t at)
     while (katakana < text.size() && IsKatakana(text[katakana]))
         ++katakana;
     return IsKanji(after) || (katakana > at && katakana - at <= 2);
+}
+
+/// Whether a word of kana begins after a loanword, where the dictionary may not see it begin ("ゾンビ|くすぐり屋"):
+/// the kana after a loanword are mostly what it carries, a particle, a form of する or だ or an ending ("ゾンビを",
+/// "ログインする", "コピーしました", "ヤバい", "サボる"), which stay with it.
+bool BeginsWordAfterLoanword(std::u32string_view text, std::size_t at)
+{
+    static constexpr std::u32string_view kCarried =
+        U"はがをにでともへやのねよかなだすしさせぞぜわいらりるれろんっぁぃぅぇぉゃゅょゎゝゞ";
+    static constexpr std::u32string_view kCarriedWords[] = {U"まで",   U"くらい", U"ぐらい", U"だけ", U"ほど",
+                                                            U"ばかり", U"たち",   U"みたい", U"ごと", U"じゃ"};
+    if (!IsKatakana(text[at - 1]) || !IsHiragana(text[at]) || kCarried.find(text[at]) != std::u32string_view::npos)
+        return false;
+    const std::u32string_view rest = text.substr(at);
+    return std::ranges::none_of(kCarriedWords, [&](std::u32string_view word) { return rest.starts_with(word); });
 }
 
 /// The dictionary behind the phrase rules splits many words that are written in kana ("くだ|さい", "お客|さん",
@@ -91,10 +116,17 @@ bool SplitsJapaneseWord(std::u32string_view text, std::size_t at)
         return true;
     if (kSuffixes.find(after) != std::u32string_view::npos)
         return !afterParticle;
-    return IsHiragana(after) && !afterParticle;
+    return IsHiragana(after) && !afterParticle && !BeginsWordAfterLoanword(text, at);
 }
 
+bool gKeepJapaneseWordsWhole = true;
+
 } // namespace
+
+void KeepJapaneseWordsWhole(bool keep)
+{
+    gKeepJapaneseWordsWhole = keep;
+}
 
 std::vector<bool> FindLineBreaks(std::u32string_view text)
 {
@@ -107,18 +139,21 @@ std::vector<bool> FindLineBreaks(std::u32string_view text)
     std::vector<bool> breaks(text.size() + 1);
     if (!breaker)
         return breaks;
+    const bool keepWords = gKeepJapaneseWordsWhole;
     const auto utf16 = icu::UnicodeString::fromUTF32(reinterpret_cast<const UChar32*>(text.data()), int(text.size()));
     breaker->setText(utf16);
     int character = 0;
     for (int from = breaker->first(), to = breaker->next(); to != icu::BreakIterator::DONE;
          from = std::exchange(to, breaker->next())) {
         character += utf16.countChar32(from, to - from);
-        const bool refused = character < int(text.size()) && SplitsJapaneseWord(text, character);
+        const bool refused = keepWords && character < int(text.size()) && SplitsJapaneseWord(text, character);
         breaks[character] = !refused;
         // A line may begin with the prefix instead, where nothing forbids that ("で|ど真ん中").
         if (refused && character >= 2 && FollowsPrefix(text, character) && !SplitsJapaneseWord(text, character - 1))
             breaks[character - 1] = true;
     }
+    for (std::size_t at = 1; keepWords && at < text.size(); ++at)
+        breaks[at] = breaks[at] || BeginsWordAfterLoanword(text, at);
     return breaks;
 }
 

@@ -7,6 +7,9 @@ namespace engine {
 
 /// For each character, and the end, whether a line may begin there: between words, and in Japanese between phrases.
 std::vector<bool> FindLineBreaks(std::u32string_view text);
+/// On by default: Japanese lines also keep to the rules that keep words whole where the phrase breaks alone would
+/// split them. Off, only the phrase breaks count, which a test compares against.
+void KeepJapaneseWordsWhole(bool keep);
 
 /// A shaped text that can be broken into lines at any width. Lengths are in ems, so one shaping serves every size.
 class Paragraph {

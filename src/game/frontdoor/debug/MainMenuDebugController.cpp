@@ -10,6 +10,7 @@
 #include "game/frontdoor/start/SignedIn.h"
 #include "game/server/errors/ErrorDisplay.h"
 #include "game/server/screens/ServerCall.h"
+#include "game/ui/menus/ModalMenuManager.h"
 #include "game/ui/navigation/NavigationManager.h"
 #include "game/ui/popups/ModalManager.h"
 #include "game/ui/widgets/DialogTweens.h"
@@ -57,6 +58,13 @@ void MainMenuDebugController::ShowWhoAndWhere()
 }
 
 void MainMenuDebugController::OnCloseButton()
+{
+    // The menu that opened this one comes back.
+    GetComponent<ModalMenuController>()->mHideCallback.Raise();
+    Leave();
+}
+
+void MainMenuDebugController::Leave()
 {
     Object().SetActive(false);
     // Left on the stack of menus, it would take the next press of the back key.
@@ -168,14 +176,21 @@ void MainMenuDebugController::OnButtonErrorScene()
 
 void MainMenuDebugController::OnButtonFeedback()
 {
-    OnCloseButton();
-    NavigationManager::LoadMenuOverlay("AppRatingPopup", false, NodeData{{NodeKey::AppRatingDebug, {}}});
+    // The prompt takes this panel's place, so the menu under it stays hidden until the prompt has closed.
+    const Ref<ModalMenuController> under =
+        ModalMenuManager::Instance()->GetMenuBelow(*GetComponent<ModalMenuController>());
+    Leave();
+    const NodeData data{{NodeKey::AppRatingDebug, {}}};
+    if (under)
+        under->OpenInPlace("AppRatingPopup", data);
+    else
+        NavigationManager::LoadMenuOverlay("AppRatingPopup", false, data);
 }
 
 void MainMenuDebugController::OnButtonCustomAd(const std::string& url)
 {
-    NavigationManager::LoadMenuOverlay(
-        "ZRYouTubePlayer", false,
+    GetComponent<ModalMenuController>()->OpenInPlace(
+        "ZRYouTubePlayer",
         NodeData{{NodeKey::VideoURL, Settings::Current().Address(url)}, {NodeKey::HandleVolume, {}}});
 }
 

@@ -53,6 +53,8 @@ public:
     void UpdateSafeAreas();
 
 private:
+    /// Goes at once, and brings nothing back.
+    void Leave();
     void OnStart() override;
     void ShowWhoAndWhere();
     void Logoff();

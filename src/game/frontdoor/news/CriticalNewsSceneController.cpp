@@ -78,8 +78,7 @@ void CriticalNewsSceneController::OnButtonSeeMore()
         LinkOpener::Get().Open(mMessage.moreInfoURL);
         NavigationManager::EndTransition();
     } else {
-        NavigationManager::LoadMenuOverlay("Webview", false,
-                                           NodeData{{NodeKey::WebViewTargetURL, mMessage.moreInfoURL}}, true);
+        OpenInPlace("Webview", NodeData{{NodeKey::WebViewTargetURL, mMessage.moreInfoURL}}, true);
     }
 }
 

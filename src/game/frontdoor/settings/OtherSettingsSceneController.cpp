@@ -48,24 +48,24 @@ bool OtherSettingsSceneController::handleBackButton()
 
 void OtherSettingsSceneController::OnButtonGameSettings()
 {
-    NavigationManager::LoadMenuOverlay("GameSettings", false, NodeData{{NodeKey::GameSettingDimPlane, false}});
+    OpenInPlace("GameSettings");
     SoundManager::PlaySoundAndForget(sounds::ui_button);
 }
 
 void OtherSettingsSceneController::OnButtonLanguage()
 {
-    NavigationManager::LoadMenuOverlay("LanguagePicker", false, NodeData{{NodeKey::LanguagePickerDimPlane, false}});
+    OpenInPlace("LanguagePicker");
     SoundManager::PlaySoundAndForget(sounds::ui_button);
 }
 
 void OtherSettingsSceneController::OnButtonPrivacyPolicy()
 {
-    NavigationManager::LoadMenuOverlay("Webview");
+    OpenInPlace("Webview");
 }
 
 void OtherSettingsSceneController::OnButtonCredits()
 {
-    NavigationManager::LoadMenuOverlay("Credits");
+    OpenInPlace("Credits");
     SoundManager::PlaySoundAndForget(sounds::ui_button);
 }
 
@@ -83,7 +83,7 @@ void OtherSettingsSceneController::OnButtonMail()
 
 void OtherSettingsSceneController::OnButtonDebug()
 {
-    NavigationManager::LoadMenuOverlay("MainMenuDebugPanel");
+    OpenInPlace("MainMenuDebugPanel");
 }
 
 void OtherSettingsSceneController::OnButtonSendTestUserLogs()

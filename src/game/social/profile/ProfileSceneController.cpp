@@ -15,6 +15,7 @@
 #include "game/social/widgets/PlayerBannerController.h"
 #include "game/social/widgets/PlayerUIController.h"
 #include "game/social/widgets/StatListItem.h"
+#include "game/ui/menus/ModalMenuController.h"
 #include "game/ui/navigation/NavigationManager.h"
 #include "game/ui/popups/ModalManager.h"
 #include "game/ui/widgets/BF_AnimationCurves.h"
@@ -170,7 +171,7 @@ void ProfileSceneController::OnCompetitiveInfoButton()
 
 void ProfileSceneController::OnLeaderboardButton()
 {
-    NavigationManager::LoadMenuOverlay("Leaderboards");
+    GetComponent<ModalMenuController>()->OpenInPlace("Leaderboards");
     SoundManager::PlaySoundAndForget(sounds::ui_button);
 }
 

@@ -1,6 +1,7 @@
 #include "game/social/season/SeasonPassListCell.h"
 
 #include "engine/animation/ObjectTweens.h"
+#include "engine/core/TextFormat.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/social/season/AwardPicture.h"
@@ -37,7 +38,7 @@ void SeasonPassListItem::SetData(const std::optional<SeasonPassDisplaySection>& 
         const bool counted =
             aData->type == SeasonPassAwardType::SoftCurrency || aData->type == SeasonPassAwardType::HardCurrency;
         mAmountText->Object().SetActive(counted && aData->qty > 0);
-        mAmountText->SetText(fmt::format("{}", aData->qty));
+        mAmountText->SetText(Format("{0:n0}", aData->qty));
     }
 }
 

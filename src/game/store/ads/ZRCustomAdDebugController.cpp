@@ -3,6 +3,7 @@
 #include "engine/core/Strings.h"
 #include "game/app/GameManager.h"
 #include "game/store/ads/AdManager.h"
+#include "game/ui/menus/ModalMenuController.h"
 #include "game/ui/menus/ModalMenuNavData.h"
 #include "game/ui/navigation/NavigationManager.h"
 
@@ -56,10 +57,10 @@ void ZRCustomAdDebugRow::Init(const ZRCustomVideoAd& ad)
 void ZRCustomAdDebugRow::rowPressed()
 {
     const ModalMenuNavData navData{.mainMenuPanelMovement = BFM_Enums::MenuPanelMovement::MENU_N_TOPBAR};
-    NavigationManager::LoadMenuOverlay("ZRYouTubePlayer", false,
-                                       NodeData{{NodeKey::ModalMenuNavData, navData},
-                                                {NodeKey::ZRCustomVideoAd, CustomAdShowing{displayAd, nullptr}},
-                                                {NodeKey::HandleVolume, {}}});
+    Object().GetComponentInParent<ModalMenuController>()->OpenInPlace(
+        "ZRYouTubePlayer", NodeData{{NodeKey::ModalMenuNavData, navData},
+                                    {NodeKey::ZRCustomVideoAd, CustomAdShowing{displayAd, nullptr}},
+                                    {NodeKey::HandleVolume, {}}});
 }
 
 void ZRCustomAdDebugController::Init()

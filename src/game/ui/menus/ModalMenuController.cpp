@@ -5,6 +5,7 @@
 #include "game/app/SoundManager.h"
 #include "game/ui/menus/ModalMenuManager.h"
 #include "game/ui/navigation/NavigationManager.h"
+#include "game/ui/popups/ModalManager.h"
 #include "game/ui/widgets/BackButtonController.h"
 #include "game/ui/widgets/CanvasOrder.h"
 
@@ -196,10 +197,37 @@ void ModalMenuController::ReActivateThisModal()
     // `CloseAll` closes a hidden menu together with the one that would bring it back.
     if (IsClosing())
         return NavigationManager::EndTransition();
+    // A popup that the menu on top left behind, such as its thanks, stands alone until it is answered.
+    if (ModalManager::IsPopupUp()) {
+        NavigationManager::EndTransition();
+        mReturn = StartSequence(ReturnAfterPopups());
+        return;
+    }
     modalMenu->ShowPanel();
     Open(&NavigationManager::EndTransition);
     mReactivateCallback.Raise();
     BF_Logger::LogAppTrace("Reactivating {}", Name());
+}
+
+Sequence ModalMenuController::ReturnAfterPopups()
+{
+    co_await Until([] { return !ModalManager::IsPopupUp(); });
+    ReActivateThisModal();
+}
+
+void ModalMenuController::OpenInPlace(std::string name, NodeData data, bool skipTransitionCheck)
+{
+    ModalMenuNavData navData;
+    if (const auto given = data.find(NodeKey::ModalMenuNavData); given != data.end())
+        navData = std::any_cast<ModalMenuNavData>(given->second);
+    navData.hideCallback = {this, &ModalMenuController::ReActivateThisModal};
+    data[NodeKey::ModalMenuNavData] = navData;
+    const Ref<ModalMenuManager> manager = ModalMenuManager::Instance();
+    const int before = manager ? manager->GetMenuStackCount() : 0;
+    NavigationManager::LoadMenuOverlay(std::move(name), false, std::move(data), skipTransitionCheck);
+    // A refused request leaves this menu where it is.
+    if (manager && manager->GetMenuStackCount() > before)
+        InactivateThisModal();
 }
 
 void ModalMenuController::OnDestroy()

@@ -3,6 +3,7 @@
 #include "engine/ui/Canvas.h"
 #include "game/ui/menus/ModalMenu.h"
 #include "game/ui/menus/ModalMenuNavData.h"
+#include "game/ui/navigation/NavigationNode.h"
 
 namespace game {
 
@@ -40,6 +41,9 @@ public:
     void InactivateThisModal();
     /// Brings it back, and then ends the transition.
     void ReActivateThisModal();
+    /// Opens another modal menu in this one's place: this one hides until that one has closed, so that one dialog
+    /// shows at a time.
+    void OpenInPlace(std::string name, NodeData data = {}, bool skipTransitionCheck = false);
 
     /// It has begun to close, in whichever way.
     bool IsClosing() const { return isClosed || mLeaving; }
@@ -64,9 +68,11 @@ private:
     void BringCanvasToFront();
     void BeginLeaving();
     void Open(Callback<> onShown);
+    Sequence ReturnAfterPopups();
 
     bool mInitialised = false;
     bool mLeaving = false;
+    SequenceHandle mReturn;
 };
 BOOST_DESCRIBE_STRUCT(ModalMenuController, (Component),
                       (_doesTapOutsidePanelClosePanel, _doesBlockAllOtherButtonPushes, _showOnStart, modalMenu, Show,

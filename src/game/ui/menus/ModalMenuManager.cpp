@@ -67,6 +67,12 @@ bool ModalMenuManager::handleBackButton()
     return top && top->handleBackButton();
 }
 
+Ref<ModalMenuController> ModalMenuManager::GetMenuBelow(const ModalMenuController& menu) const
+{
+    const auto found = std::ranges::find(menuControllerStack, &menu);
+    return found == menuControllerStack.begin() || found == menuControllerStack.end() ? nullptr : *(found - 1);
+}
+
 Ref<ModalMenuController> ModalMenuManager::GetCurrentMenuController() const
 {
     return menuControllerStack.empty() ? nullptr : menuControllerStack.back();

@@ -23,6 +23,8 @@ public:
     /// The top one. A menu counts until it is destroyed.
     Ref<ModalMenuController> GetCurrentMenuController() const;
     int GetMenuStackCount() const { return int(menuControllerStack.size()); }
+    /// The menu that `menu` stands on, if any.
+    Ref<ModalMenuController> GetMenuBelow(const ModalMenuController& menu) const;
 
 private:
     void OnCreate() override { _instance = this; }

@@ -262,6 +262,12 @@ bool ModalManager::IsModalUp()
     return instance && !instance->modalStack.empty();
 }
 
+bool ModalManager::IsPopupUp()
+{
+    return instance && std::ranges::any_of(instance->modalStack,
+                                           [](const ModalPanel* panel) { return panel && !panel->Details().isToast; });
+}
+
 bool ModalManager::handleBackButton()
 {
     return IsModalUp() && instance->modalStack.back()->handleBackButton();

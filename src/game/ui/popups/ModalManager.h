@@ -57,6 +57,8 @@ public:
 
     /// Toasts, banners and popups that are still closing count too.
     static bool IsModalUp();
+    /// The same, less the toasts.
+    static bool IsPopupUp();
     /// Whether the top popup used the press up.
     static bool handleBackButton();
     /// A popup hands itself back when it has closed.
