@@ -283,18 +283,15 @@ class DressedBoothView : public BoothView, public testing::WithParamInterface<Lo
 
 // Each skin with nothing on, each outfit on the bunny, whose ears are the tallest, and each blaster, held by a bare
 // bear. The outfits cover the tallest and widest heads: the party hat, the sailor's cap, the ruff, the fortune
-// teller's turban, the cannonball's helmet and the ringmaster's top hat.
-//
-// Four looks still hide the gun from the right-hand booth once the plush has turned to aim at the far left, and wait
-// for a mend of their own: the robot's cannon shows 1 part in 100 behind its square head, the cannonball's helmet
-// and the fortune teller's turban leave about a fifth and a quarter, the dragon's head about a quarter.
+// teller's turban, the cannonball's helmet and the ringmaster's top hat. From the right-hand booth, aiming at the far
+// left, the robot's cannon once showed 1 part in 100 behind its square head, the cannonball's helmet and the fortune
+// teller's turban left a fifth and a quarter of the gun, and the dragon's popcorn crest a quarter.
 INSTANTIATE_TEST_SUITE_P(
     EveryCosmetic, DressedBoothView,
     testing::Values(Look{"HoneyBear", 0}, Look{"CandyflossBunny", 1}, Look{"MarmaladeCat", 2}, Look{"PatchworkPup", 3},
-                    Look{"ToffeeFox", 4}, Look{"MidnightPanda", 5}, Look{"DISABLED_PopcornDragon", 6},
-                    Look{"DISABLED_TinRobot", 7}, Look{"BunnyInBowTie", 1, 1}, Look{"BunnyInPartyHat", 1, 2},
-                    Look{"BunnyInSailorSuit", 1, 3}, Look{"BunnyInClownRuff", 1, 4},
-                    Look{"DISABLED_BunnyAsFortuneTeller", 1, 5}, Look{"DISABLED_BunnyAsCannonball", 1, 6},
+                    Look{"ToffeeFox", 4}, Look{"MidnightPanda", 5}, Look{"PopcornDragon", 6}, Look{"TinRobot", 7},
+                    Look{"BunnyInBowTie", 1, 1}, Look{"BunnyInPartyHat", 1, 2}, Look{"BunnyInSailorSuit", 1, 3},
+                    Look{"BunnyInClownRuff", 1, 4}, Look{"BunnyAsFortuneTeller", 1, 5}, Look{"BunnyAsCannonball", 1, 6},
                     Look{"BunnyAsRingmaster", 1, 7}, Look{"WaterPistol", 0, 0, 1}, Look{"PeaShooter", 0, 0, 2},
                     Look{"CandyCane", 0, 0, 3}, Look{"Trumpet", 0, 0, 4}, Look{"PopcornPopper", 0, 0, 5},
                     Look{"BubbleRay", 0, 0, 6}, Look{"GoldenCannon", 0, 0, 7}),
