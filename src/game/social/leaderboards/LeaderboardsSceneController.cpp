@@ -100,11 +100,9 @@ void LeaderboardsSceneController::OnCallbackItemPush(const LeaderboardRow& row)
     const ModalMenuNavData navData{
         .mainMenuPanelMovement = BFM_Enums::MenuPanelMovement::MENU_N_TOPBAR,
         .showCallback = &NavigationManager::BeginTransition,
-        .hideCallback = {mModalMenuController.Get(), &ModalMenuController::ReActivateThisModal},
     };
-    const NodeData data{{NodeKey::OpponentLifeId, row.lifeId}, {NodeKey::ModalMenuNavData, navData}};
-    mModalMenuController->InactivateThisModal();
-    NavigationManager::LoadMenuOverlay("Profile", false, data);
+    mModalMenuController->OpenInPlace("Profile",
+                                      {{NodeKey::OpponentLifeId, row.lifeId}, {NodeKey::ModalMenuNavData, navData}});
     SoundManager::PlaySoundAndForget(sounds::ui_button);
 }
 

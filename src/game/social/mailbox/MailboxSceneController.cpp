@@ -120,11 +120,9 @@ void MailboxSceneController::OnShowMoreCallback(const InboxMessage& message)
         LinkOpener::Get().Open(message.moreInfoURL);
         return NavigationManager::EndTransition();
     }
-    const ModalMenuNavData navData{.hideCallback = {this, &ModalMenuController::ReActivateThisModal},
-                                   .callbackHandlesTransition = true};
-    const NodeData data{{NodeKey::WebViewTargetURL, message.moreInfoURL}, {NodeKey::ModalMenuNavData, navData}};
-    NavigationManager::LoadMenuOverlay("Webview", false, data, true);
-    InactivateThisModal();
+    const ModalMenuNavData navData{.callbackHandlesTransition = true};
+    OpenInPlace("Webview", {{NodeKey::WebViewTargetURL, message.moreInfoURL}, {NodeKey::ModalMenuNavData, navData}},
+                true);
 }
 
 } // namespace game
