@@ -112,6 +112,14 @@ def delete(backend, ann, life_id):
     answer(ann, "@AccountDeleteBody")
     ann.see("@AcctDeleteAllOrOne")
     ann.shot("delete-scope")
+    # Both choices delete: the question's own close button is the way out, and the account's hides behind it.
+    menu_close = "Account/Panel/Box/Close"
+    expect([item for item in ann.do("dump") if item["path"].endswith(menu_close)], [])
+    ann.tap("PopupPanel/Close")
+    ann.gone("@AcctDeleteAllOrOne")
+    ann.see(menu_close)
+    ann.tap("Account/Delete")
+    answer(ann, "@AccountDeleteBody")
 
     # After a failed "all games" the next deletion asks again.
     backend.admin("force", "secure/user/deleteaccount", 503, "--times", 1)
@@ -121,7 +129,7 @@ def delete(backend, ann, life_id):
     answer(ann, "@AccountDeleteBody")
     answer(ann, "@AcctDeleteAllOrOne", "@AcctDeleteAll")
     at_intro(ann)
-    expect(len(requests(backend, "deleteaccount")), 4)
+    expect(len(requests(backend, "deleteaccount")), 5)
     assert life_id not in [player["lifeId"] for player in players(backend)]
     start_as_guest(ann)
 

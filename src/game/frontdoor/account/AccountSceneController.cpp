@@ -257,11 +257,13 @@ void AccountSceneController::OnDeleteFailed(const RestResponseError& error)
 {
     if (error.restResponse != RestResponse::ACCT_DELETE_MULT_ACCTS)
         return OnGenericServerError(error);
+    // Both choices delete: the way out is the close button, as a tap outside.
     ModalManager::show2ButtonDialog(StringUtils::UIString("AccountDeleteHeader"),
                                     StringUtils::UIString("AcctDeleteAllOrOne"), StringUtils::UIString("AcctDeleteOne"),
                                     {this, [this] { DeleteAccount(DeleteStatus::DELETE_THIS_GAME); }}, false,
                                     StringUtils::UIString("AcctDeleteAll"),
-                                    {this, [this] { DeleteAccount(DeleteStatus::DELETE_ALL); }}, true);
+                                    {this, [this] { DeleteAccount(DeleteStatus::DELETE_ALL); }}, true)
+        ->ShowCloseButton();
     SoundManager::PlaySoundAndForget(sounds::ui_error);
 }
 

@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/UiTweens.h"
 #include "game/ui/menus/ModalMenuController.h"
+#include "game/ui/popups/ModalPanel.h"
 #include "game/ui/widgets/DialogTweens.h"
 
 namespace game {
@@ -39,6 +40,23 @@ void ModalMenu::ClosePanel()
 void ModalMenu::Back()
 {
     GetComponent<ModalMenuController>()->Back();
+}
+
+void ModalMenu::PopupsChanged()
+{
+    if (!closeButton)
+        return;
+    const bool covered =
+        std::ranges::any_of(modalPanelObject->GetComponentsInChildren<ModalPanel>(), [](const Ref<ModalPanel>& popup) {
+            return popup->Details().doesBlockAllOtherButtonPushes;
+        });
+    SceneObject& close = closeButton->Object();
+    if (covered && close.IsActive()) {
+        close.SetActive(false);
+        mCloseHidden = true;
+    } else if (!covered && std::exchange(mCloseHidden, false)) {
+        close.SetActive(true);
+    }
 }
 
 void ModalMenuAnimationController::Init(ModalMenu& modalMenu)

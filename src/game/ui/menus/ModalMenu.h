@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/Prelude.h"
 
@@ -10,6 +11,8 @@ class ModalMenu final : public Component {
 public:
     Ref<SceneObject> modalPanelObject;
     Ref<SceneObject> modalDialogObject;
+    /// Hidden while a popup that blocks the menu is open in it: it would look as if it could still be pressed.
+    OptionalRef<Button> closeButton;
     /// The panel's image, if it has one; known after `Init`.
     Ref<Image> modalDimPlane;
 
@@ -21,9 +24,15 @@ public:
     void ShowPanel() { modalPanelObject->SetActive(true); }
     /// Presses back on the controller beside it, of whatever class that is.
     void Back();
+    /// A popup in the menu opened or closed.
+    void PopupsChanged();
+
+private:
+    bool mCloseHidden = false;
 };
 BOOST_DESCRIBE_STRUCT(ModalMenu, (Component),
-                      (modalPanelObject, modalDialogObject, ClosePanel, KillPanel, HidePanel, ShowPanel, Back))
+                      (modalPanelObject, modalDialogObject, closeButton, ClosePanel, KillPanel, HidePanel, ShowPanel,
+                       Back))
 
 /// Grows and shrinks a modal menu's dialog, and fades its dimmed area.
 class ModalMenuAnimationController final : public Component {

@@ -60,7 +60,7 @@ struct ModalDetails {
     bool isToast = false;
     /// The back key presses a button instead of closing.
     bool useAlternateBackButtonCheck = false;
-    /// The second button, not the first, looks like the obvious one.
+    /// The first button does not look like the obvious one: the second does, or is a warning.
     bool favoursButton2 = false;
 };
 

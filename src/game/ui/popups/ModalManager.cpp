@@ -180,7 +180,8 @@ Ref<ModalPanel> ModalManager::show2ButtonDialog(std::string headerText, std::str
                                                 int tapOutsideButtonOverride)
 {
     ModalDetails details = Popup(std::move(headerText), std::move(message), nullptr, tapOutsideButtonOverride);
-    details.favoursButton2 = IsRefusal(action1Text) && !action1RedButton && !action2RedButton;
+    // Beside a warning, the other choice is no obvious one either.
+    details.favoursButton2 = action2RedButton ? !action1RedButton : IsRefusal(action1Text) && !action1RedButton;
     details.button1Details = {
         .buttonTitle = std::move(action1Text), .action = std::move(action1), .useRedButton = action1RedButton};
     details.button2Details = {

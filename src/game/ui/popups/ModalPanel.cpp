@@ -6,6 +6,7 @@
 #include "game/app/BF_Logger.h"
 #include "game/app/SoundManager.h"
 #include "game/app/StringUtils.h"
+#include "game/ui/menus/ModalMenu.h"
 #include "game/ui/navigation/NavigationManager.h"
 #include "game/ui/popups/ModalManager.h"
 #include "game/ui/popups/ToastPlace.h"
@@ -118,6 +119,19 @@ void ModalPanel::Fill(const ModalDetails& details)
     ShowText(question, details.question);
     FillIcon();
     FillButtons();
+    SetShown(closeButton, false);
+    TellMenu();
+}
+
+void ModalPanel::ShowCloseButton()
+{
+    SetShown(closeButton, outsideCloseButton && outsideCloseButton->IsEnabled());
+}
+
+void ModalPanel::TellMenu()
+{
+    if (const Ref<ModalMenu> menu = Object().GetComponentInParent<ModalMenu>())
+        menu->PopupsChanged();
 }
 
 void ModalPanel::FillIcon()
@@ -279,6 +293,7 @@ void ModalPanel::HidePanel()
 void ModalPanel::OnClosed()
 {
     modalPanelObject->SetActive(false);
+    TellMenu();
     if (const Ref<ModalManager> manager = ModalManager::Instance())
         manager->returnPrefab(*this, true);
 }

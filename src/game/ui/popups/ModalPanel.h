@@ -31,6 +31,8 @@ public:
     Ref<SceneObject> modalPanelObject;
     Ref<SceneObject> modalDialogObject;
     OptionalRef<Image> button1Image;
+    /// Shown when the caller asks for it: the way out in view where no button says no.
+    OptionalRef<Button> closeButton;
     /// What the alternate back check does when it has no button to press.
     SceneEvent<> androidBackButtonAlternateCallback;
     /// The alternate back check may press the first button.
@@ -52,6 +54,8 @@ public:
     bool CheckAndClosePanel();
     bool CheckAndCloseAlternatePanel();
     void OnButtonTapOutside() { CheckAndClosePanel(); }
+    /// Shows the close button in the dialog's corner, which does what a tap outside does; only while one closes it.
+    void ShowCloseButton();
     /// Replaces what a tap outside, or the back key, does before closing.
     void SetButtonCloseCallback(Callback<> aCloseButtonCallback);
 
@@ -78,6 +82,8 @@ private:
     Vec2 ToastRest();
     void PlaceToast();
     void OnClosed();
+    /// Tells the modal menu that the popup is in, if any, that it opened or closed.
+    void TellMenu();
 
     ModalDetails modalDetails;
     /// Set only while the popup blocks what is behind it.
@@ -93,7 +99,7 @@ private:
 BOOST_DESCRIBE_STRUCT(ModalPanel, (Component),
                       (titleLayout, title, question, iconImage, button1, button2, button3, button1Text, button2Text,
                        button3Text, textInput, button1CostImage, button1CostText, modalPanelObject, modalDialogObject,
-                       button1Image, androidBackButtonAlternateCallback, mShowBlinker, OnButtonTapOutside, ClosePanel,
-                       InvokeButton1))
+                       button1Image, closeButton, androidBackButtonAlternateCallback, mShowBlinker, OnButtonTapOutside,
+                       ClosePanel, InvokeButton1))
 
 } // namespace game
