@@ -64,6 +64,8 @@ void SeasonPassEndlessItem::SetData(const SeasonPassEndlessItemData& aData)
 {
     mData = aData;
     ShowAwardPicture(aData.awardType, aData.bitPos, *mImage, *mTitleText);
+    if (mTitlePicture)
+        mTitlePicture->SetActive(aData.awardType == SeasonPassAwardType::Title);
     mQuantityText->SetText(std::to_string(aData.qty));
     mQuantityText->Object().SetActive(aData.qty > 0);
     SetHightlight(false);

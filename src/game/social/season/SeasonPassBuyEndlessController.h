@@ -23,6 +23,8 @@ public:
     Ref<ButtonHighlight> mHighlight;
     Ref<Text> mTitleText;
     Ref<Text> mQuantityText;
+    /// Shown with a title, whose own picture is its name.
+    OptionalRef<SceneObject> mTitlePicture;
 
     void SetData(const SeasonPassEndlessItemData& aData);
     /// A title says which one it is only once it is won.
@@ -32,7 +34,8 @@ public:
 private:
     SeasonPassEndlessItemData mData;
 };
-BOOST_DESCRIBE_STRUCT(SeasonPassEndlessItem, (Component), (mImage, mHighlight, mTitleText, mQuantityText))
+BOOST_DESCRIBE_STRUCT(SeasonPassEndlessItem, (Component),
+                      (mImage, mHighlight, mTitleText, mQuantityText, mTitlePicture))
 
 /// The endless tier: a light runs over the prizes and stops on the one that the server drew.
 class SeasonPassBuyEndlessController final : public Component {
