@@ -58,8 +58,8 @@ def journey(stage):
     player.tap("OpenStore")
     player.see("Store/StorePacks/Lists")
     player.wait(SETTLE_SECONDS)
-    # Only the tabs, which stand where other screens have their title: neither a card nor the wallet.
-    expect([path for path in pushed_toast_meets(player, backend, "store") if "Store/Tabs/" not in path], [])
+    # Low on the left, below the shelves and beside the way to the wardrobe.
+    expect(pushed_toast_meets(player, backend, "store"), [])
     player.tap("Store/Back")
     launch.at_menu(player)
 
@@ -89,5 +89,5 @@ def journey(stage):
     player.see("@FriendSentBody")
     player.wait(SETTLE_SECONDS)
     player.shot("awards")
-    expect(only_the_title(met_by_toast(player)), [])
+    expect(met_by_toast(player), [])
     expect(player.errors(), [])
