@@ -32,10 +32,6 @@ def pushed_toast_meets(player, backend, screen):
     return met
 
 
-def only_the_title(met):
-    return [path for path in met if not path.endswith("/Title")]
-
-
 def journey(stage):
     backend = stage.start_backend()
     player = launch.new_guest(stage)
@@ -58,19 +54,24 @@ def journey(stage):
     player.tap("OpenStore")
     player.see("Store/StorePacks/Lists")
     player.wait(SETTLE_SECONDS)
-    # Low on the left, below the shelves and beside the way to the wardrobe.
+    # Low on the left, below the shelves and beside the way to the wardrobe, on each of the store's tabs.
     expect(pushed_toast_meets(player, backend, "store"), [])
+    for tab, shown in (("TabDeals", "Store/StoreDeals/Cards"), ("TabResources", "Store/StoreResources/WatchAd")):
+        player.tap(f"Store/Tabs/{tab}")
+        player.see(shown)
+        player.wait(SETTLE_SECONDS)
+        expect(pushed_toast_meets(player, backend, f"store-{tab[3:].lower()}"), [])
     player.tap("Store/Back")
     launch.at_menu(player)
 
     player.tap("OpenCustomize")
     player.see("Skin0")
-    expect(only_the_title(pushed_toast_meets(player, backend, "wardrobe")), [])
+    expect(pushed_toast_meets(player, backend, "wardrobe"), [])
     player.back()
     launch.at_menu(player)
 
     player.tap("OpenSeasonPass", "GotIt")
-    expect(only_the_title(pushed_toast_meets(player, backend, "season-pass")), [])
+    expect(pushed_toast_meets(player, backend, "season-pass"), [])
     player.tap("SeasonPass/Back")
     launch.at_menu(player)
 

@@ -129,20 +129,6 @@ children: {Spot: {RectTransform: {anchor: Top, size: [300, 56], offset: [0, -4]}
     front->FindChild("Spot")->SetActive(false);
     Step(2);
     expectRect(toast(), Rect{place(behind).min + Vec2(55, 0), {490, 112}});
-
-    // On one canvas a place inside a part of the screen, such as a tab, counts over the screen's own, whichever was
-    // shown first.
-    const Ref<SceneObject> tab = Spawn(R"(
-RectTransform: {}
-children: {Spot: {RectTransform: {anchor: BottomLeft, size: [490, 112], inset: [30, 0]}, ToastPlace: {}}})");
-    tab->SetParent(behind.Get(), Keep::LocalTransform);
-    behind->FindChild("Spot")->SetActive(false);
-    behind->FindChild("Spot")->SetActive(true);
-    Step(2);
-    expectRect(toast(), place(tab));
-    tab->SetActive(false);
-    Step(2);
-    expectRect(toast(), Rect{place(behind).min + Vec2(55, 0), {490, 112}});
     RunFor(5);
     EXPECT_FALSE(ModalManager::IsModalUp());
 

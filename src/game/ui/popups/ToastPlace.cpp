@@ -13,11 +13,6 @@ std::vector<Ref<ToastPlace>>& Shown()
     return places;
 }
 
-int DepthOf(const SceneObject& object)
-{
-    return object.Parent() ? DepthOf(*object.Parent()) + 1 : 0;
-}
-
 } // namespace
 
 REGISTER_COMPONENT(ToastPlace)
@@ -25,7 +20,7 @@ REGISTER_COMPONENT(ToastPlace)
 Ref<ToastPlace> ToastPlace::Frontmost()
 {
     Ref<ToastPlace> front;
-    std::pair frontRank{std::numeric_limits<int>::min(), 0};
+    int frontOrder = std::numeric_limits<int>::min();
     for (const Ref<ToastPlace>& place : Shown()) {
         const Ref<Canvas> canvas = place->Object().GetComponentInParent<Canvas>();
         if (!canvas || !canvas->IsEnabled())
@@ -34,9 +29,9 @@ Ref<ToastPlace> ToastPlace::Frontmost()
         const Rect screen{{}, Display::Get().Size()};
         if (RectTransform::Of(place->Object()).ScreenRect().Intersection(screen).IsEmpty())
             continue;
-        if (const std::pair rank{canvas->SortingOrder(), DepthOf(place->Object())}; rank >= frontRank) {
+        if (const int order = canvas->SortingOrder(); order >= frontOrder) {
             front = place;
-            frontRank = rank;
+            frontOrder = order;
         }
     }
     return front;
