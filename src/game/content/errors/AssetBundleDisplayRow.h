@@ -9,7 +9,12 @@
 
 namespace game {
 
-/// One download's progress on an error screen. A screen with a single row uses only the bar and its text.
+/// The name that a player reads, in the player's language, for a bundle of content: "Pictures" for "Art". A name that
+/// is no bundle's, such as a key's, reads as some of the game's content.
+std::string ContentNameOf(std::string_view bundleName);
+
+/// One download's progress on an error screen. A screen with a single row uses only the bar and its text. A row shows
+/// its bundle by the name that a player reads, and leaves the bundle's own name, CRC and scope to the log.
 class AssetBundleDisplayRow final : public Component {
 public:
     Ref<Slider> progressLevel;
