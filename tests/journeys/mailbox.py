@@ -18,11 +18,25 @@ def top_row_height(player):
     return min(rows, key=lambda rect: rect[1])[3]
 
 
+def links_cover_no_preview(player):
+    shown = player.do("dump")
+    # A row shows the button only when its text is cut short, which in a wide window may be none.
+    links = [item["rect"] for item in shown if item["path"].endswith("/row/Open")]
+    previews = [item["rect"] for item in shown if item["path"].endswith("/row/Clip/Body")]
+
+    def meet(one, other):
+        return all(one[axis] < other[axis] + other[axis + 2] and other[axis] < one[axis] + one[axis + 2]
+                   for axis in (0, 1))
+
+    expect([link for link in links for preview in previews if meet(link, preview)], [])
+
+
 def pictures_are_fetched_once(player, backend):
     until(lambda: player.wait(0.1) or player.do("count Mailbox/Frame/Picture") == 3)
     player.wait(1)
     player.shot("list")
     expect_clear_of_top_bar(player, "Mailbox")
+    links_cover_no_preview(player)
     [title] = TIPS_TITLES.intersection(player.texts())
     player.tap(f'"{title}"')
     player.see("DetailPicture")
