@@ -118,15 +118,14 @@ const std::string kTooManyGuessesAtAccount =
 /// limited as those sent in turn.
 class Guess {
 public:
-    /// Refuses, telling when to try again, once the guesser has used up its share.
-    Guess(Call& call, std::int64_t lifeId, const DeviceInfo& device) : mCall(call)
+    /// Refuses, telling when to try again, once the guesser has used up its share. `device` names a device that has
+    /// signed in to the account before, or is empty.
+    Guess(Call& call, std::int64_t lifeId, const std::string& device) : mCall(call)
     {
         const std::string account = std::to_string(lifeId);
-        const std::string deviceHash = DeviceHash(device);
-        const bool knownDevice = IsKnownDevice(call, lifeId, deviceHash);
-        mPair = knownDevice ? Key{&kGuessesPerAccountAndDevice, account + "#" + deviceHash}
-                            : Key{&kGuessesPerAccountAndAddress, account + "@" + call.request.AddressShare()};
-        if (!knownDevice)
+        mPair = !device.empty() ? Key{&kGuessesPerAccountAndDevice, account + "#" + device}
+                                : Key{&kGuessesPerAccountAndAddress, account + "@" + call.request.AddressShare()};
+        if (device.empty())
             mShared = {{&kGuessesPerAddress, call.request.AddressShare()}, {&kGuessesPerAccount, account}};
 
         // Each of the sender's own shares counts the guess, refused or not; the account's counts it only when the
@@ -208,7 +207,8 @@ PlayerLoginResponse LogIn(Call& call, const PlayerLoginRequest& request)
     const std::optional<Player> known = FindPlayerByEmail(call.db, email);
     Demand(known.has_value(), "The e-mail address or the password is wrong.", "password");
     const PasswordTurn turn = TakeTurn(call);
-    Guess guess(call, known->lifeId, request.deviceInfo);
+    const std::string device = DeviceHash(request.deviceInfo);
+    Guess guess(call, known->lifeId, IsKnownDevice(call, known->lifeId, device) ? device : std::string());
     const std::string hash = known->passwordHash;
     const bool matches =
         InTurn(call, turn, [&] { return PasswordMatches(request.password.value_or(""), hash); });
@@ -277,7 +277,8 @@ PlayerChangePasswordResponse ChangePassword(Call& call, const PlayerChangePasswo
     DemandValidPassword(request.newPassword);
     const std::string oldHash = call.player.passwordHash;
     const PasswordTurn turn = TakeTurn(call);
-    Guess guess(call, call.player.lifeId, DeviceInfo{});
+    // A device that holds the account's token has signed in to it.
+    Guess guess(call, call.player.lifeId, HashToken(call.Token()));
     const std::string newHash = InTurn(call, turn, [&] {
         return PasswordMatches(request.currentPassword, oldHash) ? HashPassword(request.newPassword) : std::string();
     });
