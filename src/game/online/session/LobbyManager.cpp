@@ -168,7 +168,9 @@ Task<LobbyResult> LobbyManager::CreateLobby(bool aPrivate)
         co_return LobbyResult::Success;
     } catch (const std::exception& error) {
         BF_Logger::LogWarning("CreateLobby failed: {}", error.what());
-        co_return LobbyResult::ErrorUnspecificed;
+        co_return ReasonFrom(OnlineError::Service::Lobby, error) == OnlineReason::TooManyRequests
+            ? LobbyResult::ErrorTooManyLobbies
+            : LobbyResult::ErrorUnspecificed;
     }
 }
 
