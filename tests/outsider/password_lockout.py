@@ -2,7 +2,8 @@
 while refused. The stranger is locked out, and told so; the owner is not: the right password gets in from another
 address, and from the stranger's own address on a device that has signed in before. Guesses sent while refused keep
 the stranger refused, and a new password that the owner chose lifts every lock. Two players of one household who
-sign in at the same moment both get in."""
+sign in at the same moment both get in, and a crowd of guesses at once is turned away as a busy server beyond the
+address's short queue, which counts as no guess."""
 
 import concurrent.futures
 import secrets
@@ -14,6 +15,7 @@ NEW_PASSWORD = "candy-floss"
 GUESSES = 40
 GUESSES_CHECKED = 10
 LOCK_MINUTES = 15
+CROWD = 16
 
 
 def log_in(wire, email, password, device_id=""):
@@ -75,3 +77,16 @@ def journey(stage):
     with concurrent.futures.ThreadPoolExecutor(len(emails)) as pool:
         signed_in = list(pool.map(lambda address: log_in(household, address, PASSWORD), emails))
     assert all(answer.ok for answer in signed_in), signed_in
+
+    # A crowd of guesses at once from one address: those beyond its queue are turned away as a busy server, and
+    # count as no guess, so the address has exactly its ten guesses at the account in all.
+    crowd = Wire(backend.url, source="127.0.0.7")
+    with concurrent.futures.ThreadPoolExecutor(CROWD) as pool:
+        at_once = list(pool.map(lambda index: log_in(crowd, emails[0], f"crowd-{index}"), range(CROWD)))
+    busy = [answer for answer in at_once if answer.status == 503]
+    checked = [answer for answer in at_once if message(answer).startswith("The e-mail address or the password")]
+    refused = [answer for answer in at_once if "Too many" in message(answer)]
+    assert busy and len(busy) + len(checked) + len(refused) == CROWD, at_once
+    after = [log_in(crowd, emails[0], f"after-{index}") for index in range(GUESSES_CHECKED)]
+    wrong_after = [answer for answer in after if message(answer).startswith("The e-mail address or the password")]
+    assert len(checked) + len(wrong_after) == GUESSES_CHECKED, (len(busy), len(checked), len(wrong_after), after[-1])
