@@ -41,22 +41,28 @@ def flood_reset_form(url):
     time.sleep(60)
 
 
+def honest_rounds_under_flood(url, email):
+    """The honest player's rounds, timed while the strangers post the reset form: (95th percentile in seconds, rounds,
+    failed rounds)."""
+    # The strangers run in a process of their own, so that the honest player's times are not the client's.
+    strangers = multiprocessing.get_context("fork").Process(target=flood_reset_form, args=(url,), daemon=True)
+    strangers.start()
+    time.sleep(2)
+    times, failed = time_honest_rounds(Wire(url), email, TIMED_SECONDS)
+    strangers.terminate()
+    strangers.join(timeout=30)
+    return (percentile(times, 0.95) if times else float("inf")), len(times), failed
+
+
 def journey(stage):
     backend = stage.start_backend()
     honest = Wire(backend.url)
     email = honest_member(honest)
     victim = honest_member(honest)
 
-    # The strangers run in a process of their own, so that the honest player's times are not the client's.
-    strangers = multiprocessing.get_context("fork").Process(target=flood_reset_form, args=(backend.url,), daemon=True)
-    strangers.start()
-    time.sleep(2)
-    times, failed = time_honest_rounds(honest, email, TIMED_SECONDS)
-    strangers.terminate()
-    strangers.join(timeout=30)
-    slowest = percentile(times, 0.95) if times else float("inf")
-    stage.note(f"reset form flood: 95th percentile {slowest:.3f} s over {len(times)} rounds, {failed} failed")
-    assert slowest < MOST_SECONDS_AT_95 and not failed, (slowest, len(times), failed)
+    slowest, rounds, failed = honest_rounds_under_flood(backend.url, email)
+    stage.note(f"reset form flood: 95th percentile {slowest:.3f} s over {rounds} rounds, {failed} failed")
+    assert slowest < MOST_SECONDS_AT_95 and not failed, (slowest, rounds, failed)
 
     guesser = Wire(backend.url, source="127.0.0.3")
     statuses = [sign_in(guesser, victim, f"guess-{index}").status for index in range(GUESSES)]
