@@ -27,7 +27,9 @@ def journey(stage):
     started = time.monotonic()
     while made < AT_LEAST_PER_ADDRESS:
         secret = new_secret()
-        made += sum(create(network, secret).ok for _ in range(PER_PLAYER))
+        made_now = sum(create(network, secret).ok for _ in range(PER_PLAYER))
+        assert made_now == PER_PLAYER, f"the address was refused after {made} lobbies"
+        made += made_now
     neighbour = create(network, new_secret())
     assert neighbour.ok, f"after {made} lobbies from the address, a neighbour who hosts none: {neighbour}"
 
