@@ -210,8 +210,7 @@ PlayerLoginResponse LogIn(Call& call, const PlayerLoginRequest& request)
     const std::string device = DeviceHash(request.deviceInfo);
     Guess guess(call, known->lifeId, IsKnownDevice(call, known->lifeId, device) ? device : std::string());
     const std::string hash = known->passwordHash;
-    const bool matches =
-        InTurn(call, turn, [&] { return PasswordMatches(request.password.value_or(""), hash); });
+    const bool matches = InTurn(call, turn, [&] { return PasswordMatches(request.password.value_or(""), hash); });
 
     const std::optional<Player> account = FindPlayerByEmail(call.db, email);
     Demand(matches && account && account->passwordHash == hash, "The e-mail address or the password is wrong.",

@@ -32,8 +32,8 @@ bool IsSpent(Transaction& db, const Limit& limit, const std::string& key)
 
 std::int64_t SecondsUntilRoom(Transaction& db, const Limit& limit, const std::string& key)
 {
-    const auto oldest =
-        db.One<std::int64_t>("SELECT at FROM attempts WHERE kind = ? AND key = ? ORDER BY at LIMIT 1", std::string(limit.kind), key);
+    const auto oldest = db.One<std::int64_t>("SELECT at FROM attempts WHERE kind = ? AND key = ? ORDER BY at LIMIT 1",
+                                             std::string(limit.kind), key);
     return oldest ? std::max<std::int64_t>(1, *oldest + limit.seconds - db.Now()) : 0;
 }
 

@@ -2,8 +2,8 @@
 
 #include <sodium.h>
 
-#include <mutex>
 #include <map>
+#include <mutex>
 
 namespace backend {
 namespace {

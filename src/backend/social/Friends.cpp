@@ -28,12 +28,15 @@ std::optional<Status> StatusWith(Call& call, std::int64_t otherId)
                                otherId);
 }
 
-std::int32_t CountOf(Transaction& db, std::int64_t lifeId, std::optional<Status> status = std::nullopt)
+std::int32_t CountOf(Transaction& db, std::int64_t lifeId)
 {
-    return status ? db.One<std::int32_t>("SELECT count(*) FROM friends WHERE lifeId = ? AND status = ?", lifeId,
-                                         *status)
-                        .value_or(0)
-                  : db.One<std::int32_t>("SELECT count(*) FROM friends WHERE lifeId = ?", lifeId).value_or(0);
+    return db.One<std::int32_t>("SELECT count(*) FROM friends WHERE lifeId = ?", lifeId).value_or(0);
+}
+
+std::int32_t CountOf(Transaction& db, std::int64_t lifeId, Status status)
+{
+    return db.One<std::int32_t>("SELECT count(*) FROM friends WHERE lifeId = ? AND status = ?", lifeId, status)
+        .value_or(0);
 }
 
 /// Makes room for one more connection of the player's: a request that the player has not answered gives way, the

@@ -38,7 +38,7 @@ private:
     int mShownPricesVersion = 0;
 };
 BOOST_DESCRIBE_STRUCT(ResourcesSceneController, (Component),
-                      (mPurchaseOptionPrefab, mGemsParent, mCoinsParent, mAdButton, mAdsDoneToday, mAdAmount, button1, button2,
-                       OnButtonRewardAd))
+                      (mPurchaseOptionPrefab, mGemsParent, mCoinsParent, mAdButton, mAdsDoneToday, mAdAmount, button1,
+                       button2, OnButtonRewardAd))
 
 } // namespace game
