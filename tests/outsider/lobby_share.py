@@ -1,6 +1,7 @@
 """Behind one address, one hostile player hosts lobbies under many online ids, as fast as the service lets it. The
 address's share is sized for dozens of players behind one network: a neighbour who hosts nothing still opens a lobby,
-each id hosts a few only, and once the address's share is spent the refusal names the address, never the player."""
+each id hosts a few only, and once the address's share is spent the refusal names the address, never the player. The
+relays that the hosts need are shared out as widely."""
 
 import time
 
@@ -39,3 +40,13 @@ def journey(stage):
     assert time.monotonic() - started < 8, "lobbies whose hosts never came ended while the share filled"
     assert answer.status == 429 and answer.record["detail"] == "the address hosts too many lobbies", answer
     assert create(Wire(url, source="127.0.0.3"), new_secret()).ok, "a host behind another address"
+
+    # A host needs a relay too, and the relay's share of the address is as wide.
+    relays = Wire(url, source="127.0.0.4")
+    allocated = 0
+    while allocated < AT_LEAST_PER_ADDRESS:
+        secret = new_secret()
+        for _ in range(PER_PLAYER):
+            answer = relays.online("relay/allocate", {"maxConnections": 4}, secret)
+            assert answer.ok, f"the address was refused a relay after {allocated}: {answer}"
+            allocated += 1
