@@ -86,12 +86,14 @@ def journey(stage):
     player.back()
     player.gone("OptionsTab/Mover/Tray")
 
+    # Lobbies whose hosts never reach their relay lapse within seconds, so the neighbours open theirs at the last
+    # moment.
+    open_choices(player)
     network = Wire(backend.url)
     for _ in range(LOBBIES_PER_ADDRESS // 3 + 1):
         secret = new_secret()
         for _ in range(3):
             create(network, secret)
-    open_choices(player)
     player.tap("HostLobby")
     player.see("@ErrorLobbyShare")
     refusal(player, "lobby-share")
