@@ -298,7 +298,7 @@ TEST_F(Accounts, PasswordGuessesLockOutTheirSenderAndNeverTheOwnersDevices)
         ASSERT_EQ(Stranger().Post("base/user/login", wrong).status, 422);
     const Reply locked = Stranger().Post("base/user/login", kLogin);
     EXPECT_EQ(locked.status, 422);
-    EXPECT_NE(locked.body.find("tried from here. Please try again in 15 min"), std::string::npos) << locked.body;
+    EXPECT_NE(locked.body.find("tried from here. Please try again in 15\u00a0min"), std::string::npos) << locked.body;
     EXPECT_EQ(Stranger().SignIn("login", fromPhone).lifeId, device.lifeId) << "a device that has signed in before";
 
     const Reply changed =

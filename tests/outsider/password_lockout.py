@@ -50,7 +50,7 @@ def journey(stage):
     refused = [answer for answer in answers if "Too many wrong passwords were tried from here" in message(answer)]
     assert all(answer.status == 422 for answer in answers), answers[-1]
     assert len(wrong) == GUESSES_CHECKED and len(refused) == GUESSES - GUESSES_CHECKED, answers[-1]
-    assert f"in {LOCK_MINUTES} min" in message(answers[-1]), message(answers[-1])
+    assert f"in {LOCK_MINUTES}\u00a0min" in message(answers[-1]), message(answers[-1])
 
     assert log_in(home, email, PASSWORD).ok, "the owner's right password from another address"
     assert log_in(stranger, email, PASSWORD, owners_phone).ok, "the owner's phone behind the stranger's address"
@@ -63,7 +63,7 @@ def journey(stage):
     assert all("Too many" in message(answer) for answer in late), late
     backend.admin("clock", str(2 * 60))
     later = log_in(stranger, email, "later")
-    assert "Too many" in message(later) and "in 13 min" in message(later), later
+    assert "Too many" in message(later) and "in 13\u00a0min" in message(later), later
 
     # The owner changes the password from a signed-in device, and the stranger's address may try again.
     owner = Player(home, log_in(home, email, PASSWORD).record)

@@ -110,9 +110,9 @@ void DemandEmailAccount(const Call& call)
 }
 
 const std::string kTooManyGuessesFromHere =
-    "Too many wrong passwords were tried from here. Please try again in {} min, or reset your password.";
+    "Too many wrong passwords were tried from here. Please try again in {}\u00a0min, or reset your password.";
 const std::string kTooManyGuessesAtAccount =
-    "Too many wrong passwords were tried for this account. Please try again in {} min, or reset your password.";
+    "Too many wrong passwords were tried for this account. Please try again in {}\u00a0min, or reset your password.";
 
 /// One password guess at an account, counted before the password is checked, so that guesses sent all at once are
 /// limited as those sent in turn.
@@ -231,7 +231,7 @@ PlayerLoginResponse Register(Call& call, const PlayerLoginRequest& request)
     const PasswordTurn turn = TakeTurn(call);
     // A registration hashes as a sign-in does, and would otherwise let strangers keep every turn at hashing.
     if (!Attempt(call.db, kRegistrationsPerAddress, call.request.AddressShare()))
-        RefuseTries(call, "Too many accounts were made from your network just now. Please try again in {} min.",
+        RefuseTries(call, "Too many accounts were made from your network just now. Please try again in {}\u00a0min.",
                     SecondsUntilRoom(call.db, kRegistrationsPerAddress, call.request.AddressShare()));
     const std::string hash = InTurn(call, turn, [&] { return HashPassword(*request.password); });
 
@@ -263,7 +263,8 @@ void RequestPasswordReset(Call& call, const PlayerForgotPasswordRequest& request
     if (IsSpent(call.db, kResetMailsPerAccount, lifeId) || IsSpent(call.db, kResetMailsPerAccountAndAddress, pair))
         return;
     if (!Attempt(call.db, kResetMailsPerAddress, address))
-        RefuseTries(call, "Too many reset mails were asked for from your network just now. Please try again in {} min.",
+        RefuseTries(call,
+                    "Too many reset mails were asked for from your network just now. Please try again in {}\u00a0min.",
                     SecondsUntilRoom(call.db, kResetMailsPerAddress, address));
     Attempt(call.db, kResetMailsPerAccount, lifeId);
     Attempt(call.db, kResetMailsPerAccountAndAddress, pair);
