@@ -224,7 +224,7 @@ TEST_F(Accounts, ANewPasswordReplacesEveryTokenAndNoSecretIsStoredReadably)
     }
 }
 
-TEST_F(Accounts, AResetLinkSetsThePasswordOnceAndExpires)
+TEST_F(Accounts, AResetLinkSetsThePasswordOnceExpiresAndLiftsEveryLock)
 {
     const Device device = Member();
     const auto ask = [&] {
@@ -236,12 +236,15 @@ TEST_F(Accounts, AResetLinkSetsThePasswordOnceAndExpires)
     EXPECT_EQ(Stranger().Send("POST", stale, "password=too+late").status, 404);
 
     const std::string link = ask();
+    for (int i = 0; i < 11; ++i)
+        Stranger().Post("base/user/login", PlayerLoginRequest{.email = kLogin.email, .password = "wrong"});
     EXPECT_EQ(Stranger().Send("GET", link).status, 200);
     EXPECT_EQ(Stranger().Send("POST", link, "password=abc").status, 422);
     EXPECT_EQ(Stranger().Send("POST", link, "password=new+%26+shiny").status, 200);
     EXPECT_EQ(Stranger().Send("POST", link, "password=again").status, 404);
     EXPECT_EQ(LaunchStatus(device), 401);
-    EXPECT_EQ(Stranger().SignIn("login", {.email = kLogin.email, .password = "new & shiny"}).lifeId, device.lifeId);
+    EXPECT_EQ(Stranger().SignIn("login", {.email = kLogin.email, .password = "new & shiny"}).lifeId, device.lifeId)
+        << "the new password lifted the lock of the address that had guessed";
 }
 
 TEST_F(Accounts, ResetMailGoesOnceEveryFewMinutesAndOnlyTheNewestLinkWorks)
