@@ -48,7 +48,7 @@ void ModalMenu::PopupsChanged()
         return;
     const bool covered =
         std::ranges::any_of(modalPanelObject->GetComponentsInChildren<ModalPanel>(), [](const Ref<ModalPanel>& popup) {
-            return popup->Details().doesBlockAllOtherButtonPushes;
+            return popup->Details().doesBlockAllOtherButtonPushes && !popup->IsClosing();
         });
     SceneObject& close = closeButton->Object();
     if (covered && close.IsActive()) {

@@ -11,7 +11,8 @@ class ModalMenu final : public Component {
 public:
     Ref<SceneObject> modalPanelObject;
     Ref<SceneObject> modalDialogObject;
-    /// Hidden while a popup that blocks the menu is open in it: it would look as if it could still be pressed.
+    /// Hidden while a popup that blocks the menu is open in it, until the popup starts closing: it would look as if
+    /// it could still be pressed.
     OptionalRef<Button> closeButton;
     /// The panel's image, if it has one; known after `Init`.
     Ref<Image> modalDimPlane;

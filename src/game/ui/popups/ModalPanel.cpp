@@ -260,6 +260,7 @@ void ModalPanel::ClosePanel()
 {
     if (std::exchange(mClosing, true))
         return;
+    TellMenu();
     BF_Logger::LogAppTrace("Close Modal dialog: {} : {}", title ? title->GetText() : "", question->GetText());
     for (Button* button : std::array<Button*, 3>{button1, button2, button3}) {
         if (button)

@@ -42,6 +42,7 @@ public:
     void Choice(const ModalDetails& details);
     void InputDialog(const ModalDetails& details, const std::optional<TextInputButtonDetails>& input);
     const ModalDetails& Details() const { return modalDetails; }
+    bool IsClosing() const { return mClosing; }
 
     void ClosePanel();
     /// Closes at once and silently.
