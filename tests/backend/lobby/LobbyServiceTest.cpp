@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <future>
 #include <set>
 
 namespace backend {
@@ -178,6 +179,19 @@ TEST_F(ArrivedLobbies, TheRelayIsToldWhomALobbyHoldsEachTimeThatChanges)
     const std::vector<std::vector<std::string>> members = {
         {"host"}, {"host", "comes"}, {"host", "comes", "never comes"}, {"host", "comes"}};
     EXPECT_EQ(told, members);
+}
+
+TEST_F(ArrivedLobbies, ItsTimerGivesUpASeatThatNobodyCameToWhileNobodyAsksAnything)
+{
+    Hosted("host");
+    service.QuickJoin(As("absent", "10.7.0.1"), anyLobby);
+    const auto left = std::make_shared<std::promise<std::vector<std::string>>>();
+    service.OnMembersChanged([left](const Lobby& lobby) { left->set_value(lobby.playerIds); });
+    clock.Advance(LobbyService::kArrivalSeconds + 1);
+    service.Start();
+    std::future<std::vector<std::string>> members = left->get_future();
+    ASSERT_EQ(members.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    EXPECT_EQ(members.get(), std::vector<std::string>{"host"});
 }
 
 TEST_F(ArrivedLobbies, EachPlayerAndEachAddressHoldsAFewUnusedSeatsOnly)
