@@ -57,8 +57,8 @@ public:
     {
         mOnLobbyLapsed = std::move(lapsed);
     }
-    /// Told, while the lobbies are locked, whom a lobby holds each time that changes, with its host and its relay
-    /// join code.
+    /// Told, while the lobbies are locked, of a lobby each time its members or its data may have changed, so that
+    /// its relay lets in only those whom it holds.
     void OnMembersChanged(std::function<void(const engine::Lobby&)> changed) { mOnMembersChanged = std::move(changed); }
     /// Starts the timer that calls `Sweep`. It ends with the service.
     void Start();
