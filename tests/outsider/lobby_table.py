@@ -10,7 +10,7 @@ TABLE = 4000
 # A lobby whose host never reaches its relay ends once an honest host would have: after the lobby's answer and the
 # host's arrival at the relay.
 ARRIVAL_SECONDS = 15
-SHARE = 16
+SHARE = 64
 
 
 def journey(stage):
