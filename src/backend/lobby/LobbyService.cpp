@@ -359,13 +359,9 @@ void LobbyService::Admit(LiveLobby& lobby, const OnlineCaller& caller)
         }
         if (byPlayer >= kUnusedSeatsPerPlayer)
             throw OnlineRefusal{OnlineReason::TooManyRequests, "the player holds too many seats it has not used"};
-<<<<<<< HEAD
-        lobby.unusedSeats[caller.playerId] = {mClock.RealSeconds() + kArrivalSeconds, caller.addressShare};
-=======
         if (byAddress >= kUnusedSeatsPerAddress)
             throw OnlineRefusal{OnlineReason::TooManyRequests, "the address holds too many seats it has not used"};
-        lobby.unusedSeats[caller.playerId] = {mClock.RealSeconds(), caller.addressShare};
->>>>>>> main
+        lobby.unusedSeats[caller.playerId] = {mClock.RealSeconds() + kArrivalSeconds, caller.addressShare};
     }
     lobby.playerIds.push_back(caller.playerId);
     Changed(lobby);
