@@ -1,6 +1,7 @@
 #include "game/ui/menus/ModalMenuManager.h"
 
 #include "game/app/CentralDispatch.h"
+#include "game/content/BF_AssetServer.h"
 #include "game/ui/navigation/NavigationManager.h"
 
 namespace game {
@@ -23,12 +24,10 @@ Ref<SceneObject> ModalMenuManager::FindTemplate(const std::string& name) const
         if (prefab->Name() == name)
             return prefab;
     }
-    AssetLibrary& assets = Object().GetWorld().Assets();
+    // A damaged bundle opens the error scene, as any load that fails does.
+    const Ref<BF_AssetServer> assets = BF_AssetServer::Instance();
     const std::string key = "modals/" + name;
-    Ref<SceneObject> found;
-    if (assets.Has(key))
-        Guarded(key, [&] { found = assets.LoadTemplate(key); });
-    return found;
+    return assets && assets->Holds(key) ? assets->LoadTemplateNow(key) : nullptr;
 }
 
 void ModalMenuManager::LoadMenuModal(const NavigationNode& node)
