@@ -1,8 +1,8 @@
 """The first visit to the home panel, the nickname, the idle income, and the way out."""
 
-from harness import expect, until
+from harness import expect
 from steps import launch, lobby
-from steps.options import expect_clear_of_top_bar
+from steps.options import expect_clear_of_top_bar, open_side_menu
 
 NAME_FIELD = "TextEditPanel/Input"
 CONFIRM = "TextEditPanel/Button1"
@@ -30,12 +30,6 @@ def first_visit(player):
     player.gone("TextEditPanel")
     player.see("Idle/Filling")
     player.shot("home")
-
-
-def open_side_menu(player):
-    """Taps the corner button and waits until the side menu has slid out and takes taps."""
-    player.tap("OpenSideMenu")
-    until(lambda: player.wait(0.1) or any(c["path"].endswith("SideMenu/Tray/MenuStore") for c in player.do("tappable")))
 
 
 def side_menu_leads_elsewhere(player):

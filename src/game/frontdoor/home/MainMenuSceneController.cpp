@@ -256,6 +256,7 @@ void MainMenuSceneController::OnButtonSideMenu()
     const Ref<MenuSceneController> shell = World::Current().FindComponent<MenuSceneController>();
     if (mLoadingMenu || !shell || shell->IsSideMenuShown() || NavigationManager::IsInTransition())
         return;
+    CloseDialogsExcept(nullptr);
     // The side menu ends the transition once it is out.
     shell->CentralDispatch_OnLeftMenuRequested();
     SoundManager::PlaySoundAndForget(sounds::ui_button);
