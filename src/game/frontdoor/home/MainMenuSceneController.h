@@ -83,6 +83,9 @@ private:
 
     Sequence MeasureQualityAndStart();
     void RefreshDisplay();
+    /// A new account is asked for its name once, on its first visit.
+    void AskForANewName();
+    Sequence AskForANewNameAfterTheSheet();
     void ShowPlayer();
     void UpdateNotificationBadges();
     void OnMenuButtonClicked(const NavigationNode& node);
@@ -101,6 +104,7 @@ private:
     Ref<SceneObject> mPlayerParent;
     SequenceHandle mIdleCountdown;
     SequenceHandle mTabReturn;
+    SequenceHandle mNameQuestion;
 };
 BOOST_DESCRIBE_STRUCT(MainMenuSceneController, (Component),
                       (mPlayer, mOptionsSideTab, mChallengesPopup, mFriendsPopup, mNicknameDialog,
