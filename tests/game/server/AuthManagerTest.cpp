@@ -152,9 +152,9 @@ TEST_F(AuthManagerTest, AChangedPasswordsTokenIsStoredBeforeTheCallbackAndOutliv
 
 TEST_F(AuthManagerTest, AnUnreadableOrUnusableSavedLoginStartsEmptyAndSaysSoWithoutItsToken)
 {
-    for (const char* saved : {R"({"authToken": "hidden-token-1", "lifeId": [)",
-                              R"({"authToken": "hidden-token-2", "lifeId": "seven"})",
-                              R"({"authToken": "hidden-token-4", "playerId": 12345, "authStatus": 1})"}) {
+    for (const char* saved :
+         {R"({"authToken": "hidden-token-1", "lifeId": [)", R"({"authToken": "hidden-token-2", "lifeId": "seven"})",
+          R"({"authToken": "hidden-token-4", "playerId": 12345, "authStatus": 1})"}) {
         PrefManager::SetDeviceString(PrefManager::pref_playerAuth, saved);
         EXPECT_EQ(ToJson(AuthManager(world).getCurrentPlayer()), ToJson(PlayerAuth{}));
     }

@@ -60,8 +60,7 @@ void ClearGuestSave()
 PlayerAuth ReadSavedLogin(const std::string& saved)
 {
     const Value document = Value::ParseJson(saved);
-    if (const Value* playerId = document.IsMap() ? document.Find("playerId") : nullptr;
-        playerId && !playerId->IsText())
+    if (const Value* playerId = document.IsMap() ? document.Find("playerId") : nullptr; playerId && !playerId->IsText())
         throw DataError("its player id is no text");
     return FromValue<PlayerAuth>(document);
 }
