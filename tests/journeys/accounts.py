@@ -39,6 +39,7 @@ def a_login_that_cannot_be_used_gives_way(stage):
     player.do("save-login", json.dumps({**login, "playerId": 12345}))
     player.restart()
     at_intro(player)
+    player.wait(1)
     player.shot("unusable-login")
     expect(player.do("saved-login")["authStatus"], NOBODY)
     start_as_guest(player)
