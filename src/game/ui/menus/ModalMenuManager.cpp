@@ -24,17 +24,22 @@ Ref<SceneObject> ModalMenuManager::FindTemplate(const std::string& name) const
         if (prefab->Name() == name)
             return prefab;
     }
-    // A damaged bundle opens the error scene, as any load that fails does.
-    const Ref<BF_AssetServer> assets = BF_AssetServer::Instance();
     const std::string key = "modals/" + name;
-    return assets && assets->Holds(key) ? assets->LoadTemplateNow(key) : nullptr;
+    // A damaged bundle opens the error scene, as any load that fails does.
+    if (const Ref<BF_AssetServer> assets = BF_AssetServer::Instance())
+        return assets->Holds(key) ? assets->LoadTemplateNow(key) : nullptr;
+    // A scene without a session, such as a test's, loads straight from the mounted content.
+    Ref<SceneObject> found;
+    AssetLibrary& assets = Object().GetWorld().Assets();
+    Guarded(key, [&] { found = assets.Has(key) ? assets.LoadTemplate(key) : nullptr; });
+    return found;
 }
 
 void ModalMenuManager::LoadMenuModal(const NavigationNode& node)
 {
     const Ref<SceneObject> prefab = FindTemplate(node.name);
     if (!prefab || !prefab->GetComponentInChildren<ModalMenuController>()) {
-        Log::Warning("ModalMenuManager: there is no modal menu named '{}'", node.name);
+        Log::Warning("ModalMenuManager: no modal menu named '{}' can be opened", node.name);
         NavigationManager::EndTransition();
         return;
     }
