@@ -250,22 +250,27 @@ PlayerLoginResponse Register(Call& call, const PlayerLoginRequest& request)
 }
 
 /// Answers alike whether or not the address has an account, and whether or not a mail went: a mail that waits for
-/// the account's next turn is not needed, since the link mailed a moment ago still works. Only mails are counted.
+/// the account's next turn is not needed, since the link mailed a moment ago still works. Only mails are counted, but
+/// an address that has sent its share is refused before any account is looked up, so that the refusal tells nothing
+/// of the account.
 void RequestPasswordReset(Call& call, const PlayerForgotPasswordRequest& request)
 {
     DemandValidEmail(request.email);
-    const std::optional<Player> account = FindPlayerByEmail(call.db, request.email);
     const std::string address = call.request.AddressShare();
+    if (IsSpent(call.db, kResetMailsPerAddress, address)) {
+        Attempt(call.db, kResetMailsPerAddress, address);
+        RefuseTries(call,
+                    "Too many reset mails were asked for from your network just now. Please try again in {}\u00a0min.",
+                    SecondsUntilRoom(call.db, kResetMailsPerAddress, address));
+    }
+    const std::optional<Player> account = FindPlayerByEmail(call.db, request.email);
     if (!account)
         return;
     const std::string lifeId = std::to_string(account->lifeId);
     const std::string pair = lifeId + "@" + address;
     if (IsSpent(call.db, kResetMailsPerAccount, lifeId) || IsSpent(call.db, kResetMailsPerAccountAndAddress, pair))
         return;
-    if (!Attempt(call.db, kResetMailsPerAddress, address))
-        RefuseTries(call,
-                    "Too many reset mails were asked for from your network just now. Please try again in {}\u00a0min.",
-                    SecondsUntilRoom(call.db, kResetMailsPerAddress, address));
+    Attempt(call.db, kResetMailsPerAddress, address);
     Attempt(call.db, kResetMailsPerAccount, lifeId);
     Attempt(call.db, kResetMailsPerAccountAndAddress, pair);
     SendPasswordResetMail(call, *account);
