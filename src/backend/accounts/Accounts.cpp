@@ -200,12 +200,25 @@ PlayerLoginResponse PlayAsGuest(Call& call, const PlayerLoginRequest& request)
     return SignInAs(call, InsertPlayer(call.db), request);
 }
 
-/// An e-mail address without an account costs no hash and is no guess, so it is counted nowhere.
+/// An e-mail address without an account costs no hash and is no guess, so it is counted nowhere. Only an address
+/// that has used up its guesses is refused for it, as it is for a guess at any account, so that the refusal tells
+/// nothing of who plays.
+[[noreturn]] void RefuseUnknownEmail(Call& call)
+{
+    const std::string address = call.request.AddressShare();
+    if (IsSpent(call.db, kGuessesPerAddress, address)) {
+        Attempt(call.db, kGuessesPerAddress, address);
+        RefuseTries(call, kTooManyGuessesFromHere, SecondsUntilRoom(call.db, kGuessesPerAddress, address));
+    }
+    throw Refusal(RestResponse::HTTP_VALIDATION_ERROR, "The e-mail address or the password is wrong.", "password");
+}
+
 PlayerLoginResponse LogIn(Call& call, const PlayerLoginRequest& request)
 {
     const std::string email = request.email.value_or("");
     const std::optional<Player> known = FindPlayerByEmail(call.db, email);
-    Demand(known.has_value(), "The e-mail address or the password is wrong.", "password");
+    if (!known)
+        RefuseUnknownEmail(call);
     const PasswordTurn turn = TakeTurn(call);
     const std::string device = DeviceHash(request.deviceInfo);
     Guess guess(call, known->lifeId, IsKnownDevice(call, known->lifeId, device) ? device : std::string());
