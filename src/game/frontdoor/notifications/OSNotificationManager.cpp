@@ -129,6 +129,10 @@ void OSNotificationManager::LoadSubscriptions()
 
 void OSNotificationManager::OnRegistered(const std::string& deviceToken, const std::string& error)
 {
+    // A session reset ends this manager at the end of the frame, but its login is gone already: the next session's
+    // manager registers again and sends the token.
+    if (Object().IsBeingDestroyed())
+        return;
     BF_Logger::LogAppTrace("OSNotificationManager:OnRegistered - {}", deviceToken.empty() ? error : "got a token");
     if (deviceToken.empty())
         return SavePushToken({});
