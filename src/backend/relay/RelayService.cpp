@@ -14,10 +14,8 @@ constexpr std::size_t kMaxPeers = 1024;
 constexpr enet_uint32 kIdleWaitMs = 20;
 /// So that a flood cannot keep the HTTP side waiting for the lock.
 constexpr int kMaxEventsPerTurn = 1000;
-
-/// Connections that have not yet answered the relay's accept, from one address. An honest one answers within a round
-/// trip, and one whose connect is turned away sends it again a moment later.
-constexpr int kMostHalfOpenPerAddress = 16;
+/// How often what is overdue is given up. Its waits are of seconds, and the relay turns far more often than this.
+constexpr auto kOverdueCheckInterval = std::chrono::milliseconds(100);
 
 /// The rules of the relay that is being served on this thread.
 thread_local const Allocations* tServing = nullptr;
@@ -68,7 +66,7 @@ int ENET_CALLBACK KeepOutStrangers(ENetHost* host, ENetEvent*)
         }
         halfOpen += peer.state < ENET_PEER_STATE_CONNECTED && peer.address.host == sender.host;
     }
-    return halfOpen < kMostHalfOpenPerAddress ? 0 : 1;
+    return halfOpen < tServing->Shares().halfOpenPerAddress ? 0 : 1;
 }
 
 } // namespace
@@ -115,7 +113,10 @@ public:
                 mSeals.erase(connection);
             }
         }
-        allocations.DropOverdue();
+        if (const auto now = std::chrono::steady_clock::now(); now >= mNextOverdueCheck) {
+            allocations.DropOverdue();
+            mNextOverdueCheck = now + kOverdueCheckInterval;
+        }
         tServing = nullptr;
     }
 
@@ -132,6 +133,7 @@ public:
 private:
     relay_link::Socket mHost;
     std::map<Allocations::Connection, relay_link::SealHold> mSeals;
+    std::chrono::steady_clock::time_point mNextOverdueCheck;
 };
 
 RelayService::RelayService(const Clock& clock, Allocations::Limits limits, AccountOf accountOf)

@@ -5,8 +5,10 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
+#include <atomic>
 #include <map>
 #include <mutex>
+#include <unordered_map>
 
 namespace engine::relay_link {
 namespace {
@@ -71,6 +73,40 @@ struct HeldSeal {
 
 std::mutex gSealsMutex;
 std::map<std::uint32_t, HeldSeal> gSeals;
+/// Counts the seals that nobody holds any more, so that a thread knows when its copies may be out of date.
+std::atomic<std::uint64_t> gReleases = 0;
+
+/// Each thread's HMAC contexts, already keyed, for the seals that it has checked with, so that a datagram neither takes
+/// a lock that other threads take nor sets up its key again.
+struct KnownKeys {
+    std::uint64_t releases = 0;
+    std::unordered_map<std::uint32_t, std::unique_ptr<EVP_MAC_CTX, FreeMac>> macs;
+};
+thread_local KnownKeys tKnown;
+
+/// Null when nobody holds the seal of that tag.
+EVP_MAC_CTX* HeldMac(std::uint32_t tag)
+{
+    const std::uint64_t releases = gReleases.load(std::memory_order_acquire);
+    if (tKnown.releases != releases) {
+        tKnown.macs.clear();
+        tKnown.releases = releases;
+    }
+    if (const auto known = tKnown.macs.find(tag); known != tKnown.macs.end())
+        return known->second.get();
+    Key key;
+    {
+        const std::lock_guard lock(gSealsMutex);
+        const auto found = gSeals.find(tag);
+        if (found == gSeals.end())
+            return nullptr;
+        key = found->second.key;
+    }
+    std::unique_ptr<EVP_MAC_CTX, FreeMac> mac(EVP_MAC_CTX_dup(&MacContext()));
+    if (!mac || EVP_MAC_init(mac.get(), key.data(), key.size(), nullptr) != 1)
+        throw std::runtime_error("HMAC-SHA-256 failed");
+    return tKnown.macs.emplace(tag, std::move(mac)).first->second.get();
+}
 
 /// For a connection whose seal nobody holds: a code that nobody else can make.
 const Key& Nobody()
@@ -143,8 +179,10 @@ SealHold::~SealHold()
     if (mTag == 0)
         return;
     const std::lock_guard lock(gSealsMutex);
-    if (const auto found = gSeals.find(mTag); found != gSeals.end() && --found->second.holds == 0)
+    if (const auto found = gSeals.find(mTag); found != gSeals.end() && --found->second.holds == 0) {
         gSeals.erase(found);
+        gReleases.fetch_add(1, std::memory_order_release);
+    }
 }
 
 enet_uint32 ENET_CALLBACK SealDatagram(const ENetBuffer* buffers, std::size_t bufferCount)
@@ -153,17 +191,21 @@ enet_uint32 ENET_CALLBACK SealDatagram(const ENetBuffer* buffers, std::size_t bu
     const std::uint32_t connectId = datagram.empty() ? 0 : ConnectIdIn(datagram.front());
     if (connectId == 0)
         return enet_crc32(buffers, bufferCount);
-    Key key = Nobody();
-    {
-        const std::lock_guard lock(gSealsMutex);
-        if (const auto found = gSeals.find(connectId); found != gSeals.end())
-            key = found->second.key;
-    }
-    const Key code = MacWith(key, [&](EVP_MAC_CTX& context) {
+    const auto feed = [&](EVP_MAC_CTX& context) {
         return std::ranges::all_of(datagram, [&](const ENetBuffer& buffer) {
             return EVP_MAC_update(&context, static_cast<const unsigned char*>(buffer.data), buffer.dataLength) == 1;
         });
-    });
+    };
+    Key code{};
+    if (EVP_MAC_CTX* held = HeldMac(connectId)) {
+        // Started again with the key that it already has.
+        std::size_t length = 0;
+        if (EVP_MAC_init(held, nullptr, 0, nullptr) != 1 || !feed(*held) ||
+            EVP_MAC_final(held, code.data(), &length, code.size()) != 1)
+            throw std::runtime_error("HMAC-SHA-256 failed");
+    } else {
+        code = MacWith(Nobody(), feed);
+    }
     enet_uint32 check = 0;
     std::memcpy(&check, code.data(), sizeof check);
     return check;
