@@ -270,5 +270,21 @@ TEST_F(Social, CriticalNewsComesOnceAndTheMailboxClearsItsBadge)
     EXPECT_EQ(anna.Profile().notificationIndicator, 0);
 }
 
+TEST_F(Social, ANewsItemLinksToAPageByItsPathOrGivesThePageAsHTMLText)
+{
+    const std::string page = R"(<h1>Fireworks</h1><p>Tonight at nine, behind the big wheel.</p>)";
+    Admin({"news", "Fireworks", "text", "--link", page});
+    Admin({"news", "Tips", "text", "--link", "tw/tips/"});
+    Admin({"news", "Ducks", "text", "--link", "https://ducks.example/"});
+
+    // Newest first, after the opening news.
+    const std::vector<NotificationNews> news =
+        anna.Get("secure/user/getplayernotifications").As<NotificationResponse>().newsList;
+    ASSERT_GE(news.size(), 3u);
+    EXPECT_EQ(news[0].targetUrl, "https://ducks.example/");
+    EXPECT_EQ(news[1].targetUrl, anna.url + "/tw/tips/");
+    EXPECT_EQ(news[2].targetUrl, page);
+}
+
 } // namespace
 } // namespace backend

@@ -38,7 +38,8 @@ std::vector<std::string> AcceptedLanguages(std::string_view header)
 HttpResponse WebPage(std::string_view title, std::string_view body, int status, std::string_view language)
 {
     // The game's own look: its well, panels with a dark rim and a lip, the ribbon of a heading, its two typefaces and
-    // its cream text, at the size of a dialog's text.
+    // its cream text, at the size of a dialog's text. The game's web view shows a page given as HTML text in the same
+    // look, by the styles of assets/ui/web_view.yaml.
     constexpr std::string_view kFrame = R"(<!DOCTYPE html>
 <html lang="{0}"><head><meta charset="utf-8"><meta name="viewport" content="width=device-width"><title>{1}</title><style>
 html {{ background: #2d1a5a; }}
