@@ -22,9 +22,11 @@ std::vector<std::string> AcceptedLanguages(std::string_view header)
         for (const std::string& parameter : parts | std::views::drop(1))
             if (const std::string_view value = engine::Trim(parameter); value.starts_with("q="))
                 weight = engine::ParseReal(value.substr(2)).value_or(0);
-        // A primary tag is letters only, which also keeps a language from naming a folder outside the pages.
-        const bool isTag =
-            !language.empty() && std::ranges::all_of(language, [](char c) { return c >= 'a' && c <= 'z'; });
+        // A primary tag is a few letters only, which also keeps a language from naming a folder outside the pages,
+        // or a name longer than a file's may be.
+        constexpr std::size_t kLongestTag = 8;
+        const bool isTag = !language.empty() && language.size() <= kLongestTag &&
+                           std::ranges::all_of(language, [](char c) { return c >= 'a' && c <= 'z'; });
         if (isTag && weight > 0)
             wanted.push_back({std::move(language), weight});
     }
