@@ -20,6 +20,9 @@ struct AllocationLimits {
     std::size_t unusedTicketsPerPlayer = 2;
     std::size_t unusedTicketsPerAddress = 8;
     std::size_t unusedTicketsPerAllocation = 8;
+    /// Connections at the relay that have not answered its accept yet. An honest one answers within a round trip, and
+    /// one that is turned away asks again a moment later.
+    int halfOpenPerAddress = 16;
     /// Join codes that named nothing: each may miss this many at once, and is given one more every so often.
     double missesPerPlayer = 10;
     double secondsPerPlayerMiss = 6;
@@ -71,6 +74,7 @@ public:
 
     /// Whether a connection that comes with this tag may take a place at the relay.
     bool Expects(std::uint32_t tag) const { return mTickets.contains(tag); }
+    const Limits& Shares() const { return mLimits; }
     void OnConnected(Connection connection, std::uint32_t tag);
     void OnPacket(Connection connection, std::string_view bytes);
     void OnDisconnected(Connection connection);
