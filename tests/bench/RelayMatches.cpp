@@ -120,7 +120,9 @@ double DelayAt99thPercentile(int matches)
 {
     const SystemClock clock;
     // The shares of one player and one address do not count here: every match comes from this machine.
-    backend::RelayService relay(clock, {.allocationsPerAddress = kMostMatches, .unusedTicketsPerAddress = kMostSeats});
+    backend::RelayService relay(clock, {.allocationsPerAddress = kMostMatches,
+                                        .unusedTicketsPerAddress = kMostSeats,
+                                        .halfOpenPerAddress = int(kMostSeats)});
     relay.Start("127.0.0.1", 0);
     std::deque<Matches> loads;
     for (int i = 0; i < kLoadThreads; ++i)

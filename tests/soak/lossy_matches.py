@@ -1,11 +1,11 @@
-"""Four friends play match after match at 20 % loss and 100 ms delay, and all see the same scoreboards."""
+"""Four friends play match after match at 25 % loss and 250 ms delay, and all see the same scoreboards."""
 
 from harness import together
 from steps import match, party, results
 
 MATCHES = 3
-LOSS_PERCENT = 20
-DELAY_MS = 100
+LOSS_PERCENT = 25
+DELAY_MS = 250
 # The delay and the resends take real time, so a faster game would meet a worse network than the one named.
 SPEED = 1
 

@@ -14,26 +14,59 @@ constexpr std::size_t kMaxPeers = 1024;
 constexpr enet_uint32 kIdleWaitMs = 20;
 /// So that a flood cannot keep the HTTP side waiting for the lock.
 constexpr int kMaxEventsPerTurn = 1000;
+/// How often what is overdue is given up. Its waits are of seconds, and the relay turns far more often than this.
+constexpr auto kOverdueCheckInterval = std::chrono::milliseconds(100);
 
 /// The rules of the relay that is being served on this thread.
 thread_local const Allocations* tServing = nullptr;
 
+bool IsFrom(const ENetPeer& peer, const ENetAddress& sender)
+{
+    return peer.address.host == sender.host && peer.address.port == sender.port;
+}
+
 /// A connection begins with ENet's connect command, whose connect id (which ENet sends as it is, in this machine's
-/// order) is the tag of the ticket that the peer brings.
-/// One without a live ticket gets no place at all, so that made-up connections cannot fill the relay.
+/// order) is the tag of the ticket that the peer brings. A connect is let in only with the tag of a live ticket that no
+/// other connection has brought, and only while its address has few connections that have not answered yet, so that
+/// neither made-up connections nor one ticket sent again and again can fill the relay. A connect or another datagram
+/// from a connection that has not answered yet asks for the relay's answer again (`relay_link::AnswerAgain`).
 int ENET_CALLBACK KeepOutStrangers(ENetHost* host, ENetEvent*)
 {
     const std::span datagram(host->receivedData, host->receivedDataLength);
+    if (datagram.size() < 2)
+        return 0;
+    const unsigned peerId = ((datagram[0] << 8) | datagram[1]) & ENET_PROTOCOL_MAXIMUM_PEER_ID;
+    const ENetAddress& sender = host->receivedAddress;
+    if (peerId != ENET_PROTOCOL_MAXIMUM_PEER_ID) {
+        if (peerId < host->peerCount) {
+            ENetPeer& peer = host->peers[peerId];
+            if (peer.state == ENET_PEER_STATE_ACKNOWLEDGING_CONNECT && IsFrom(peer, sender))
+                relay_link::AnswerAgain(peer);
+        }
+        return 0;
+    }
     const std::size_t header =
-        ((datagram.size() >= 2 && (datagram[0] & (ENET_PROTOCOL_HEADER_FLAG_SENT_TIME >> 8)) != 0) ? 4 : 2) +
-        sizeof(enet_uint32);
+        ((datagram[0] & (ENET_PROTOCOL_HEADER_FLAG_SENT_TIME >> 8)) != 0 ? 4 : 2) + sizeof(enet_uint32);
     if (datagram.size() < header + sizeof(ENetProtocolConnect))
         return 0;
     ENetProtocolConnect connect;
     std::memcpy(&connect, datagram.data() + header, sizeof connect);
     if ((connect.header.command & ENET_PROTOCOL_COMMAND_MASK) != ENET_PROTOCOL_COMMAND_CONNECT)
         return 0;
-    return tServing && tServing->Expects(connect.connectID) ? 0 : 1;
+    if (!tServing || !tServing->Expects(connect.connectID))
+        return 1;
+    int halfOpen = 0;
+    for (ENetPeer& peer : std::span(host->peers, host->peerCount)) {
+        if (peer.state == ENET_PEER_STATE_DISCONNECTED)
+            continue;
+        if (peer.connectID == connect.connectID) {
+            if (peer.state == ENET_PEER_STATE_ACKNOWLEDGING_CONNECT && IsFrom(peer, sender))
+                relay_link::AnswerAgain(peer);
+            return 1;
+        }
+        halfOpen += peer.state < ENET_PEER_STATE_CONNECTED && peer.address.host == sender.host;
+    }
+    return halfOpen < tServing->Shares().halfOpenPerAddress ? 0 : 1;
 }
 
 } // namespace
@@ -80,7 +113,10 @@ public:
                 mSeals.erase(connection);
             }
         }
-        allocations.DropOverdue();
+        if (const auto now = std::chrono::steady_clock::now(); now >= mNextOverdueCheck) {
+            allocations.DropOverdue();
+            mNextOverdueCheck = now + kOverdueCheckInterval;
+        }
         tServing = nullptr;
     }
 
@@ -97,6 +133,7 @@ public:
 private:
     relay_link::Socket mHost;
     std::map<Allocations::Connection, relay_link::SealHold> mSeals;
+    std::chrono::steady_clock::time_point mNextOverdueCheck;
 };
 
 RelayService::RelayService(const Clock& clock, Allocations::Limits limits, AccountOf accountOf)
@@ -155,6 +192,13 @@ bool RelayService::IsBound(const std::string& joinCode, const std::string& playe
 {
     const std::lock_guard lock(mMutex);
     return mAllocations.IsBound(joinCode, playerId);
+}
+
+void RelayService::HoldOnly(const std::string& joinCode, const std::string& hostId,
+                            const std::vector<std::string>& playerIds)
+{
+    const std::lock_guard lock(mMutex);
+    mAllocations.HoldOnly(joinCode, hostId, playerIds);
 }
 
 std::int64_t RelayService::LifeIdOf(const OnlineCaller& caller) const

@@ -105,6 +105,8 @@ class RelayPeer:
         self.left = []
         self.joined = []
         self.bytes_heard = 0
+        # What came reliably, by channel and sequence number: a resend of it is answered but not heard again.
+        self._reliables = set()
         self._started = time.monotonic()
         self._connect_id = self.seal.connect_id if self.seal else os.urandom(4)
 
@@ -184,7 +186,9 @@ class RelayPeer:
             elif command == DISCONNECT:
                 self.closed = True
             elif command == SEND_RELIABLE:
-                self._hear(body)
+                if (channel, sequence) not in self._reliables:
+                    self._reliables.add((channel, sequence))
+                    self._hear(body)
             elif command in DATA_LENGTH_AT:
                 self.bytes_heard += len(body)
             at += size + length

@@ -1,12 +1,17 @@
 #include "engine/net/messages/RelayLink.h"
 
+// For the low-level hash, whose state can be copied as it is.
+#define OPENSSL_SUPPRESS_DEPRECATED
 #include <openssl/core_names.h>
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
+#include <openssl/sha.h>
 
+#include <atomic>
 #include <map>
 #include <mutex>
+#include <unordered_map>
 
 namespace engine::relay_link {
 namespace {
@@ -71,6 +76,72 @@ struct HeldSeal {
 
 std::mutex gSealsMutex;
 std::map<std::uint32_t, HeldSeal> gSeals;
+/// Counts the seals that nobody holds any more, so that a thread knows when its copies may be out of date.
+std::atomic<std::uint64_t> gReleases = 0;
+
+/// HMAC-SHA-256 with one key, its two hashes already begun with the padded key, so that a datagram's code takes no more
+/// than copying them and hashing the datagram. OpenSSL's MAC interface would set up and allocate them anew each time.
+struct KeyedHmac {
+    SHA256_CTX inner;
+    SHA256_CTX outer;
+
+    explicit KeyedHmac(const Key& key)
+    {
+        constexpr std::size_t kBlockBytes = 64;
+        std::array<unsigned char, kBlockBytes> innerPad{}, outerPad{};
+        for (std::size_t i = 0; i < kBlockBytes; ++i) {
+            const unsigned char byte = i < key.size() ? key[i] : 0;
+            innerPad[i] = byte ^ 0x36;
+            outerPad[i] = byte ^ 0x5c;
+        }
+        SHA256_Init(&inner);
+        SHA256_Update(&inner, innerPad.data(), innerPad.size());
+        SHA256_Init(&outer);
+        SHA256_Update(&outer, outerPad.data(), outerPad.size());
+    }
+
+    Key Code(std::span<const ENetBuffer> datagram) const
+    {
+        SHA256_CTX hash = inner;
+        for (const ENetBuffer& buffer : datagram)
+            SHA256_Update(&hash, buffer.data, buffer.dataLength);
+        Key code{};
+        SHA256_Final(code.data(), &hash);
+        hash = outer;
+        SHA256_Update(&hash, code.data(), code.size());
+        SHA256_Final(code.data(), &hash);
+        return code;
+    }
+};
+
+/// Each thread's keyed HMACs for the seals that it has checked with, so that a datagram takes no lock that other
+/// threads take.
+struct KnownKeys {
+    std::uint64_t releases = 0;
+    std::unordered_map<std::uint32_t, KeyedHmac> macs;
+};
+thread_local KnownKeys tKnown;
+
+/// Null when nobody holds the seal of that tag.
+const KeyedHmac* HeldMac(std::uint32_t tag)
+{
+    const std::uint64_t releases = gReleases.load(std::memory_order_acquire);
+    if (tKnown.releases != releases) {
+        tKnown.macs.clear();
+        tKnown.releases = releases;
+    }
+    if (const auto known = tKnown.macs.find(tag); known != tKnown.macs.end())
+        return &known->second;
+    Key key;
+    {
+        const std::lock_guard lock(gSealsMutex);
+        const auto found = gSeals.find(tag);
+        if (found == gSeals.end())
+            return nullptr;
+        key = found->second.key;
+    }
+    return &tKnown.macs.emplace(tag, KeyedHmac(key)).first->second;
+}
 
 /// For a connection whose seal nobody holds: a code that nobody else can make.
 const Key& Nobody()
@@ -143,8 +214,10 @@ SealHold::~SealHold()
     if (mTag == 0)
         return;
     const std::lock_guard lock(gSealsMutex);
-    if (const auto found = gSeals.find(mTag); found != gSeals.end() && --found->second.holds == 0)
+    if (const auto found = gSeals.find(mTag); found != gSeals.end() && --found->second.holds == 0) {
         gSeals.erase(found);
+        gReleases.fetch_add(1, std::memory_order_release);
+    }
 }
 
 enet_uint32 ENET_CALLBACK SealDatagram(const ENetBuffer* buffers, std::size_t bufferCount)
@@ -153,13 +226,8 @@ enet_uint32 ENET_CALLBACK SealDatagram(const ENetBuffer* buffers, std::size_t bu
     const std::uint32_t connectId = datagram.empty() ? 0 : ConnectIdIn(datagram.front());
     if (connectId == 0)
         return enet_crc32(buffers, bufferCount);
-    Key key = Nobody();
-    {
-        const std::lock_guard lock(gSealsMutex);
-        if (const auto found = gSeals.find(connectId); found != gSeals.end())
-            key = found->second.key;
-    }
-    const Key code = MacWith(key, [&](EVP_MAC_CTX& context) {
+    const KeyedHmac* held = HeldMac(connectId);
+    const Key code = held ? held->Code(datagram) : MacWith(Nobody(), [&](EVP_MAC_CTX& context) {
         return std::ranges::all_of(datagram, [&](const ENetBuffer& buffer) {
             return EVP_MAC_update(&context, static_cast<const unsigned char*>(buffer.data), buffer.dataLength) == 1;
         });

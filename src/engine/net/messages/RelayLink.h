@@ -5,6 +5,7 @@
 #include "engine/net/messages/RelayMessages.h"
 
 #include <enet/enet.h>
+#include <enet/time.h>
 
 #include <array>
 #include <memory>
@@ -93,19 +94,36 @@ inline ENetPeer* Connect(ENetHost& socket, const ENetAddress& relay, const Seal&
 
 /// Call it before each servicing of the socket. ENet doubles its wait with every resend, so that on a lossy line a
 /// short run of bad luck stalls a match for seconds or ends it. Our traffic is too light to need such backing off.
+///
+/// An accepted connection that the other end has not answered yet is the exception: its answer goes out once, and
+/// again only for each datagram that asks for it (`AnswerAgain`), so that a connect from an address that never answers,
+/// or whose sender is forged, costs no more than its own size in return. It ends silently after the time-out.
 inline void KeepResendsBrisk(ENetHost& socket)
 {
     for (ENetPeer& peer : std::span(socket.peers, socket.peerCount)) {
         ENetList* unacknowledged = &peer.sentReliableCommands;
         if (enet_list_empty(unacknowledged))
             continue;
+        const bool unanswered = peer.state == ENET_PEER_STATE_ACKNOWLEDGING_CONNECT;
         for (auto node = enet_list_begin(unacknowledged); node != enet_list_end(unacknowledged); node = node->next) {
             enet_uint32& waitMs = reinterpret_cast<ENetOutgoingCommand*>(node)->roundTripTimeout;
-            waitMs = std::min(waitMs, kLongestResendWaitMs);
+            waitMs = unanswered ? kTimeoutMs : std::min(waitMs, kLongestResendWaitMs);
         }
         peer.nextTimeout = socket.serviceTime;
         enet_peer_timeout(&peer, 0, kTimeoutMs, kTimeoutMs);
     }
+}
+
+/// For the accepting end, when a datagram comes from the address of a connection that it has not heard answer yet:
+/// the other end has missed the answer, so it goes out again at the next servicing, once however often it is asked.
+inline void AnswerAgain(ENetPeer& peer)
+{
+    ENetList* unacknowledged = &peer.sentReliableCommands;
+    for (auto node = enet_list_begin(unacknowledged); node != enet_list_end(unacknowledged); node = node->next) {
+        auto* command = reinterpret_cast<ENetOutgoingCommand*>(node);
+        command->roundTripTimeout = ENET_TIME_DIFFERENCE(peer.host->serviceTime, command->sentTime);
+    }
+    peer.nextTimeout = peer.host->serviceTime;
 }
 
 /// Reliably and in order. A peer that is not connected gets nothing.
