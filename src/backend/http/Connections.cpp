@@ -410,6 +410,8 @@ private:
                      self->mIsReading = false;
                      if (self->mIsClosed)
                          return;
+                     if (std::exchange(self->mEndsAfterRead, false))
+                         return self->End();
                      self->mInput.commit(count);
                      if (error)
                          self->OnPeerDone(error);
@@ -428,7 +430,8 @@ private:
     /// Takes in what has arrived, and answers a request once it is whole.
     void Parse()
     {
-        if (!IsReadingRequests() || mUnsent >= mLimits.unsentBytes)
+        // A read under way fills the buffer; it parses what it brings.
+        if (mIsReading || !IsReadingRequests() || mUnsent >= mLimits.unsentBytes)
             return;
         if (!mParser)
             NewRequest();
@@ -635,6 +638,11 @@ private:
         mReadDeadline = Clock::time_point::max();
         SetWriteDeadline();
         mIsWriting = true;
+        // The read under way ends this once it is done, or the deadline does.
+        if (mIsReading) {
+            mEndsAfterRead = true;
+            return;
+        }
         if (!mTls || !mIsHandshaken)
             return HalfClose();
         mTls->async_shutdown([self = shared_from_this()](beast::error_code) { self->HalfClose(); });
@@ -729,6 +737,7 @@ private:
     bool mIsAnswering = false;
     /// The last answer is on its way; nothing more is read.
     bool mIsEnding = false;
+    bool mEndsAfterRead = false;
     bool mIsClosed = false;
     std::size_t mRequests = 0;
 
