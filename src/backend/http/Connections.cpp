@@ -790,8 +790,13 @@ Connections::Implementation::Implementation(const ConnectionLimits& limits, Answ
 int Connections::Implementation::Listen(const std::string& host, int port)
 {
     beast::error_code error;
-    asio::ip::address address = asio::ip::make_address(host == "localhost" ? "127.0.0.1" : host, error);
-    const tcp::endpoint endpoint(address, static_cast<std::uint16_t>(port));
+    // A name such as "localhost" listens on the first address it has.
+    tcp::endpoint endpoint;
+    const auto found = tcp::resolver(io).resolve(host, std::to_string(port), tcp::resolver::passive, error);
+    if (!error && !found.empty())
+        endpoint = *found.begin();
+    else
+        error = asio::error::host_not_found;
     if (!error)
         mAcceptor.open(endpoint.protocol(), error);
     // Not the port shared by several listeners, which would let two backends split one player's requests.
