@@ -40,6 +40,7 @@ constexpr std::size_t kReadBytes = 64 * 1024;
 constexpr std::size_t kPieceBytes = 64 * 1024;
 constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
 constexpr auto kAcceptRetry = std::chrono::milliseconds(50);
+constexpr int kProgressLooks = 4;
 
 std::string LowerCase(std::string_view text)
 {
@@ -703,13 +704,14 @@ private:
     void ArmWriteTimer()
     {
         mWriteTimerIsSet = true;
-        mWriteTimer.expires_at(mWriteDeadline);
+        // A client that reads slowly may, as long as it reads. The system tells that it can take more only once half
+        // its buffer is free, so what it has yet to send, looked at a few times within the deadline, tells of
+        // progress sooner.
+        mWriteTimer.expires_at(std::min(mWriteDeadline, Clock::now() + mLimits.writing / kProgressLooks));
         mWriteTimer.async_wait([self = shared_from_this()](beast::error_code error) {
             self->mWriteTimerIsSet = false;
             if (error || !self->mIsWriting)
                 return;
-            // A client that reads slowly may, as long as it reads. The system tells that it can take more only
-            // once half its buffer is free, so what it has yet to send tells of progress sooner.
             if (int unsent = 0;
                 ioctl(self->Socket().native_handle(), SIOCOUTQ, &unsent) == 0 && unsent != self->mSystemUnsent) {
                 self->mSystemUnsent = unsent;
