@@ -5,7 +5,7 @@ add_library(plain-layers STATIC EXCLUDE_FROM_ALL ${objects})
 set_target_properties(plain-layers PROPERTIES LINKER_LANGUAGE CXX)
 target_include_directories(plain-layers INTERFACE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)
 target_link_libraries(plain-layers INTERFACE Lib::Bullet Lib::Crypto Lib::Curl Lib::ENet Lib::FFmpegHeaders Lib::Fmt
-                      Lib::Fonts Lib::GL Lib::GTest Lib::HttpServer Lib::Icu Lib::Png Lib::Sdl Lib::Sodium Lib::Yaml
+                      Lib::Fonts Lib::GL Lib::GTest Lib::HttpTestLibrary Lib::Icu Lib::Png Lib::Sdl Lib::Sodium Lib::Yaml
                       Lib::Zlib litehtml SQLiteCpp Lib::Sqlite Lib::Ssl Threads::Threads)
 
 # add_instrumented_program(<name> SANITIZE <list> [OPTIONS <flag>...] LINK <item>... SOURCES <pattern>...

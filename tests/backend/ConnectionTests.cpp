@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <atomic>
 #include <chrono>
 #include <thread>
 
@@ -118,6 +119,11 @@ struct Connections : testing::Test {
         server.Get("/large", [](const HttpRequest&) {
             return HttpResponse{.body = std::string(kLargeBytes, 'x') + "end", .contentType = "text/plain"};
         });
+        server.Get("/counted", [this](const HttpRequest&) {
+            ++counted;
+            return HttpResponse{.body = std::string(kLargeBytes, 'c'), .contentType = "text/plain"};
+        });
+        server.Get("/nothing", [](const HttpRequest&) { return HttpResponse{}; });
         server.Get("/later/*", [this](const HttpRequest& request) {
             auto later = std::make_shared<LaterAnswer>();
             const std::lock_guard lock(mutex);
@@ -135,6 +141,7 @@ struct Connections : testing::Test {
     int port = 0;
     std::mutex mutex;
     std::map<int, std::shared_ptr<LaterAnswer>> waiting;
+    std::atomic<int> counted = 0;
 };
 
 TEST_F(Connections, RequestsSentTogetherAreAllAnsweredInOrder)
@@ -193,6 +200,35 @@ TEST_F(Connections, AClientThatReadsSlowlyGetsAllOfALargeAnswer)
     const std::string answer = client.ReadSlowly(30s);
     EXPECT_GT(Clock::now() - start, kLimits.writing + kLimits.idle) << "the reading was not slow enough to show";
     EXPECT_TRUE(answer.ends_with("end")) << answer.size() << " bytes";
+}
+
+TEST_F(Connections, RequestsWhoseAnswersAreNotReadWaitUnread)
+{
+    RawClient client(port, "127.0.0.1", 4096);
+    std::string requests;
+    for (int i = 0; i < 50; ++i)
+        requests += Get("/counted");
+    ASSERT_TRUE(client.Send(requests));
+    // Less than the time a stuck writer is given.
+    std::this_thread::sleep_for(100ms);
+    EXPECT_LE(counted.load(), 2) << "answers were made ahead of the client's reading";
+
+    const std::string first = client.Read(5s, [](const std::string& bytes) { return bytes.size() > kLargeBytes; });
+    EXPECT_TRUE(first.starts_with("HTTP/1.1 200 OK\r\n")) << first.substr(0, 100);
+    EXPECT_GE(counted.load(), 2) << "the next request waits once the answer before it is written";
+}
+
+TEST_F(Connections, OnlyAnAnswerWithARecordHasAReasonPhrase)
+{
+    RawClient client(port);
+    client.Send(Get("/nothing") + Get("/echo/x") + Get("/missing"));
+    const std::string answers =
+        client.Read(1s, [](const std::string& bytes) { return bytes.find("404 Not Found") != std::string::npos; });
+    EXPECT_TRUE(answers.starts_with("HTTP/1.1 200 \r\nContent-Length: 0\r\n")) << answers;
+    EXPECT_NE(answers.find("HTTP/1.1 200 OK\r\nContent-Length: 8\r\nContent-Type: application/json\r\n"),
+              std::string::npos)
+        << answers;
+    EXPECT_NE(answers.find("HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\n"), std::string::npos) << answers;
 }
 
 TEST_F(Connections, OneAddressHoldsOnlyItsShareOfConnections)

@@ -107,6 +107,17 @@ def compiled_benchmarks(stage):
     return {key: float(value) for key, value in map(str.split, lines)}
 
 
+def side_by_side(stage, against, key="backend_requests_per_s", turns=6):
+    """One compiled figure of this build and of another, such as one built from an older commit, taking turns so
+    that both meet the same load on the machine. Each is the best of its turns."""
+    def measure(build):
+        line = subprocess.check_output([build / "tumblewick-bench", key], text=True).split()
+        return float(line[1])
+
+    here, there = zip(*((measure(stage.build), measure(against)) for _ in range(turns)))
+    return {f"{key}_here": max(here), f"{key}_against": max(there)}
+
+
 BENCHMARKS = {each.__name__: each
               for each in (unseen_matches, drawn_rounds, second_launch, round_traffic, rounds_under_reset_flood,
                            compiled_benchmarks)}
@@ -117,15 +128,20 @@ def main():
     parser.add_argument("build", type=lambda path: pathlib.Path(path).resolve())
     parser.add_argument("json", type=pathlib.Path)
     parser.add_argument("--only", choices=BENCHMARKS, nargs="+", default=BENCHMARKS)
+    parser.add_argument("--against", type=lambda path: pathlib.Path(path).resolve(), metavar="BUILD",
+                        help="also measure the backend's requests a second in this other build, by turns with ours")
     parser.set_defaults(shots=None, size="1280x720", language="en")
     options = parser.parse_args()
 
+    benchmarks = {name: BENCHMARKS[name] for name in options.only}
+    if options.against:
+        benchmarks["side_by_side"] = lambda stage: side_by_side(stage, options.against)
     figures = {}
-    for name in options.only:
+    for name, benchmark in benchmarks.items():
         with Stage(f"bench-{name}", options) as stage:
-            for key, value in BENCHMARKS[name](stage).items():
+            for key, value in benchmark(stage).items():
                 figures[key] = value
-                print(f"{key:<26}{value:>12,.3f}", flush=True)
+                print(f"{key:<34}{value:>12,.3f}", flush=True)
     options.json.write_text(json.dumps(figures, indent=2) + "\n")
 
 

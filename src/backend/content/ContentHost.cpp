@@ -27,18 +27,29 @@ std::string ContentTypeOf(const fs::path& file)
     return found == types.end() ? "application/octet-stream" : found->second;
 }
 
-std::optional<std::string> ReadBelow(const fs::path& folder, const std::string& relativePath)
+/// Nothing when the path would leave the folder.
+std::optional<fs::path> PathBelow(const fs::path& folder, const std::string& relativePath)
 {
     const fs::path path = relativePath;
     const bool staysInside = path.is_relative() && std::ranges::count(path, fs::path("..")) == 0 &&
                              relativePath.find('\0') == std::string::npos;
-    return staysInside ? engine::ReadFile(folder / path) : std::nullopt;
+    return staysInside ? std::optional(folder / path) : std::nullopt;
 }
 
+std::optional<std::string> ReadBelow(const fs::path& folder, const std::string& relativePath)
+{
+    const std::optional<fs::path> path = PathBelow(folder, relativePath);
+    return path ? engine::ReadFile(*path) : std::nullopt;
+}
+
+/// Sent from disk as it goes out, so that neither a large file nor a range of it is ever read whole.
 HttpResponse FileBelow(const fs::path& folder, const std::string& relativePath)
 {
-    std::optional<std::string> bytes = ReadBelow(folder, relativePath);
-    return bytes ? HttpResponse{200, std::move(*bytes), ContentTypeOf(relativePath)} : HttpResponse{404};
+    const std::optional<fs::path> path = PathBelow(folder, relativePath);
+    std::error_code error;
+    if (!path || !fs::is_regular_file(*path, error))
+        return {404};
+    return {.contentType = ContentTypeOf(relativePath), .file = *path};
 }
 
 protocol::ActiveFolderContainer CurrentManifest(Database& database)

@@ -46,6 +46,9 @@ struct HttpResponse {
     int status = 200;
     std::string body = {};
     std::string contentType = "application/json";
+    /// When set, the answer is this file's bytes in place of `body`, read from disk as they are sent, and only
+    /// those of the range that a request asks for. A file that cannot be opened is answered with 404.
+    std::filesystem::path file = {};
     /// Set by a handler that answers later. The rest is then ignored.
     std::shared_ptr<LaterAnswer> later = {};
 };
@@ -72,7 +75,8 @@ std::map<std::string, std::string> ParseForm(const std::string& body);
 
 /// Routes HTTP(S) requests to the services. Handlers run side by side on a few workers, so they must guard their own
 /// state, and one that would wait long answers later instead. An exception that escapes one is logged and answered
-/// with 500. A request reaches a worker only once it has arrived whole (see Connections).
+/// with 500. A request reaches a worker only once it has arrived whole (see Connections). A successful answer with an
+/// empty body carries no record, and its status line has no reason phrase.
 class HttpServer {
 public:
     using Handler = std::function<HttpResponse(const HttpRequest&)>;

@@ -39,6 +39,9 @@ void OnOwnerGone(const RestAsyncCallback& callbacks, const std::string& uri)
     callbacks.failureCallback(RestResponseError("Success Callback target does not exist"));
 }
 
+/// The empty body alone tells an answer without a record. The backend sends it without a reason phrase too, but HTTP
+/// lets a proxy on the way rewrite the status line, and asks clients to ignore the phrase, so a reason phrase does
+/// not turn such a success into a failure here.
 void OnEmptyAnswerExpected(const RestAsyncCallback& callbacks, const std::string& uri, const std::string& body)
 {
     try {
