@@ -71,11 +71,13 @@ def run_units(name, options, program, part, parts):
     return counts["tests"] - counts["failures"], failed, output if failed else ""
 
 
-def run_journey(name, options, package=""):
+def run_journey(name, options, package="", keep_folder=True):
     stage = Stage(name, options)
     try:
         with stage:
             importlib.import_module(package + name.replace("-", "_")).journey(stage)
+        if not keep_folder:
+            shutil.rmtree(stage.folder, ignore_errors=True)
         return 1, 0, ""
     except Exception:
         failure = traceback.format_exc()
@@ -186,7 +188,9 @@ def main():
         for name in wanted or known:
             (alone if name in ALONE else jobs).append((name, functools.partial(job, name, options)))
             if kind == "journeys":
-                jobs += [(f"{name} ({language})", functools.partial(job, name, in_language(options, language)))
+                # Their folders, of some 50 MB each, stay only when they fail.
+                jobs += [(f"{name} ({language})",
+                          functools.partial(job, name, in_language(options, language), keep_folder=False))
                          for language in options.also_in]
     if options.names_only:
         return 0
