@@ -20,10 +20,10 @@ struct Accounts : BackendTest {
         return std::string(engine::Trim(mail.substr(mail.find(backend->Url()) + backend->Url().size())));
     }
 
-    Device Member()
+    Device Member(const std::string& email = *kLogin.email)
     {
         Device device = Guest();
-        device.SignIn("newnativelogin", kLogin);
+        device.SignIn("newnativelogin", {.email = email, .password = kLogin.password});
         return device;
     }
 
@@ -224,7 +224,7 @@ TEST_F(Accounts, ANewPasswordReplacesEveryTokenAndNoSecretIsStoredReadably)
     }
 }
 
-TEST_F(Accounts, AResetLinkSetsThePasswordOnceAndExpires)
+TEST_F(Accounts, AResetLinkSetsThePasswordOnceExpiresAndLiftsEveryLock)
 {
     const Device device = Member();
     const auto ask = [&] {
@@ -236,73 +236,104 @@ TEST_F(Accounts, AResetLinkSetsThePasswordOnceAndExpires)
     EXPECT_EQ(Stranger().Send("POST", stale, "password=too+late").status, 404);
 
     const std::string link = ask();
+    for (int i = 0; i < 11; ++i)
+        Stranger().Post("base/user/login", PlayerLoginRequest{.email = kLogin.email, .password = "wrong"});
     EXPECT_EQ(Stranger().Send("GET", link).status, 200);
     EXPECT_EQ(Stranger().Send("POST", link, "password=abc").status, 422);
     EXPECT_EQ(Stranger().Send("POST", link, "password=new+%26+shiny").status, 200);
     EXPECT_EQ(Stranger().Send("POST", link, "password=again").status, 404);
     EXPECT_EQ(LaunchStatus(device), 401);
-    EXPECT_EQ(Stranger().SignIn("login", {.email = kLogin.email, .password = "new & shiny"}).lifeId, device.lifeId);
+    EXPECT_EQ(Stranger().SignIn("login", {.email = kLogin.email, .password = "new & shiny"}).lifeId, device.lifeId)
+        << "the new password lifted the lock of the address that had guessed";
 }
 
-TEST_F(Accounts, ResetMailIsLimitedAndOnlyTheNewestLinkWorks)
+TEST_F(Accounts, ResetMailGoesOnceEveryFewMinutesAndOnlyTheNewestLinkWorks)
 {
     Member();
     const auto ask = [&](const std::string& email) {
-        return Stranger().Post("base/user/passwordreset", PlayerForgotPasswordRequest{email}).status;
+        return Stranger().Post("base/user/passwordreset", PlayerForgotPasswordRequest{email});
     };
     const auto mails = [&] { return std::distance(std::filesystem::directory_iterator(options.data / "outbox"), {}); };
     const std::size_t before = mails();
-    EXPECT_EQ(ask(*kLogin.email), 200);
+    EXPECT_EQ(ask(*kLogin.email).status, 200);
     const std::string first = MailedLink();
     for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(ask(*kLogin.email), 200) << "answered alike beyond the account's limit";
-    EXPECT_EQ(mails() - before, 3);
+        EXPECT_EQ(ask(*kLogin.email).status, 200) << "answered alike while the account waits its turn";
+    EXPECT_EQ(mails() - before, 1);
+    EXPECT_EQ(Stranger().Send("GET", first).status, 200) << "the link that went still works";
+
+    Wait(5 * kSecondsPerMinute);
+    EXPECT_EQ(ask(*kLogin.email).status, 200);
+    EXPECT_EQ(mails() - before, 2);
     EXPECT_EQ(Stranger().Send("GET", first).status, 404);
     EXPECT_EQ(Stranger().Send("GET", MailedLink()).status, 200);
 
+    // One address sends a few mails to an account an hour, and ten in all.
+    for (int i = 0; i < 2; ++i) {
+        Wait(5 * kSecondsPerMinute);
+        ask(*kLogin.email);
+    }
+    EXPECT_EQ(mails() - before, 3) << "the fourth from one address waits for the hour";
     for (int i = 0; i < 5; ++i)
-        EXPECT_EQ(ask(fmt::format("nobody{}@fair.example", i)), 200);
-    EXPECT_EQ(ask("nobody@fair.example"), 503) << "the sender's limit";
+        EXPECT_EQ(ask(fmt::format("nobody{}@fair.example", i)).status, 200) << "made-up addresses cost nothing";
+    for (int i = 0; i < 8; ++i)
+        Member(fmt::format("member{}@fair.example", i));
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(ask(fmt::format("member{}@fair.example", i)).status, 200);
+    const Reply refused = ask("member7@fair.example");
+    EXPECT_EQ(refused.status, 422);
+    EXPECT_NE(refused.body.find("from your network"), std::string::npos) << refused.body;
 
     Wait(kSecondsPerHour + 1);
-    EXPECT_EQ(ask(*kLogin.email), 200);
-    EXPECT_EQ(mails() - before, 4);
+    EXPECT_EQ(ask("member7@fair.example").status, 200);
 }
 
-TEST_F(Accounts, PasswordGuessesAreLimitedPerAccountAndPerAddress)
+TEST_F(Accounts, PasswordGuessesLockOutTheirSenderAndNeverTheOwnersDevices)
 {
     const Device device = Member();
+    PlayerLoginRequest fromPhone = kLogin;
+    fromPhone.deviceInfo.uniqueDeviceId = "the owner's phone";
+    Device phone = Stranger();
+    EXPECT_EQ(phone.SignIn("login", fromPhone).lifeId, device.lifeId);
+
+    const PlayerLoginRequest wrong{.email = kLogin.email, .password = "wrong"};
     for (int i = 0; i < 10; ++i)
-        ASSERT_EQ(
-            Stranger().Post("base/user/login", PlayerLoginRequest{.email = kLogin.email, .password = "wrong"}).status,
-            422);
-    EXPECT_EQ(Stranger().Post("base/user/login", kLogin).status, 503);
-    EXPECT_EQ(
-        device.Post("secure/user/changepassword", PlayerChangePasswordRequest{*kLogin.password, "new-one"}).status,
-        503);
-    Wait(15 * kSecondsPerMinute + 1);
-    EXPECT_EQ(Stranger().SignIn("login", kLogin).lifeId, device.lifeId);
+        ASSERT_EQ(Stranger().Post("base/user/login", wrong).status, 422);
+    const Reply locked = Stranger().Post("base/user/login", kLogin);
+    EXPECT_EQ(locked.status, 422);
+    EXPECT_NE(locked.body.find("tried from here. Please try again in 15\u00a0min"), std::string::npos) << locked.body;
+    EXPECT_EQ(Stranger().SignIn("login", fromPhone).lifeId, device.lifeId) << "a device that has signed in before";
+
+    const Reply changed =
+        device.Post("secure/user/changepassword", PlayerChangePasswordRequest{*kLogin.password, "new-one"});
+    EXPECT_EQ(changed.status, 200) << "a signed-in device changes the password";
+    EXPECT_EQ(Stranger().SignIn("login", {.email = kLogin.email, .password = "new-one"}).lifeId, device.lifeId)
+        << "a new password lifts every lock";
 
     for (int i = 0; i < 9; ++i)
-        ASSERT_EQ(
-            Stranger().Post("base/user/login", PlayerLoginRequest{.email = kLogin.email, .password = "wrong"}).status,
-            422);
-    EXPECT_EQ(Stranger().SignIn("login", kLogin).lifeId, device.lifeId) << "a right password starts the count anew";
-    for (int i = 0; i < 41; ++i) {
+        ASSERT_EQ(Stranger().Post("base/user/login", wrong).status, 422);
+    EXPECT_EQ(Stranger().SignIn("login", {.email = kLogin.email, .password = "new-one"}).lifeId, device.lifeId)
+        << "a right password starts the count anew";
+    for (int i = 0; i < 100; ++i) {
         const PlayerLoginRequest guess{.email = fmt::format("guess{}@fair.example", i), .password = "wrong"};
-        ASSERT_EQ(Stranger().Post("base/user/login", guess).status, 422);
+        ASSERT_EQ(Stranger().Post("base/user/login", guess).body.find("Too many"), std::string::npos)
+            << "a made-up address is no guess";
     }
-    EXPECT_EQ(Stranger().Post("base/user/login", kLogin).status, 503) << "the address's limit";
 }
 
 TEST_F(Accounts, NewPasswordsFromOneAddressAreLimitedAsGuessesAre)
 {
-    for (int i = 0; i < 20; ++i) {
+    Member();
+    for (int i = 0; i < 5; ++i)
+        ASSERT_EQ(Stranger().Post("base/user/newnativelogin", kLogin).status, 422) << "a taken address costs no hash";
+    for (int i = 0; i < 19; ++i) {
         const PlayerLoginRequest account{.email = fmt::format("new{}@fair.example", i), .password = "a password"};
         ASSERT_EQ(Stranger().Post("base/user/newnativelogin", account).status, 200) << i;
     }
     const PlayerLoginRequest more{.email = "one.more@fair.example", .password = "a password"};
-    EXPECT_EQ(Stranger().Post("base/user/newnativelogin", more).status, 503);
+    const Reply refused = Stranger().Post("base/user/newnativelogin", more);
+    EXPECT_EQ(refused.status, 422);
+    EXPECT_NE(refused.body.find("from your network"), std::string::npos) << refused.body;
     Wait(15 * kSecondsPerMinute + 1);
     EXPECT_EQ(Stranger().Post("base/user/newnativelogin", more).status, 200);
 }

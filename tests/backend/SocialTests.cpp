@@ -94,26 +94,31 @@ TEST_F(Social, OnlyTheRecipientAcceptsAndTheGraphStaysSymmetric)
     EXPECT_EQ(Lists(anna), "");
 }
 
-TEST_F(Social, RequestsNobodyAnsweredLeaveRoomForFriends)
+TEST_F(Social, RequestsNobodyAnsweredGiveWayToRealOnesAndNoListHoldsMoreThanAHundred)
 {
     std::vector<Device> strangers;
     for (int i = 0; i < 100; ++i) {
         strangers.push_back(Guest(fmt::format("Stranger{}", i)));
         ASSERT_EQ(Tell(strangers.back(), "sendfriendrequest", anna).status, 200);
     }
-    EXPECT_EQ(Tell(Guest("Cara"), "sendfriendrequest", anna).status, 422);
-
-    ASSERT_EQ(Tell(anna, "sendfriendrequest", bella).status, 200);
+    const Device cara = Guest("Cara");
+    EXPECT_EQ(Tell(cara, "sendfriendrequest", anna).status, 200) << "the oldest request gives way";
+    ASSERT_EQ(Tell(anna, "sendfriendrequest", bella).status, 200) << "and the next oldest";
     ASSERT_EQ(Tell(bella, "respondfriendrequest", anna, Status::ACCEPTED).status, 200);
     EXPECT_TRUE(Lists(bella).starts_with("ACCEPTED Anna"));
+    EXPECT_EQ(Tell(anna, "respondfriendrequest", strangers[0], Status::ACCEPTED).status, 422);
 
-    for (int i = 0; i < 99; ++i)
+    for (int i = 2; i < 100; ++i)
         ASSERT_EQ(Tell(anna, "respondfriendrequest", strangers[i], Status::ACCEPTED).status, 200);
-    EXPECT_EQ(Tell(anna, "respondfriendrequest", strangers[99], Status::ACCEPTED).status, 422);
-    EXPECT_EQ(Tell(anna, "sendfriendrequest", strangers[99]).status, 422);
+    ASSERT_EQ(Tell(anna, "respondfriendrequest", cara, Status::ACCEPTED).status, 200);
+    const Reply mineFull = Tell(anna, "sendfriendrequest", strangers[0]);
+    EXPECT_EQ(mineFull.status, 422);
+    EXPECT_NE(mineFull.body.find("Your friend list is full."), std::string::npos) << mineFull.body;
+    const Reply theirsFull = Tell(strangers[0], "sendfriendrequest", anna);
+    EXPECT_NE(theirsFull.body.find("That player's friend list is full."), std::string::npos) << theirsFull.body;
     const auto lists = anna.Get("secure/user/getfriendslist").As<FriendResponse>();
     EXPECT_EQ(lists.friends->size(), 100);
-    EXPECT_EQ(lists.pending->size(), 1);
+    EXPECT_EQ(lists.pending->size(), 0);
 }
 
 TEST_F(Social, AnInvitationNeedsFriendshipAndReachesTheWaitingDeviceOnce)
@@ -268,6 +273,22 @@ TEST_F(Social, CriticalNewsComesOnceAndTheMailboxClearsItsBadge)
     EXPECT_EQ(newest.title, "Third");
     EXPECT_EQ(Stranger().Send("GET", newest.s3File.substr(anna.url.size())).body, "picture bytes");
     EXPECT_EQ(anna.Profile().notificationIndicator, 0);
+}
+
+TEST_F(Social, ANewsItemLinksToAPageByItsPathOrGivesThePageAsHTMLText)
+{
+    const std::string page = R"(<h1>Fireworks</h1><p>Tonight at nine, behind the big wheel.</p>)";
+    Admin({"news", "Fireworks", "text", "--link", page});
+    Admin({"news", "Tips", "text", "--link", "tw/tips/"});
+    Admin({"news", "Ducks", "text", "--link", "https://ducks.example/"});
+
+    // Newest first, after the opening news.
+    const std::vector<NotificationNews> news =
+        anna.Get("secure/user/getplayernotifications").As<NotificationResponse>().newsList;
+    ASSERT_GE(news.size(), 3u);
+    EXPECT_EQ(news[0].targetUrl, "https://ducks.example/");
+    EXPECT_EQ(news[1].targetUrl, anna.url + "/tw/tips/");
+    EXPECT_EQ(news[2].targetUrl, page);
 }
 
 } // namespace

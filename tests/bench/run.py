@@ -9,6 +9,7 @@ import sys
 import time
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1] / "journeys"))
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1]))
 
 from harness import Stage, together  # noqa: E402
 from steps import launch, lobby, match  # noqa: E402
@@ -89,13 +90,26 @@ def round_traffic(stage):
     return {"client_bytes_per_s": max(together(players, play)[1:])}
 
 
+def rounds_under_reset_flood(stage):
+    """An honest player's sign-in, launch and report while two hundred strangers post made-up reset codes."""
+    from outsider import password_guesses
+    from outsider.wire import Wire
+    from outsider.wire.floods import honest_member
+
+    url = stage.start_backend().url
+    slowest, _, failed = password_guesses.honest_rounds_under_flood(url, honest_member(Wire(url)))
+    assert not failed, f"{failed} honest rounds failed"
+    return {"reset_flood_round_p95_s": slowest}
+
+
 def compiled_benchmarks(stage):
     lines = subprocess.check_output([stage.build / "tumblewick-bench"], text=True).splitlines()
     return {key: float(value) for key, value in map(str.split, lines)}
 
 
 BENCHMARKS = {each.__name__: each
-              for each in (unseen_matches, drawn_rounds, second_launch, round_traffic, compiled_benchmarks)}
+              for each in (unseen_matches, drawn_rounds, second_launch, round_traffic, rounds_under_reset_flood,
+                           compiled_benchmarks)}
 
 
 def main():

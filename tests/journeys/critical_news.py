@@ -15,11 +15,13 @@ def journey(stage):
                   "--picture", PICTURE, "--link", "tw/community/")
     backend.admin("news", "Ducks", "They are back.", "--critical", "--link", "https://ducks.example/", "--external")
     backend.admin("news", "Rain", "Bring a hat.", "--critical")
+    backend.admin("news", "Sun", "It is back.", "--critical", "--link",
+                  "<h1>Sunshine</h1><p>The big wheel turns again at <b>ten</b>.</p>")
     backend.admin("force", PICTURE, 503, "--times", 1)
 
     player.start()
     seen = []
-    for _ in range(3):
+    for _ in range(4):
         player.see("CriticalNewsPopup/Header")
         if not player.sees("Story"):
             answer(player, "@CommErrorRetry", "@ButtonRetry")
@@ -35,9 +37,15 @@ def journey(stage):
         elif seen[-1] == "Ducks":
             player.tap("SeeMore")
             expect(player.do("links"), ["https://ducks.example/"])
+        elif seen[-1] == "Sun":
+            player.tap("SeeMore")
+            player.see('"ten"')
+            player.wait(1)
+            player.shot("sun-page")
+            close(player, "Webview")
         player.tap("Story/Continue")
         player.gone(f'"{seen[-1]}"')
-    expect(sorted(seen), ["Ducks", "Fireworks", "Rain"])
+    expect(sorted(seen), ["Ducks", "Fireworks", "Rain", "Sun"])
     expect(len(requests(backend, PICTURE)), 2)
 
     player.restart()

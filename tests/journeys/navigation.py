@@ -2,6 +2,7 @@
 
 from harness import expect, until
 from steps.launch import at_menu, new_guest, requests
+from steps.errors import names_what_is_missing
 from steps.options import answer, open_debug_panel
 
 
@@ -78,6 +79,7 @@ def failed_load_is_retried_and_returns(player):
     settle(player)
     player.do("fail-load art/targets/duck")
     player.see("AssetBundleError")
+    names_what_is_missing(player, "art/targets/duck", "Art")
     player.shot("AssetBundleError")
     player.tap("Retry")
     player.see("@AssetBundleSuccess")

@@ -9,6 +9,7 @@ import threading
 
 from harness import expect, until
 from harness.backend import Backend
+from steps.errors import names_what_is_missing
 from steps.launch import at_intro, at_menu, start_as_guest
 
 CUT_AFTER_BYTES = 500_000
@@ -232,6 +233,7 @@ def panel_spoilt_in_the_cache(player):
     spoil_cached_asset(player, "Main", "panels/Customize")
     player.tap("OpenCustomize")
     expect_screen(player, "AssetBundleError")
+    names_what_is_missing(player, "panels/Customize", "Main", "Art")
     player.tap("Retry")
     player.see("@AssetBundleSuccess")
     player.tap("Button1")

@@ -9,7 +9,7 @@ from .wire.lobbies import create, new_secret
 TABLE = 4000
 # A lobby whose host never reaches its relay ends after a few seconds.
 ARRIVAL_SECONDS = 8
-SHARE = 16
+SHARE = 64
 
 
 def journey(stage):

@@ -11,6 +11,7 @@
 #include "backend/economy/PriceList.h"
 #include "backend/economy/Wallet.h"
 #include "backend/social/Pushes.h"
+#include "backend/storage/Calendar.h"
 #include "protocol/records/Account.h"
 
 namespace backend {
@@ -55,6 +56,23 @@ void Welcome(Call& call, const std::string& nickname)
     StoreEmoteSlots(call, rules.emoteSlots);
 }
 
+std::string DeviceHash(const DeviceInfo& device)
+{
+    return device.uniqueDeviceId.empty() ? std::string() : HashToken(device.uniqueDeviceId);
+}
+
+bool IsKnownDevice(Call& call, std::int64_t lifeId, const std::string& deviceHash)
+{
+    return !deviceHash.empty() &&
+           call.db.Any("SELECT 1 FROM knownDevices WHERE lifeId = ? AND deviceHash = ?", lifeId, deviceHash);
+}
+
+void RememberDevice(Call& call, const DeviceInfo& device)
+{
+    if (const std::string hash = DeviceHash(device); !hash.empty())
+        call.db.Run("INSERT OR IGNORE INTO knownDevices VALUES (?, ?)", call.player.lifeId, hash);
+}
+
 PlayerLoginResponse SignInAs(Call& call, Player player, const PlayerLoginRequest& request)
 {
     const std::int64_t previousLifeId = call.player.lifeId;
@@ -63,6 +81,7 @@ PlayerLoginResponse SignInAs(Call& call, Player player, const PlayerLoginRequest
     if (isNew)
         Welcome(call, request.nickname);
 
+    RememberDevice(call, request.deviceInfo);
     const std::string token = IssueToken(call.db, call.player.lifeId, previousLifeId);
     PlayerLoginResponse answer = LoginAnswer(call, token, request.deviceInfo, Deliver::Requests);
     answer.isNewUser = isNew;
@@ -82,32 +101,93 @@ void DemandEmailAccount(const Call& call)
     Demand(!call.player.IsGuest(), "This account has no e-mail address.", "email");
 }
 
-/// Counted before the password is checked, so that guesses sent all at once are limited as those sent in turn.
-/// Returns the address's attempt, which a right password takes back.
-std::int64_t CountGuess(Call& call, const std::string& account)
+/// Ends the call with a refusal that keeps what was counted, since the attempt counts against its sender.
+[[noreturn]] void RefuseTries(Call& call, const std::string& english, std::int64_t seconds)
 {
-    const std::optional<std::int64_t> fromAddress = Attempt(call.db, kGuessesPerAddress, call.request.AddressShare());
-    if (!fromAddress || !Attempt(call.db, kGuessesPerAccount, account))
+    call.db.Commit();
+    const std::int64_t minutes = (seconds + kSecondsPerMinute - 1) / kSecondsPerMinute;
+    throw Refusal(RestResponse::HTTP_VALIDATION_ERROR, fmt::format(fmt::runtime(call.Translate(english)), minutes));
+}
+
+const std::string kTooManyGuessesFromHere =
+    "Too many wrong passwords were tried from here. Please try again in {}\u00a0min, or reset your password.";
+const std::string kTooManyGuessesAtAccount =
+    "Too many wrong passwords were tried for this account. Please try again in {}\u00a0min, or reset your password.";
+
+/// One password guess at an account, counted before the password is checked, so that guesses sent all at once are
+/// limited as those sent in turn.
+class Guess {
+public:
+    /// Refuses, telling when to try again, once the guesser has used up its share. `device` names a device that has
+    /// signed in to the account before, or is empty.
+    Guess(Call& call, std::int64_t lifeId, const std::string& device) : mCall(call)
+    {
+        const std::string account = std::to_string(lifeId);
+        mPair = !device.empty() ? Key{&kGuessesPerAccountAndDevice, account + "#" + device}
+                                : Key{&kGuessesPerAccountAndAddress, account + "@" + call.request.AddressShare()};
+        if (device.empty())
+            mShared = {{&kGuessesPerAddress, call.request.AddressShare()}, {&kGuessesPerAccount, account}};
+
+        // Each of the sender's own shares counts the guess, refused or not; the account's counts it only when the
+        // password is checked, so that a refused stranger cannot keep the account's count full.
+        std::int64_t wait = Take(mPair);
+        for (const Key& key : mShared)
+            if (key.limit->countsRefused)
+                wait = std::max(wait, Take(key));
+        if (wait > 0)
+            RefuseTries(call, kTooManyGuessesFromHere, wait);
+        for (const Key& key : mShared)
+            if (!key.limit->countsRefused && IsSpent(call.db, *key.limit, key.name))
+                RefuseTries(call, kTooManyGuessesAtAccount, SecondsUntilRoom(call.db, *key.limit, key.name));
+        for (const Key& key : mShared)
+            if (!key.limit->countsRefused)
+                Take(key);
+    }
+
+    /// A right password takes the guess back, and frees the guesser's own share of the account.
+    void WasRight()
+    {
+        ForgetAttempts(mCall.db, *mPair.limit, mPair.name);
+        for (const std::int64_t attempt : mTaken)
+            ForgetAttempt(mCall.db, attempt);
+    }
+
+private:
+    struct Key {
+        const Limit* limit = nullptr;
+        std::string name;
+    };
+
+    /// Returns how long the key must wait when it is spent.
+    std::int64_t Take(const Key& key)
+    {
+        if (const std::optional<std::int64_t> attempt = Attempt(mCall.db, *key.limit, key.name)) {
+            mTaken.push_back(*attempt);
+            return 0;
+        }
+        return SecondsUntilRoom(mCall.db, *key.limit, key.name);
+    }
+
+    Call& mCall;
+    Key mPair;
+    std::vector<Key> mShared;
+    std::vector<std::int64_t> mTaken;
+};
+
+/// A place in the address's queue for password work; a full queue is a busy server, and counts as no guess.
+PasswordTurn TakeTurn(const Call& call)
+{
+    std::optional<PasswordTurn> turn = PasswordTurn::Take(call.request.AddressShare());
+    if (!turn)
         throw Refusal(RestResponse::HTTP_BUSY);
-    return *fromAddress;
+    return std::move(*turn);
 }
 
-void ForgetRightGuess(Call& call, const std::string& account, std::int64_t fromAddress)
-{
-    ForgetAttempts(call.db, kGuessesPerAccount, account);
-    ForgetAttempt(call.db, fromAddress);
-}
-
-/// Password work outside the transaction, in a turn of the caller's address.
+/// Password work outside the transaction, in a turn taken before.
 template <class Work>
-auto WithPasswordTurn(Call& call, Work work)
+auto InTurn(Call& call, const PasswordTurn&, Work work)
 {
-    decltype(work()) result{};
-    const bool hadTurn =
-        call.Aside([&] { return TakePasswordTurn(call.request.AddressShare(), [&] { result = work(); }); });
-    if (!hadTurn)
-        throw Refusal(RestResponse::HTTP_BUSY);
-    return result;
+    return call.Aside(work);
 }
 
 PlayerLoginResponse Launch(Call& call, const DeviceInfo& device)
@@ -120,19 +200,22 @@ PlayerLoginResponse PlayAsGuest(Call& call, const PlayerLoginRequest& request)
     return SignInAs(call, InsertPlayer(call.db), request);
 }
 
+/// An e-mail address without an account costs no hash and is no guess, so it is counted nowhere.
 PlayerLoginResponse LogIn(Call& call, const PlayerLoginRequest& request)
 {
     const std::string email = request.email.value_or("");
     const std::optional<Player> known = FindPlayerByEmail(call.db, email);
-    const std::string guessed = known ? std::to_string(known->lifeId) : email;
-    const std::int64_t guess = CountGuess(call, guessed);
-    const std::string hash = known.value_or(Player{}).passwordHash;
-    const bool matches = WithPasswordTurn(call, [&] { return PasswordMatches(request.password.value_or(""), hash); });
+    Demand(known.has_value(), "The e-mail address or the password is wrong.", "password");
+    const PasswordTurn turn = TakeTurn(call);
+    const std::string device = DeviceHash(request.deviceInfo);
+    Guess guess(call, known->lifeId, IsKnownDevice(call, known->lifeId, device) ? device : std::string());
+    const std::string hash = known->passwordHash;
+    const bool matches = InTurn(call, turn, [&] { return PasswordMatches(request.password.value_or(""), hash); });
 
     const std::optional<Player> account = FindPlayerByEmail(call.db, email);
     Demand(matches && account && account->passwordHash == hash, "The e-mail address or the password is wrong.",
            "password");
-    ForgetRightGuess(call, guessed, guess);
+    guess.WasRight();
     if (account->banned)
         throw Refusal(RestResponse::API_BANNED);
     return SignInAs(call, *account, request);
@@ -143,10 +226,14 @@ PlayerLoginResponse Register(Call& call, const PlayerLoginRequest& request)
 {
     DemandValidEmail(request.email.value_or(""));
     DemandValidPassword(request.password.value_or(""));
+    Demand(!FindPlayerByEmail(call.db, *request.email), "There is already an account with that e-mail address.",
+           "email");
+    const PasswordTurn turn = TakeTurn(call);
     // A registration hashes as a sign-in does, and would otherwise let strangers keep every turn at hashing.
     if (!Attempt(call.db, kRegistrationsPerAddress, call.request.AddressShare()))
-        throw Refusal(RestResponse::HTTP_BUSY);
-    const std::string hash = WithPasswordTurn(call, [&] { return HashPassword(*request.password); });
+        RefuseTries(call, "Too many accounts were made from your network just now. Please try again in {}\u00a0min.",
+                    SecondsUntilRoom(call.db, kRegistrationsPerAddress, call.request.AddressShare()));
+    const std::string hash = InTurn(call, turn, [&] { return HashPassword(*request.password); });
 
     const bool upgrades = call.IsSignedIn() && call.player.IsGuest();
     Player account = upgrades ? call.player : InsertPlayer(call.db);
@@ -162,15 +249,26 @@ PlayerLoginResponse Register(Call& call, const PlayerLoginRequest& request)
     return answer;
 }
 
-/// Answers alike whether or not the address has an account.
+/// Answers alike whether or not the address has an account, and whether or not a mail went: a mail that waits for
+/// the account's next turn is not needed, since the link mailed a moment ago still works. Only mails are counted.
 void RequestPasswordReset(Call& call, const PlayerForgotPasswordRequest& request)
 {
     DemandValidEmail(request.email);
-    if (!Attempt(call.db, kResetRequestsPerAddress, call.request.AddressShare()))
-        throw Refusal(RestResponse::HTTP_BUSY);
     const std::optional<Player> account = FindPlayerByEmail(call.db, request.email);
-    if (account && Attempt(call.db, kResetMailsPerAccount, std::to_string(account->lifeId)))
-        SendPasswordResetMail(call, *account);
+    const std::string address = call.request.AddressShare();
+    if (!account)
+        return;
+    const std::string lifeId = std::to_string(account->lifeId);
+    const std::string pair = lifeId + "@" + address;
+    if (IsSpent(call.db, kResetMailsPerAccount, lifeId) || IsSpent(call.db, kResetMailsPerAccountAndAddress, pair))
+        return;
+    if (!Attempt(call.db, kResetMailsPerAddress, address))
+        RefuseTries(call,
+                    "Too many reset mails were asked for from your network just now. Please try again in {}\u00a0min.",
+                    SecondsUntilRoom(call.db, kResetMailsPerAddress, address));
+    Attempt(call.db, kResetMailsPerAccount, lifeId);
+    Attempt(call.db, kResetMailsPerAccountAndAddress, pair);
+    SendPasswordResetMail(call, *account);
 }
 
 PlayerChangePasswordResponse ChangePassword(Call& call, const PlayerChangePasswordRequest& request)
@@ -178,13 +276,16 @@ PlayerChangePasswordResponse ChangePassword(Call& call, const PlayerChangePasswo
     DemandEmailAccount(call);
     DemandValidPassword(request.newPassword);
     const std::string oldHash = call.player.passwordHash;
-    const std::int64_t guess = CountGuess(call, std::to_string(call.player.lifeId));
-    const std::string newHash = WithPasswordTurn(call, [&] {
+    const PasswordTurn turn = TakeTurn(call);
+    // A device that holds the account's token has signed in to it.
+    Guess guess(call, call.player.lifeId, HashToken(call.Token()));
+    const std::string newHash = InTurn(call, turn, [&] {
         return PasswordMatches(request.currentPassword, oldHash) ? HashPassword(request.newPassword) : std::string();
     });
     Demand(!newHash.empty() && call.player.passwordHash == oldHash, "The current password is wrong.",
            "currentPassword");
-    ForgetRightGuess(call, std::to_string(call.player.lifeId), guess);
+    guess.WasRight();
+    ForgetGuessesAt(call.db, call.player.lifeId);
 
     call.player.passwordHash = newHash;
     return {RenewToken(call.db, call.Token())};

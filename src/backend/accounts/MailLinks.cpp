@@ -90,6 +90,11 @@ HttpResponse TooManyTriesPage(const Reader& reader)
     return reader.Page("Too many tries", "<p>{}</p>", "Wait a while, then try again.", 503);
 }
 
+HttpResponse BusyPage(const Reader& reader)
+{
+    return reader.Page("The fairground is packed", "<p>{}</p>", "Please try again in a moment.", 503);
+}
+
 /// A code that leads nowhere counts against the address that sent it.
 HttpResponse DeadLinkPage(Database& database, const HttpRequest& request, const Reader& reader)
 {
@@ -147,9 +152,10 @@ HttpResponse Reset(Database& database, const Economy& economy, const HttpRequest
     } catch (const Refusal& refusal) {
         return ResetForm(reader, refusal.what(), static_cast<int>(refusal.status));
     }
-    std::string hash;
-    if (!TakePasswordTurn(request.AddressShare(), [&] { hash = HashPassword(password); }))
-        return TooManyTriesPage(reader);
+    const std::optional<PasswordTurn> turn = PasswordTurn::Take(request.AddressShare());
+    if (!turn)
+        return BusyPage(reader);
+    const std::string hash = HashPassword(password);
 
     Transaction db(database);
     std::optional<Player> player = AddresseeOf(db, request.Parameter("code"), Purpose::PasswordReset);
@@ -158,6 +164,7 @@ HttpResponse Reset(Database& database, const Economy& economy, const HttpRequest
     player->passwordHash = hash;
     SavePlayer(db, *player);
     RevokeAllTokens(db, player->lifeId);
+    ForgetGuessesAt(db, player->lifeId);
     SpendLinks(db, *player, Purpose::PasswordReset);
     db.Commit();
     return reader.Page("Password changed", "<p>{}</p>", "Sign in to the game with your new password.");

@@ -2,8 +2,8 @@
 
 #include <sodium.h>
 
+#include <map>
 #include <mutex>
-#include <set>
 
 namespace backend {
 namespace {
@@ -27,8 +27,10 @@ std::string ToHex(std::span<const unsigned char> bytes)
 std::mutex gPasswordWork;
 
 constexpr std::size_t kMostWaitingForPasswords = 8;
+constexpr std::size_t kMostWaitingPerAddress = 3;
 std::mutex gPasswordQueue;
-std::set<std::string> gWaitingForPasswords;
+std::map<std::string, std::size_t> gWaitingByAddress;
+std::size_t gWaiting = 0;
 
 } // namespace
 
@@ -77,23 +79,30 @@ bool PasswordMatches(const std::string& password, const std::string& hash)
 
 namespace backend {
 
-bool TakePasswordTurn(const std::string& caller, const std::function<void()>& work)
+std::optional<PasswordTurn> PasswordTurn::Take(const std::string& caller)
 {
-    {
-        const std::lock_guard lock(gPasswordQueue);
-        if (gWaitingForPasswords.size() >= kMostWaitingForPasswords || !gWaitingForPasswords.insert(caller).second)
-            return false;
+    const std::lock_guard lock(gPasswordQueue);
+    std::size_t& fromThere = gWaitingByAddress[caller];
+    if (gWaiting >= kMostWaitingForPasswords || fromThere >= kMostWaitingPerAddress) {
+        if (fromThere == 0)
+            gWaitingByAddress.erase(caller);
+        return std::nullopt;
     }
-    struct Leave {
-        const std::string& caller;
-        ~Leave()
-        {
-            const std::lock_guard lock(gPasswordQueue);
-            gWaitingForPasswords.erase(caller);
-        }
-    } leave{caller};
-    work();
-    return true;
+    ++fromThere;
+    ++gWaiting;
+    return PasswordTurn(caller);
+}
+
+PasswordTurn::PasswordTurn(PasswordTurn&& other) noexcept : mCaller(std::exchange(other.mCaller, std::nullopt)) {}
+
+PasswordTurn::~PasswordTurn()
+{
+    if (!mCaller)
+        return;
+    const std::lock_guard lock(gPasswordQueue);
+    --gWaiting;
+    if (--gWaitingByAddress[*mCaller] == 0)
+        gWaitingByAddress.erase(*mCaller);
 }
 
 } // namespace backend

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,13 +15,26 @@ double RandomFraction();
 /// What is stored in place of a random token.
 std::string HashToken(std::string_view token);
 
-/// Both are slow on purpose: call them outside a transaction, and by way of TakePasswordTurn.
+/// Both are slow on purpose, and take one hash at a time: call them outside a transaction, in a PasswordTurn.
 std::string HashPassword(const std::string& password);
 bool PasswordMatches(const std::string& password, const std::string& hash);
 
-/// Runs password work, which takes one hash at a time. A caller (an address) that has work waiting already, or that
-/// finds the queue full, is turned away at once with false, so that a crowd of guesses is refused rather than
-/// queued in front of everyone else, and no more than a few requests wait for a hash at any time.
-bool TakePasswordTurn(const std::string& caller, const std::function<void()>& work);
+/// A place in the short queue of password work. Each address may have a few checks waiting behind its running one,
+/// and the whole queue holds a few more, so that a crowd of guesses from one address is turned away at once rather
+/// than queued in front of everyone else, while a household signing in together waits its turn.
+class PasswordTurn {
+public:
+    /// Nothing when the address's queue, or the whole queue, is full.
+    static std::optional<PasswordTurn> Take(const std::string& caller);
+
+    PasswordTurn(PasswordTurn&& other) noexcept;
+    PasswordTurn& operator=(PasswordTurn&&) = delete;
+    ~PasswordTurn();
+
+private:
+    explicit PasswordTurn(std::string caller) : mCaller(std::move(caller)) {}
+
+    std::optional<std::string> mCaller;
+};
 
 } // namespace backend

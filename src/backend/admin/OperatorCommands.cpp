@@ -175,7 +175,7 @@ void OperatorCommands::AddMessageCommands()
     news.add_option("title", item.title)->required();
     news.add_option("text", item.text)->required();
     news.add_option("--picture", item.picture, "A PNG or JPEG file, or an address such as web/pictures/welcome.png");
-    news.add_option("--link", item.link, "An address with more to read");
+    news.add_option("--link", item.link, "An address with more to read, or that page as HTML text");
     news.add_flag("--external", item.openExternal, "Open the link in the browser");
     news.add_flag("--critical", item.critical, "Also show it at once, one time to each player");
     Add("clear-news", "Withdraw all news", [](Transaction& db) { db.Run("DELETE FROM news"); });

@@ -22,9 +22,11 @@ std::vector<std::string> AcceptedLanguages(std::string_view header)
         for (const std::string& parameter : parts | std::views::drop(1))
             if (const std::string_view value = engine::Trim(parameter); value.starts_with("q="))
                 weight = engine::ParseReal(value.substr(2)).value_or(0);
-        // A primary tag is letters only, which also keeps a language from naming a folder outside the pages.
-        const bool isTag =
-            !language.empty() && std::ranges::all_of(language, [](char c) { return c >= 'a' && c <= 'z'; });
+        // A primary tag is a few letters only, which also keeps a language from naming a folder outside the pages,
+        // or a name longer than a file's may be.
+        constexpr std::size_t kLongestTag = 8;
+        const bool isTag = !language.empty() && language.size() <= kLongestTag &&
+                           std::ranges::all_of(language, [](char c) { return c >= 'a' && c <= 'z'; });
         if (isTag && weight > 0)
             wanted.push_back({std::move(language), weight});
     }
@@ -38,7 +40,8 @@ std::vector<std::string> AcceptedLanguages(std::string_view header)
 HttpResponse WebPage(std::string_view title, std::string_view body, int status, std::string_view language)
 {
     // The game's own look: its well, panels with a dark rim and a lip, the ribbon of a heading, its two typefaces and
-    // its cream text, at the size of a dialog's text.
+    // its cream text, at the size of a dialog's text. The game's web view shows a page given as HTML text in the same
+    // look, by the styles of assets/ui/web_view.yaml.
     constexpr std::string_view kFrame = R"(<!DOCTYPE html>
 <html lang="{0}"><head><meta charset="utf-8"><meta name="viewport" content="width=device-width"><title>{1}</title><style>
 html {{ background: #2d1a5a; }}

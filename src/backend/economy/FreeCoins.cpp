@@ -50,6 +50,8 @@ std::int64_t IdleFullAt(const Call& call)
 
 std::int32_t NextAdAward(const Call& call)
 {
+    if (call.player.adsToday >= call.economy.rules.adsPerDay)
+        return 0;
     const std::vector<std::int32_t>& awards = call.economy.rules.adAwards;
     return awards[std::min<std::size_t>(call.player.adsToday, awards.size() - 1)];
 }

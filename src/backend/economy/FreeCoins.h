@@ -8,6 +8,7 @@ namespace backend {
 std::int32_t IdleIncome(const Call& call);
 std::int64_t IdleFullAt(const Call& call);
 
+/// Nothing once the day's ads are used up.
 std::int32_t NextAdAward(const Call& call);
 
 /// Idle income and rewarded ads.

@@ -98,10 +98,11 @@ Lobby LobbyService::Create(const OnlineCaller& caller, const CreateLobbyRequest&
 
     const auto lock = Lock();
     const auto hostedBy = [this](auto&& same) { return std::size_t(std::ranges::count_if(mLobbies, same)); };
-    if (hostedBy([&](const LiveLobby& lobby) { return lobby.hostId == caller.playerId; }) >= kLobbiesPerPlayer ||
-        hostedBy([&](const LiveLobby& lobby) { return lobby.hostAddressShare == caller.addressShare; }) >=
-            kLobbiesPerAddress)
+    if (hostedBy([&](const LiveLobby& lobby) { return lobby.hostId == caller.playerId; }) >= kLobbiesPerPlayer)
         throw OnlineRefusal{OnlineReason::TooManyRequests, "the player hosts too many lobbies"};
+    if (hostedBy([&](const LiveLobby& lobby) { return lobby.hostAddressShare == caller.addressShare; }) >=
+        kLobbiesPerAddress)
+        throw OnlineRefusal{OnlineReason::TooManyRequests, "the address hosts too many lobbies"};
     if (mLobbies.size() >= kMaxLobbies)
         throw OnlineRefusal{OnlineReason::TooManyRequests, "there is no room for another lobby"};
     LiveLobby lobby;
@@ -336,8 +337,10 @@ void LobbyService::Admit(LiveLobby& lobby, const OnlineCaller& caller)
             byAddress += std::size_t(std::ranges::count(other.unusedSeats | std::views::values, caller.addressShare,
                                                         &UnusedSeat::addressShare));
         }
-        if (byPlayer >= kUnusedSeatsPerPlayer || byAddress >= kUnusedSeatsPerAddress)
+        if (byPlayer >= kUnusedSeatsPerPlayer)
             throw OnlineRefusal{OnlineReason::TooManyRequests, "the player holds too many seats it has not used"};
+        if (byAddress >= kUnusedSeatsPerAddress)
+            throw OnlineRefusal{OnlineReason::TooManyRequests, "the address holds too many seats it has not used"};
         lobby.unusedSeats[caller.playerId] = {mClock.RealSeconds(), caller.addressShare};
     }
     lobby.playerIds.push_back(caller.playerId);

@@ -23,11 +23,12 @@ public:
     static constexpr double kArrivalSeconds = 8;
     /// How often the relay is asked who has arrived.
     static constexpr double kArrivalCheckSeconds = 0.25;
+    /// An address is shared by dozens of players behind one network, each of whom hosts one lobby at a time.
     static constexpr std::size_t kLobbiesPerPlayer = 3;
-    static constexpr std::size_t kLobbiesPerAddress = 16;
+    static constexpr std::size_t kLobbiesPerAddress = 64;
     /// Seats taken in other players' lobbies and not yet used.
     static constexpr std::size_t kUnusedSeatsPerPlayer = 2;
-    static constexpr std::size_t kUnusedSeatsPerAddress = 8;
+    static constexpr std::size_t kUnusedSeatsPerAddress = 32;
     /// Codes that found no lobby: each may miss this many at once, and is given one more miss every so many seconds.
     static constexpr double kMissesPerPlayer = 10;
     static constexpr double kSecondsPerPlayerMiss = 6;

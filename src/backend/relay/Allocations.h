@@ -13,7 +13,8 @@ namespace backend {
 /// How much of the relay one caller may take, and how fast.
 struct AllocationLimits {
     std::size_t allocationsPerPlayer = 3;
-    std::size_t allocationsPerAddress = 16;
+    /// Dozens of players behind one network may each host a match.
+    std::size_t allocationsPerAddress = 64;
     std::size_t allocations = 4000;
     /// Tickets handed out and not yet brought to the relay.
     std::size_t unusedTicketsPerPlayer = 2;

@@ -9,9 +9,8 @@ namespace {
 using namespace protocol;
 using Status = FriendRequestStatus;
 
-constexpr std::int32_t kMostFriends = 100;
-/// Requests that nobody has answered are counted apart, each way, so that strangers cannot fill a friend list.
-constexpr std::int32_t kMostOpenRequests = 100;
+/// Friends and open requests together, both ways, as the friend list counts them.
+constexpr std::int32_t kMostConnections = 100;
 constexpr std::size_t kLongestJoinCode = 64;
 
 struct Connection {
@@ -29,16 +28,41 @@ std::optional<Status> StatusWith(Call& call, std::int64_t otherId)
                                otherId);
 }
 
-bool HasRoom(Transaction& db, std::int64_t lifeId, Status status)
+std::int32_t CountOf(Transaction& db, std::int64_t lifeId)
 {
-    const std::int32_t most = status == Status::ACCEPTED ? kMostFriends : kMostOpenRequests;
-    return db.One<std::int32_t>("SELECT count(*) FROM friends WHERE lifeId = ? AND status = ?", lifeId, status) < most;
+    return db.One<std::int32_t>("SELECT count(*) FROM friends WHERE lifeId = ?", lifeId).value_or(0);
 }
 
-void DemandRoomForFriendship(Call& call, std::int64_t otherId)
+std::int32_t CountOf(Transaction& db, std::int64_t lifeId, Status status)
 {
-    Demand(HasRoom(call.db, call.player.lifeId, Status::ACCEPTED), "Your friend list is full.");
-    Demand(HasRoom(call.db, otherId, Status::ACCEPTED), "That player's friend list is full.");
+    return db.One<std::int32_t>("SELECT count(*) FROM friends WHERE lifeId = ? AND status = ?", lifeId, status)
+        .value_or(0);
+}
+
+/// Makes room for one more connection of the player's: a request that the player has not answered gives way, the
+/// oldest first, so that strangers who ask cannot keep real friends out. Returns false when none is left to go.
+bool MakeRoom(Transaction& db, std::int64_t lifeId)
+{
+    if (CountOf(db, lifeId) < kMostConnections)
+        return true;
+    const std::optional<std::int64_t> oldest = db.One<std::int64_t>(
+        "SELECT otherId FROM friends WHERE lifeId = ? AND status = ? ORDER BY rowid LIMIT 1", lifeId, Status::RECEIVED);
+    if (!oldest)
+        return false;
+    db.Run("DELETE FROM friends WHERE (lifeId, otherId) IN (VALUES (?1, ?2), (?2, ?1))", lifeId, *oldest);
+    return true;
+}
+
+/// Each refusal names what is full.
+void DemandRoomToAsk(Call& call, std::int64_t otherId)
+{
+    const std::int64_t mine = call.player.lifeId;
+    if (!MakeRoom(call.db, mine)) {
+        Demand(CountOf(call.db, mine, Status::SENT) == 0,
+               "Your friend list is full of requests that nobody has answered yet. Cancel one, or wait for an answer.");
+        Demand(false, "Your friend list is full.");
+    }
+    Demand(MakeRoom(call.db, otherId), "That player's friend list is full.");
 }
 
 void Connect(Call& call, std::int64_t otherId, Status mine, Status theirs)
@@ -74,11 +98,9 @@ FriendResponse SendRequest(Call& call, const FriendBase& other)
     Demand(FindPlayer(call.db, other.lifeId).has_value(), "There is no such player.", "lifeId");
     const std::optional<Status> status = StatusWith(call, other.lifeId);
     if (status == Status::RECEIVED) {
-        DemandRoomForFriendship(call, other.lifeId);
         Connect(call, other.lifeId, Status::ACCEPTED, Status::ACCEPTED);
     } else if (!status) {
-        Demand(HasRoom(call.db, call.player.lifeId, Status::SENT), "Your friend list is full.");
-        Demand(HasRoom(call.db, other.lifeId, Status::RECEIVED), "That player's friend list is full.");
+        DemandRoomToAsk(call, other.lifeId);
         Connect(call, other.lifeId, Status::SENT, Status::RECEIVED);
     }
     return ListFriends(call);
@@ -90,8 +112,6 @@ FriendResponse RespondToRequest(Call& call, const FriendBase& other)
     if (other.statusId == Status::ACCEPTED) {
         Demand(status == Status::RECEIVED || status == Status::ACCEPTED, "That player has not asked to be your friend.",
                "lifeId");
-        if (status == Status::RECEIVED)
-            DemandRoomForFriendship(call, other.lifeId);
         Connect(call, other.lifeId, Status::ACCEPTED, Status::ACCEPTED);
     } else {
         Demand(other.statusId == Status::DECLINED, "A request is accepted or declined.", "statusId");

@@ -19,10 +19,12 @@ BOOST_DESCRIBE_STRUCT(PublishedNews, (NewsItem), (id, startsAt))
 NotificationNews RecordOf(const Call& call, const PublishedNews& news)
 {
     const std::string picture = call.Address(news.picture);
+    // The more to read may be the page itself, as HTML text, which the game shows as it is.
+    const bool isPage = news.link.starts_with('<');
     return {UnixTime::FromSeconds(news.startsAt),
             picture,
             picture,
-            call.Address(news.link),
+            isPage ? news.link : call.Address(news.link),
             call.Translate(news.title),
             call.Translate(news.text),
             news.openExternal};

@@ -30,6 +30,9 @@ CREATE TABLE IF NOT EXISTS mailLinks (
 CREATE TABLE IF NOT EXISTS attempts (kind TEXT NOT NULL, key TEXT NOT NULL, at INTEGER NOT NULL);
 CREATE INDEX IF NOT EXISTS attemptsByKey ON attempts (kind, key);
 CREATE INDEX IF NOT EXISTS attemptsByTime ON attempts (kind, at);
+-- The devices that have signed in to an account, by the hash of the device's own id.
+CREATE TABLE IF NOT EXISTS knownDevices (
+    lifeId INTEGER REFERENCES players ON DELETE CASCADE, deviceHash TEXT, PRIMARY KEY (lifeId, deviceHash));
 CREATE TABLE IF NOT EXISTS otherGames (
     lifeId INTEGER REFERENCES players ON DELETE CASCADE, gameId INTEGER, PRIMARY KEY (lifeId, gameId));
 CREATE TABLE IF NOT EXISTS feedback (

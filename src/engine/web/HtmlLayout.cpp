@@ -337,10 +337,11 @@ private:
 } // namespace
 
 HtmlLayout HtmlLayout::Of(const std::string& text, const std::string& address, Vec2 viewSize, Fonts& fonts,
-                          Pictures& pictures)
+                          Pictures& pictures, std::string_view ownStyles)
 {
+    // The viewer's styles join the defaults, so that they come before any of the page's and lose to them.
     html::context context;
-    context.load_master_stylesheet(kDefaultStyles);
+    context.load_master_stylesheet(fmt::format("{}\n{}", kDefaultStyles, ownStyles).c_str());
     Recorder recorder(address, viewSize, fonts, pictures);
     const html::document::ptr document =
         html::document::createFromUTF8(WithPhrasesKeptWhole(text).c_str(), &recorder, &context);

@@ -23,16 +23,17 @@ struct PageLink {
     std::string address;
 };
 
-/// A web page, laid out. It runs no scripts and reads only the styles that are in the page itself. A font family of
-/// "Quicksand" or "Dosis" picks that typeface, and any other the one that suits its weight. Rounded corners take in a
-/// border that is of one colour all round.
+/// A web page, laid out. It runs no scripts and reads only the styles that are in the page itself, over a browser's
+/// defaults and the viewer's own. A font family of "Quicksand" or "Dosis" picks that typeface, and any other the one
+/// that suits its weight. Rounded corners take in a border that is of one colour all round.
 struct HtmlLayout {
     /// By whole address; null for one that has not arrived.
     using Pictures = std::map<std::string, Asset<Sprite>>;
 
-    /// Adds the pictures that the page names to `pictures`.
+    /// Adds the pictures that the page names to `pictures`. `ownStyles` is the viewer's style sheet, which a page
+    /// that brings none is shown in, and which the page's own styles override.
     static HtmlLayout Of(const std::string& text, const std::string& address, Vec2 viewSize, Fonts& fonts,
-                         Pictures& pictures);
+                         Pictures& pictures, std::string_view ownStyles = {});
 
     /// From back to front.
     std::vector<PagePiece> pieces;

@@ -100,7 +100,7 @@ void WebView::LayOut()
 {
     const Vec2 viewSize = mScroll->Viewport().Size();
     mLaidOutWidth = viewSize.x;
-    HtmlLayout page = HtmlLayout::Of(mHtml, mAddress, viewSize, Object().GetWorld().Get<Fonts>(), mPictures);
+    HtmlLayout page = HtmlLayout::Of(mHtml, mAddress, viewSize, Object().GetWorld().Get<Fonts>(), mPictures, mStyles);
 
     for (const Ref<SceneObject>& old : mScroll->mContent->Object().Children()) {
         old->SetActive(false);

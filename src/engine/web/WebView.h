@@ -20,6 +20,8 @@ public:
     /// Copied for each run of text.
     Ref<Text> mPlainText;
     Ref<Text> mBoldText;
+    /// CSS that a page is shown in when it brings none of its own: the look of a page given as HTML text.
+    std::string mStyles;
 
     /// With the page's address. A server's own error page counts as loaded.
     Event<const std::string&> OnLoaded;
@@ -50,6 +52,6 @@ private:
     /// The width that the page was laid out for; unset when that has to be done again.
     std::optional<float> mLaidOutWidth;
 };
-BOOST_DESCRIBE_STRUCT(WebView, (Component), (mScroll, mPaper, mPlainText, mBoldText))
+BOOST_DESCRIBE_STRUCT(WebView, (Component), (mScroll, mPaper, mPlainText, mBoldText, mStyles))
 
 } // namespace engine

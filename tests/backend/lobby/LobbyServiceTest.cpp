@@ -162,8 +162,9 @@ TEST_F(ArrivedLobbies, BeforeItsMatchAPublicLobbysMemberWhoLeavesTheRelayGivesUp
 TEST_F(ArrivedLobbies, EachPlayerAndEachAddressHoldsAFewUnusedSeatsOnly)
 {
     std::vector<Lobby> lobbies;
-    for (int host = 0; host < 6; ++host)
-        lobbies.push_back(Hosted(fmt::format("host {}", host), fmt::format("10.2.0.{}", host)));
+    // Three free seats a lobby, enough for the address's share and one more.
+    for (std::size_t host = 0; host < LobbyService::kUnusedSeatsPerAddress / 3 + 2; ++host)
+        lobbies.push_back(Hosted(fmt::format("host {}", host), fmt::format("10.2.{}.{}", host / 200, host % 200)));
     std::vector<Lobby> hoarded;
     for (std::size_t seat = 0; seat < LobbyService::kUnusedSeatsPerPlayer; ++seat)
         hoarded.push_back(service.QuickJoin(As("hoarder", "10.3.0.1"), anyLobby));

@@ -183,7 +183,7 @@ TEST_F(Relay, EachPlayerAndAddressHoldsASmallShareOfAllocationsAndTickets)
     for (int i = 0; i < 3; ++i)
         relay.Create(As("greedy"), 4);
     EXPECT_THROW(relay.Create(As("greedy"), 4), OnlineRefusal);
-    for (int i = 3; i < 16; ++i)
+    for (std::size_t i = 3; i < AllocationLimits{}.allocationsPerAddress; ++i)
         relay.Create(As(fmt::format("greedy{}", i)), 4);
     EXPECT_THROW(relay.Create(As("someone new"), 4), OnlineRefusal);
     const RelayTicket elsewhere = relay.Create(As("someone new", "198.51.100.7"), 4);

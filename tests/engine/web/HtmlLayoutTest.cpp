@@ -11,10 +11,10 @@ namespace {
 
 class HtmlLayoutTest : public WorldTest {
 protected:
-    HtmlLayout Lay(const std::string& html, float width = 600)
+    HtmlLayout Lay(const std::string& html, float width = 600, std::string_view ownStyles = {})
     {
         HtmlLayout::Pictures pictures;
-        return HtmlLayout::Of(html, "http://127.0.0.1/", {width, 400}, world.Get<Fonts>(), pictures);
+        return HtmlLayout::Of(html, "http://127.0.0.1/", {width, 400}, world.Get<Fonts>(), pictures, ownStyles);
     }
 
     /// The boxes, without the texts.
@@ -44,6 +44,27 @@ TEST_F(HtmlLayoutTest, AFamilyNamesItsTypefaceAndElseTheWeightPicksOne)
         ASSERT_EQ(page.pieces.size(), 1u) << c.html;
         EXPECT_EQ(page.pieces[0].typeface, c.typeface) << c.html;
     }
+}
+
+TEST_F(HtmlLayoutTest, APageWithoutStylesTakesTheViewersAndItsOwnOverrideThem)
+{
+    constexpr std::string_view kViewers = "html { background: #2d1a5a } p { color: #fff6e6; font-size: 28px }";
+    const Color cream = Color::FromHex(0xfff6e6);
+    const Color blue = Color::FromHex(0x0000ff);
+
+    const HtmlLayout bare = Lay("<p>a</p>", 600, kViewers);
+    ASSERT_EQ(bare.pieces.size(), 1u);
+    EXPECT_EQ(bare.pieces[0].color, cream);
+    EXPECT_EQ(bare.pieces[0].fontSize, 28);
+    EXPECT_EQ(bare.background, Color::FromHex(0x2d1a5a));
+
+    const HtmlLayout styled = Lay("<style>html { background: #fff } p { color: #00f }</style><p>a</p>", 600, kViewers);
+    ASSERT_EQ(styled.pieces.size(), 1u);
+    EXPECT_EQ(styled.pieces[0].color, blue);
+    EXPECT_EQ(styled.pieces[0].fontSize, 28);
+    EXPECT_EQ(styled.background, Color::White());
+
+    EXPECT_NE(Lay("<p>a</p>").pieces[0].color, cream);
 }
 
 TEST_F(HtmlLayoutTest, RoundedCornersTakeInABorderOfOneColour)

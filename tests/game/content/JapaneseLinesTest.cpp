@@ -170,7 +170,7 @@ std::vector<bool> WordStarts(std::u32string_view text)
 /// What code puts into each place of a text, when it is not a count: the texts that a place stands for, by the key of
 /// the text and the place's number. The times left are as the countdowns write them.
 const std::map<std::pair<std::string_view, int>, std::string_view> kPlacedTexts = {
-    {{"ErrorDownloadingBundle", 0}, "levels/carnival"},
+    {{"ErrorDownloadingBundle", 0}, "BundleMain"},
     {{"NewsAppVersionDetail", 0}, "1.4.2"},
     {{"NewsAppVersionDetail", 1}, "1.5.0"},
     {{"NotEnoughCurrencyHeader", 0}, "CurrencyHard"},
@@ -289,6 +289,7 @@ const struct {
     {"store/pack_card", "Name", "Pack[0-9]+"},
     {"store/pack_detail", "Pack/Header/Title", "Pack[0-9]+"},
     {"ui/rarity_display", "Label", "Common|Rare|Epic|Legendary"},
+    {"errors/bundle_row", "Label", "Bundle.*"},
     {"errors/screens/GenericFatalError", "Title", "Error.*Title"},
     {"errors/screens/GenericFatalError", "Body", "Error.*"},
 };

@@ -1,8 +1,17 @@
 #include "game/content/errors/AssetBundleDisplayRow.h"
 
+#include "engine/content/Localization.h"
 #include "engine/core/TextFormat.h"
+#include "game/app/BF_Logger.h"
+#include "game/app/StringUtils.h"
 
 namespace game {
+
+std::string ContentNameOf(std::string_view bundleName)
+{
+    const std::string* name = World::Current().Get<Localization>().Find(fmt::format("Bundle{}", bundleName));
+    return name ? *name : StringUtils::UIString("BundleContent");
+}
 
 REGISTER_COMPONENT(AssetBundleDisplayRow)
 
@@ -13,9 +22,11 @@ void AssetBundleDisplayRow::InitRow(int rowNumbIn, const BF_BundleManifestItem& 
     ShowState(sprites::questionmark, false);
     Show(0, "?");
     rowNumb->SetText(std::to_string(rowNumbIn));
-    bundleName->SetText(item.Name);
+    bundleName->SetText(ContentNameOf(item.Name));
     bundleCRC->SetText(fmt::format("{0}\n{0:X}", item.CRC));
     bundleScope->SetText(std::string(NameOf(item.BundleScope)));
+    BF_Logger::LogAppTrace("AssetBundleDisplayRow:InitRow|{} {} CRC {:X} scope {}", rowNumbIn, item.Name, item.CRC,
+                           NameOf(item.BundleScope));
 }
 
 void AssetBundleDisplayRow::StartDownloadDisplay()

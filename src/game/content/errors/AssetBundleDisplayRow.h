@@ -9,7 +9,13 @@
 
 namespace game {
 
-/// One download's progress on an error screen. A screen with a single row uses only the bar and its text.
+/// The name that a player reads, in the player's language, for a bundle of content: "Pictures" for "Art". A name that
+/// is no bundle's, such as a key's, reads as some of the game's content.
+std::string ContentNameOf(std::string_view bundleName);
+
+/// One download's progress on an error screen. A screen with a single row uses only the bar and its text. A row names
+/// its bundle as a player reads it, and logs the bundle's own name, CRC and scope; it also writes the CRC and scope
+/// into their texts, which the game's row template keeps hidden.
 class AssetBundleDisplayRow final : public Component {
 public:
     Ref<Slider> progressLevel;

@@ -5,6 +5,8 @@
 #include "game/app/BF_Logger.h"
 #include "game/app/GameManager.h"
 #include "game/app/StringUtils.h"
+#include "game/content/BF_AssetServer.h"
+#include "game/content/errors/AssetBundleDisplayRow.h"
 #include "game/ui/navigation/NavigationManager.h"
 #include "game/ui/popups/ModalManager.h"
 
@@ -58,8 +60,13 @@ void ErrorPrefabBase::ShowPopup(std::string_view headerKey, const std::string& b
 std::string ErrorPrefabBase::Worded(const std::string& text)
 {
     static constexpr std::string_view kDownloading = "Error downloading ";
-    if (text.starts_with(kDownloading) && text.size() > kDownloading.size())
-        return StringUtils::UIString("ErrorDownloadingBundle", text.substr(kDownloading.size()));
+    if (text.starts_with(kDownloading) && text.size() > kDownloading.size()) {
+        // What failed is named by a key or a bundle, and after a colon why; the player reads what it belongs to.
+        const std::string failed = text.substr(kDownloading.size(), text.find(':') - kDownloading.size());
+        const std::vector<BF_BundleManifestItem> bundles = BF_AssetServer::RequiredBundles(failed);
+        return StringUtils::UIString("ErrorDownloadingBundle",
+                                     ContentNameOf(bundles.empty() ? failed : bundles.front().Name));
+    }
     const std::string* worded = World::Current().Get<Localization>().Find(text);
     return worded ? *worded : text;
 }

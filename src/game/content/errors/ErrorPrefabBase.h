@@ -34,7 +34,8 @@ protected:
     /// An information popup whose button is "Continue".
     static void ShowPopup(std::string_view headerKey, const std::string& body, Callback<> action = {});
     /// The game's own fixed wordings of a failure come in English; this gives those the string tables know in the
-    /// player's language, "Error downloading NAME" with the name kept, and any other text as it is.
+    /// player's language, "Error downloading KEY" with the name of the content that the key belongs to, and any other
+    /// text as it is.
     static std::string Worded(const std::string& text);
     /// To the main menu, or to the start scene while the player cannot be there yet.
     static void LeaveForHome();

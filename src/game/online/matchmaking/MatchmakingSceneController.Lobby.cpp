@@ -35,6 +35,8 @@ std::string MessageOf(LobbyResult result)
         return StringUtils::UIString("ErrorLobbyFull");
     case LobbyResult::ErrorConnection:
         return StringUtils::UIString("CommErrorRetry");
+    case LobbyResult::ErrorTooManyLobbies:
+        return StringUtils::UIString("ErrorLobbyShare");
     }
     return {};
 }

@@ -168,7 +168,9 @@ Task<LobbyResult> LobbyManager::CreateLobby(bool aPrivate)
         co_return LobbyResult::Success;
     } catch (const std::exception& error) {
         BF_Logger::LogWarning("CreateLobby failed: {}", error.what());
-        co_return LobbyResult::ErrorUnspecificed;
+        const bool shareSpent = ReasonFrom(OnlineError::Service::Lobby, error) == OnlineReason::TooManyRequests ||
+                                ReasonFrom(OnlineError::Service::Relay, error) == OnlineReason::TooManyRequests;
+        co_return shareSpent ? LobbyResult::ErrorTooManyLobbies : LobbyResult::ErrorUnspecificed;
     }
 }
 

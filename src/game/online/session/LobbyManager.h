@@ -21,6 +21,8 @@ public:
         ErrorGameInProgress,
         ErrorGameFull,
         ErrorConnection,
+        /// The lobby service holds as many lobbies as it gives the player's network.
+        ErrorTooManyLobbies,
     };
     enum class LobbyState { Open, InProgress, NONE };
 

@@ -100,9 +100,16 @@ void ResourcesSceneController::OnPurchaseFailed(const std::string& text, bool sh
 
 void ResourcesSceneController::CheckAdButton()
 {
+    // The server offers nothing for the next ad once the day's ads are used up, until the day turns.
+    const int award = GameManager::Instance()->playerProfile.nextAdScAward;
+    mAdsDoneToday->SetActive(award <= 0);
+    if (award <= 0) {
+        mAdButton->SetActive(false);
+        return;
+    }
     const bool available = AreAdsAvailable();
     mAdButton->SetActive(available);
-    mAdAmount->SetText(std::to_string(GameManager::Instance()->playerProfile.nextAdScAward));
+    mAdAmount->SetText(std::to_string(award));
     if (!available)
         StartSequence(PollForAds());
 }

@@ -15,6 +15,8 @@ public:
     Ref<SceneObject> mGemsParent;
     Ref<SceneObject> mCoinsParent;
     Ref<SceneObject> mAdButton;
+    /// Shown in the ad's place once the day's ads are used up.
+    Ref<SceneObject> mAdsDoneToday;
     Ref<Text> mAdAmount;
     /// The footers of the coin buttons and of the gem buttons.
     Asset<Sprite> button1;
@@ -36,7 +38,7 @@ private:
     int mShownPricesVersion = 0;
 };
 BOOST_DESCRIBE_STRUCT(ResourcesSceneController, (Component),
-                      (mPurchaseOptionPrefab, mGemsParent, mCoinsParent, mAdButton, mAdAmount, button1, button2,
-                       OnButtonRewardAd))
+                      (mPurchaseOptionPrefab, mGemsParent, mCoinsParent, mAdButton, mAdsDoneToday, mAdAmount, button1,
+                       button2, OnButtonRewardAd))
 
 } // namespace game
