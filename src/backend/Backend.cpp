@@ -58,12 +58,12 @@ struct Backend::Services {
           server(options.certificate, options.key, {.perAddress = options.connectionsPerAddress}),
           api(server, database, economy, options.data),
           pushes(server, database),
+          relay(wallClock, {}, [this](const std::string& playerId) { return AccountOfOnlineId(database, playerId); }),
           lobbies(
               wallClock, [this](const engine::Lobby& lobby) { RecordMatchStart(database, lobby.id, lobby.playerIds); },
               [this](const std::string& joinCode, const std::string& playerId) {
                   return relay.IsBound(joinCode, playerId);
-              }),
-          relay(wallClock, {}, [this](const std::string& playerId) { return AccountOfOnlineId(database, playerId); })
+              })
     {
         for (const auto addEndpoints :
              {AddAccountEndpoints, AddProfileEndpoints, AddTaskEndpoints, AddFreeCoinEndpoints, AddMatchEndpoints,
@@ -78,6 +78,11 @@ struct Backend::Services {
         lobbies.AddRoutes(server);
         lobbies.OnLobbyLapsed(
             [this](const std::string& hostId, const std::string& joinCode) { relay.EndHostedBy(hostId, joinCode); });
+        lobbies.OnMembersChanged([this](const engine::Lobby& lobby) {
+            if (const auto code = lobby.data.find("j"); code != lobby.data.end())
+                relay.HoldOnly(code->second.value, lobby.hostId, lobby.playerIds);
+        });
+        lobbies.Start();
         relay.AddRoutes(server);
         relay.Start(options.host, std::uint16_t(options.port));
 
@@ -100,8 +105,9 @@ struct Backend::Services {
     Api api;
     PushService pushes;
     engine::SystemClock wallClock;
-    LobbyService lobbies;
     RelayService relay;
+    /// Its timer asks the relay, so it ends first.
+    LobbyService lobbies;
 };
 
 BackendOptions BackendOptions::Defaults()

@@ -321,6 +321,25 @@ TEST_F(Accounts, PasswordGuessesLockOutTheirSenderAndNeverTheOwnersDevices)
     }
 }
 
+TEST_F(Accounts, AnAddressThatHasSpentItsGuessesIsRefusedAlikeWhetherOrNotTheEMailHasAnAccount)
+{
+    const auto guess = [&](const std::string& email) {
+        return Stranger().Post("base/user/login", PlayerLoginRequest{.email = email, .password = "wrong"});
+    };
+    for (int account = 0; account < 5; ++account) {
+        const std::string email = fmt::format("member{}@fair.example", account);
+        Member(email);
+        for (int i = 0; i < 10; ++i)
+            ASSERT_EQ(guess(email).body.find("Too many"), std::string::npos) << account << " " << i;
+    }
+    Member("one.more@fair.example");
+    const Reply known = guess("one.more@fair.example");
+    EXPECT_NE(known.body.find("tried from here"), std::string::npos) << known.body;
+    const Reply unknown = guess("nobody@fair.example");
+    EXPECT_EQ(unknown.status, known.status);
+    EXPECT_EQ(unknown.body, known.body);
+}
+
 TEST_F(Accounts, NewPasswordsFromOneAddressAreLimitedAsGuessesAre)
 {
     Member();

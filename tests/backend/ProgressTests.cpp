@@ -128,10 +128,35 @@ TEST_F(Progress, AReportPaysOnlyASeatOfTheStartOnceAndOnlyOnceTheMatchCouldHaveE
         EXPECT_EQ(report(stranger, lobbyId).status, 422);
     EXPECT_EQ(stranger.Profile().sc, strangersCoins);
 
+    // Until the new start's match can have ended, the report tells of the one that was paid.
     RestartMatch(device, lobby);
-    EXPECT_EQ(report(device, lobby).status, 422);
+    EXPECT_EQ(report(device, lobby).As<ReportResponse>().playerResponse.sc, prize);
     Wait(rules.shortestMatchSeconds);
     EXPECT_EQ(report(device, lobby).As<ReportResponse>().playerResponse.sc, 2 * prize);
+}
+
+TEST_F(Progress, AHostThatStartsItsLobbyAgainLateInAMatchTakesNothingFromItsGuest)
+{
+    const int prize = rules.placementRewards[1].sc;
+    const auto report = [](const Device& player, const std::string& lobbyId) {
+        return player.Post("secure/play/report", ReportRequest{.placement = 2, .lobbyId = lobbyId});
+    };
+    const Device guest = Guest("Guest");
+    const std::int32_t guestsCoins = guest.Profile().sc;
+    const std::string lobby = StartMatch({device, guest});
+    Wait(rules.shortestMatchSeconds - 1);
+    RestartMatch(device, lobby);
+    Wait(3);
+    const auto paid = report(guest, lobby).As<ReportResponse>();
+    EXPECT_EQ(paid.scAwarded, prize);
+    EXPECT_EQ(paid.playerResponse.sc, guestsCoins + prize);
+    EXPECT_EQ(report(device, lobby).As<ReportResponse>().scAwarded, prize);
+
+    // Once the second start could have ended too, a report of the lobby still tells of the match that was paid.
+    Wait(rules.shortestMatchSeconds);
+    const auto again = report(guest, lobby).As<ReportResponse>();
+    EXPECT_EQ(again.scAwarded, prize);
+    EXPECT_EQ(again.playerResponse.sc, guestsCoins + prize);
 }
 
 TEST_F(Progress, APlayerIsPaidForOneMatchAtATime)

@@ -72,7 +72,7 @@ void Read(std::string_view bytes)
         else if (wires.open.contains(connection))
             relay.OnPacket(connection, packet);
     }
-    clock.Advance(Allocations::kPatienceSeconds + 1);
+    clock.Advance(Allocations::kHostPatienceSeconds + 1);
     relay.DropOverdue();
 
     try {

@@ -1,10 +1,12 @@
 """An account's whole life on two devices and the real backend, with no secret left readable on either side."""
 
 import gzip
+import json
 import urllib.error
 import urllib.request
 
 from harness import expect
+from steps.launch import at_intro, start_as_guest
 
 EMAIL = "ann@example.com"
 FIRST_PASSWORD = "first-Kq7wz"
@@ -26,6 +28,25 @@ def expect_unreadable(folder, secrets):
         content = gzip.decompress(file.read_bytes()) if file.suffix == ".gz" else file.read_bytes()
         for secret in secrets:
             assert secret.encode() not in content, f"{file} shows {secret}"
+
+
+def a_login_that_cannot_be_used_gives_way(stage):
+    """A saved login whose player id is a number could seal no request, and would have every launch refused: it is
+    dropped at the start, as one that cannot be read is, and the day's log says so without quoting it."""
+    player = stage.player("spoilt", testbed=True)
+    start_as_guest(player)
+    login = player.do("saved-login")
+    player.do("save-login", json.dumps({**login, "playerId": 12345}))
+    player.restart()
+    at_intro(player)
+    player.wait(1)
+    player.shot("unusable-login")
+    expect(player.do("saved-login")["authStatus"], NOBODY)
+    start_as_guest(player)
+    player.quit()
+    log = "".join(file.read_text() for file in (player.data / "logs").glob("Tumblewick_*.log"))
+    assert '|WARNING|AuthManager| The saved login "PlayerAuth" cannot be used (its player id is no text)' in log
+    expect_unreadable(player.data, [login["authToken"]])
 
 
 def journey(stage):
@@ -83,3 +104,4 @@ def journey(stage):
     logs = phone.data / "logs"
     expect_unreadable(logs, [member["playerId"]])
     assert any("changepassword" in file.read_text() for file in logs.iterdir() if file.is_file()), "nothing was logged"
+    a_login_that_cannot_be_used_gives_way(stage)

@@ -6,7 +6,7 @@ from harness import expect
 from steps import lobby
 from steps.launch import new_guest
 from steps.match import await_play
-from steps.options import answer
+from steps.options import answer, open_side_menu
 from steps.social import rename
 
 HEADLINES = ["Ducks", "Fireworks", "Rain"]
@@ -73,6 +73,18 @@ def journey(stage):
     idler.see("MainMenu")
     idler.wait(2)
     expect(idler.sees("@Invite"), False)
+
+    # An invitation accepted over the side menu puts it away before the lobby slides in.
+    open_side_menu(idler)
+    invite(backend, idler, code)
+    idler.shot("invitation-over-the-side-menu")
+    idler.tap("@Join")
+    lobby.await_text(idler, "JoinCode", code)
+    expect([idler.sees("SideMenu"), idler.sees("Dimming")], [False, False])
+    idler.shot("joined-from-the-side-menu")
+    expect(lobby.seat_name(host, 2), "Dozer")
+    idler.tap("Matchmaking/Back", "@ButtonYes")
+    idler.see("MainMenu")
 
     # An invitation also fetches a player out of another lobby.
     lobby.open_choices(idler)

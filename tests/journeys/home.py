@@ -1,22 +1,32 @@
 """The first visit to the home panel, the nickname, the idle income, and the way out."""
 
-from harness import expect, until
+import json
+
+from harness import expect
 from steps import launch, lobby
-from steps.options import expect_clear_of_top_bar
+from steps.options import expect_clear_of_top_bar, open_side_menu
 
 NAME_FIELD = "TextEditPanel/Input"
 CONFIRM = "TextEditPanel/Button1"
 FOUR_HOURS = 4 * 3600
+UNDECIDED = 0
 
 
 def first_visit(player):
+    """As on a phone, which asks whether to allow notifications before the game asks for a name."""
     player.tap("Intro/Terms", "Intro/Play")
     player.see("QualityBlocker")
     player.wait(1)
     player.shot("measuring")
     assert not player.sees(NAME_FIELD), "the nickname dialog opened during the measurement"
+    player.see("@NotificationPermissionTitle")
+    player.gone("QualityBlocker")
+    player.wait(1)
+    assert not player.sees(NAME_FIELD), "the nickname dialog opened over the phone's question"
+    player.shot("permission")
+    player.tap("AllowNotifications")
+    player.gone("@NotificationPermissionTitle")
     player.see(NAME_FIELD)
-    assert not player.sees("QualityBlocker")
 
     given = player.text("Me/Name")
     player.type(NAME_FIELD, "Pip")
@@ -30,12 +40,6 @@ def first_visit(player):
     player.gone("TextEditPanel")
     player.see("Idle/Filling")
     player.shot("home")
-
-
-def open_side_menu(player):
-    """Taps the corner button and waits until the side menu has slid out and takes taps."""
-    player.tap("OpenSideMenu")
-    until(lambda: player.wait(0.1) or any(c["path"].endswith("SideMenu/Tray/MenuStore") for c in player.do("tappable")))
 
 
 def side_menu_leads_elsewhere(player):
@@ -74,6 +78,8 @@ def side_menu_leads_elsewhere(player):
 
 def journey(stage):
     backend = stage.start_backend()
+    (stage.folder / "player").mkdir()
+    (stage.folder / "player" / "notifications.json").write_text(json.dumps({"permission": UNDECIDED}))
     player = stage.player()
     first_visit(player)
     expect(player.errors(), [])

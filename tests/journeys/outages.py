@@ -242,6 +242,28 @@ def panel_spoilt_in_the_cache(player):
     player.see("Store")
 
 
+def modal_menus_spoilt_in_the_cache(player):
+    """A menu that opens over the panel fails as a panel does, on the error screen, and the way on stays open."""
+    player.back_out_of("StorePacks")
+    for menu, opening in (("OtherSettings", ["Options", "Tray/Settings"]), ("Leaderboards", ["OpenLeaderboards"]),
+                          ("Mailbox", ["OpenSideMenu", "SideMenu/Tray/MenuMailbox"])):
+        spoil_cached_asset(player, "Main", f"modals/{menu}")
+        player.tap(*opening)
+        player.see("AssetBundleError")
+        player.shot(f"{menu}-spoilt")
+        player.tap("Retry")
+        player.see("@AssetBundleSuccess")
+        player.tap("Button1")
+        at_menu(player)
+        player.tap(*opening)
+        player.see(f"{menu}/Panel")
+        player.back_out_of(f"{menu}/Panel")
+        # The options tab comes back as the player left it.
+        if opening[0] == "Options":
+            player.see("OptionsTab/Mover/Tray")
+            player.back_out_of("OptionsTab/Mover/Tray")
+
+
 def refused_launch(backend, player):
     backend.admin("force", "secure/launch", 400, "--times", 1)
     player.restart()
@@ -272,6 +294,7 @@ def journey(stage):
         outage(backend, player)
     launch_without_prices(backend, player, content)
     panel_spoilt_in_the_cache(player)
+    modal_menus_spoilt_in_the_cache(player)
     player.quit()
 
     chosen_language_holds_before_the_download(stage, backend)

@@ -5,7 +5,7 @@ from datetime import datetime, time, timedelta
 from harness import expect, until
 from steps import lobby, results
 from steps.launch import at_intro, requests, start_as_guest
-from steps.options import answer, dialogs_on_screen, expect_clear_of_top_bar
+from steps.options import answer, dialogs_on_screen, expect_clear_of_top_bar, open_side_menu
 from steps.social import extras, open_own_profile, record, rename
 
 FIRST_LIFE_ID = 1
@@ -81,6 +81,14 @@ def nothing_is_won_yet(player):
     player.gone("ChallengesPanel/Box/Header")
     expect(dialogs_on_screen(player), ["OptionsTab/Tray/Header"])
     close(player, "Tray/Close")
+    player.tap("Missions/Toggle")
+    player.see("@Task13")
+    open_side_menu(player)
+    player.gone("@Task13")
+    player.shot("side-menu-over-missions")
+    expect(dialogs_on_screen(player), [])
+    player.back()
+    player.gone("SideMenu")
 
     player.tap("OpenChallenges")
     player.see('"0/32"')
@@ -237,6 +245,30 @@ def a_rival_is_asked_to_be_a_friend(player):
     close(player, "Leaderboards/Close")
 
 
+def home_panel_x(player):
+    return player.do("box", "MainMenu/OpenStore")[0] if player.sees("MainMenu/OpenStore") else None
+
+
+def a_rival_is_met_from_the_side_menu(player):
+    """The home panel makes way for the leaderboards, stays away while the profile stands in their place, and comes
+    back once both have closed."""
+    home = home_panel_x(player)
+    open_side_menu(player)
+    player.tap("SideMenu/Tray/MenuRanking")
+    player.see("@LeaderboardResetsIn")
+    player.tap('"Marzipan"')
+    player.see("Profile/Back")
+    player.back_out_of("Profile/Back")
+    player.see("@LeaderboardResetsIn")
+    player.wait(1)
+    expect(home_panel_x(player), None)
+    player.shot("leaderboard-after-a-rival")
+    player.back()
+    player.gone("@LeaderboardResetsIn")
+    player.wait(1)
+    expect(home_panel_x(player), home)
+
+
 def the_win_is_on_the_profile(player):
     open_own_profile(player)
     player.see("Profile/Placement")
@@ -261,6 +293,7 @@ def journey(stage):
     a_challenge_closed_in_mid_claim_is_granted_once(player, backend)
     the_win_is_on_the_boards(player, backend)
     a_rival_is_asked_to_be_a_friend(player)
+    a_rival_is_met_from_the_side_menu(player)
     the_win_is_on_the_profile(player)
     a_paid_name_costs_what_it_says(player, backend)
     the_third_task_pays_the_day(player, backend)

@@ -10,8 +10,9 @@ from .wire.lobbies import new_secret, quick_join
 
 SPEED = 1
 # Longer than the strangers are let hold their seats, so that no bot takes them first.
-MATCHMAKING_SECONDS = 40
-STRANGERS_HOLD_SECONDS = 8
+MATCHMAKING_SECONDS = 60
+# As long as an honest game may take to come: the answers of the lobby and the relay, and its arrival at the relay.
+STRANGERS_HOLD_SECONDS = 25
 
 
 def journey(stage):

@@ -7,8 +7,9 @@ from .wire import Wire
 from .wire.lobbies import create, new_secret
 
 TABLE = 4000
-# A lobby whose host never reaches its relay ends after a few seconds.
-ARRIVAL_SECONDS = 8
+# A lobby whose host never reaches its relay ends once an honest host would have: after the lobby's answer and the
+# host's arrival at the relay.
+ARRIVAL_SECONDS = 15
 SHARE = 64
 
 

@@ -2,7 +2,8 @@
 honest player signs in, launches and reports a match, again and again: made-up codes must cost no password hash, so
 the honest rounds stay quick at the 95th percentile. Then one stranger guesses passwords: the account and the address
 each allow a few guesses from there and refuse the rest, whatever the password, while the owner still gets in from
-elsewhere. Made-up e-mail addresses cost no hash and count as no guess."""
+elsewhere. Made-up e-mail addresses cost no hash and count as no guess, and once the address has spent its share
+they are refused as any other guess is."""
 
 import multiprocessing
 import threading
@@ -72,11 +73,17 @@ def journey(stage):
     assert not isinstance(sign_in(guesser, victim, HONEST_PASSWORD), Player), "the right password is a guess there"
 
     # The refused guesses counted against the address too: it has spent its share, and guesses at any other account
-    # from there are refused, while that account's owner still gets in from elsewhere. Made-up e-mail addresses are
-    # no guesses, and are only ever told that the password is wrong.
+    # from there are refused, while that account's owner still gets in from elsewhere. A made-up e-mail address is
+    # refused there alike, so that the refusal tells nothing of who has an account.
     other = honest_member(honest)
     answer = sign_in(guesser, other, "guess")
     assert "tried from here" in answer.record[0]["defaultMessage"], answer
     assert isinstance(sign_in(honest, other, HONEST_PASSWORD), Player), "the other account's owner, elsewhere"
-    made_up = [sign_in(guesser, f"made-up-{index}@fair.example", "guess") for index in range(GUESSES)]
+    made_up = sign_in(guesser, "made-up@fair.example", "guess")
+    assert (made_up.status, made_up.record) == (answer.status, answer.record), (made_up, answer)
+
+    # Elsewhere, made-up e-mail addresses are no guesses, and are only ever told that the password is wrong.
+    fresh = Wire(backend.url, source="127.0.0.4")
+    made_up = [sign_in(fresh, f"made-up-{index}@fair.example", "guess") for index in range(GUESSES)]
     assert all(answer.record[0]["defaultMessage"].startswith("The e-mail address or the password") for answer in made_up)
+    assert isinstance(sign_in(fresh, other, HONEST_PASSWORD), Player), "they spent none of the address's share"

@@ -12,6 +12,9 @@ from .wire.relay import SEALED, RelayPeer, bind_all, pump_all, stranger_connect
 ALLOCATIONS = 4000
 KNOCKS = 1060
 TICKETS = 32
+# Tickets that nobody brings are given up once an honest game would have brought them: after the ticket's answer,
+# which may take 10 s on a slow network, and 5 s more to reach the relay.
+TICKET_PATIENCE_SECONDS = 15
 
 
 def knock(relay, count):
@@ -48,7 +51,7 @@ def journey(stage):
     start = time.monotonic()
     while True:
         joined = Wire(wire.url, source="127.0.0.3").online("relay/join", {"joinCode": code}, "f" * 64)
-        if joined.ok or time.monotonic() - start > 15:
+        if joined.ok or time.monotonic() - start > TICKET_PATIENCE_SECONDS + 3:
             break
         pump_all([host], 1.0)
     assert joined.ok, f"the friend gets no ticket: {joined}"

@@ -2,7 +2,7 @@
 backend writes one mail, and the owner, asking a moment later from home, is not kept waiting: the link that went
 still works, and the owner's own request a few minutes on sends a new one, which is then the only link that works.
 What an address may have sent is counted in mails: made-up addresses cost nothing, and once the stranger's address has
-sent its share of mails it is told so, for any address."""
+sent its share of mails it is told so, for any address, whether it has an account or not."""
 
 import secrets
 import time
@@ -78,4 +78,7 @@ def journey(stage):
     assert [answer.status for answer in answers].count(200) == MAILS_PER_ADDRESS - 1, answers
     refused = answers[-1]
     assert refused.status == 422 and "from your network" in refused.record[0]["defaultMessage"], refused
+    # Refused alike for an address without an account, so that the refusal tells nothing of who plays.
+    made_up = ask(stranger, "made-up-once-more@fair.example")
+    assert made_up.status == 422 and made_up.record == refused.record, (made_up, refused)
     assert ask(home, victims[-1]).ok and len(mails_to(outbox, victims[-1])) == 1, "the owner asks from home"

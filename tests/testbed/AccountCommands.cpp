@@ -1,6 +1,7 @@
 #include "engine/net/HttpClient.h"
 #include "engine/net/online/OnlineServices.h"
 #include "game/app/GameManager.h"
+#include "game/app/PrefManager.h"
 #include "game/online/session/ZRNetworkSceneManager.h"
 #include "tools/drive/Command.h"
 
@@ -156,6 +157,13 @@ Value SavedLogin(Driver&, Arguments&)
     return ToValue(AuthManager::currentPlayerAuth());
 }
 
+/// As an older or damaged copy of the game might have left it; it is read at the next start.
+Value SaveLogin(Driver&, Arguments& arguments)
+{
+    PrefManager::SetDeviceString(PrefManager::pref_playerAuth, arguments.Rest());
+    return {};
+}
+
 const tools::CommandSet kCommands{
     {"guest", "NICKNAME: registers a guest", &Guest},
     {"register", "EMAIL PASSWORD: registers an e-mail account", &Register},
@@ -167,6 +175,7 @@ const tools::CommandSet kCommands{
     {"report-match", "PLACE GOLD_EGGS: starts a lobby of one and tells the server of its match, without playing it",
      &ReportMatch},
     {"saved-login", "gives the saved login", &SavedLogin},
+    {"save-login", "JSON: stores that text as the saved login", &SaveLogin},
 };
 
 } // namespace

@@ -200,12 +200,25 @@ PlayerLoginResponse PlayAsGuest(Call& call, const PlayerLoginRequest& request)
     return SignInAs(call, InsertPlayer(call.db), request);
 }
 
-/// An e-mail address without an account costs no hash and is no guess, so it is counted nowhere.
+/// An e-mail address without an account costs no hash and is no guess, so it is counted nowhere. Only an address
+/// that has used up its guesses is refused for it, as it is for a guess at any account, so that the refusal tells
+/// nothing of who plays.
+[[noreturn]] void RefuseUnknownEmail(Call& call)
+{
+    const std::string address = call.request.AddressShare();
+    if (IsSpent(call.db, kGuessesPerAddress, address)) {
+        Attempt(call.db, kGuessesPerAddress, address);
+        RefuseTries(call, kTooManyGuessesFromHere, SecondsUntilRoom(call.db, kGuessesPerAddress, address));
+    }
+    throw Refusal(RestResponse::HTTP_VALIDATION_ERROR, "The e-mail address or the password is wrong.", "password");
+}
+
 PlayerLoginResponse LogIn(Call& call, const PlayerLoginRequest& request)
 {
     const std::string email = request.email.value_or("");
     const std::optional<Player> known = FindPlayerByEmail(call.db, email);
-    Demand(known.has_value(), "The e-mail address or the password is wrong.", "password");
+    if (!known)
+        RefuseUnknownEmail(call);
     const PasswordTurn turn = TakeTurn(call);
     const std::string device = DeviceHash(request.deviceInfo);
     Guess guess(call, known->lifeId, IsKnownDevice(call, known->lifeId, device) ? device : std::string());
@@ -250,22 +263,27 @@ PlayerLoginResponse Register(Call& call, const PlayerLoginRequest& request)
 }
 
 /// Answers alike whether or not the address has an account, and whether or not a mail went: a mail that waits for
-/// the account's next turn is not needed, since the link mailed a moment ago still works. Only mails are counted.
+/// the account's next turn is not needed, since the link mailed a moment ago still works. Only mails are counted, but
+/// an address that has sent its share is refused before any account is looked up, so that the refusal tells nothing
+/// of the account.
 void RequestPasswordReset(Call& call, const PlayerForgotPasswordRequest& request)
 {
     DemandValidEmail(request.email);
-    const std::optional<Player> account = FindPlayerByEmail(call.db, request.email);
     const std::string address = call.request.AddressShare();
+    if (IsSpent(call.db, kResetMailsPerAddress, address)) {
+        Attempt(call.db, kResetMailsPerAddress, address);
+        RefuseTries(call,
+                    "Too many reset mails were asked for from your network just now. Please try again in {}\u00a0min.",
+                    SecondsUntilRoom(call.db, kResetMailsPerAddress, address));
+    }
+    const std::optional<Player> account = FindPlayerByEmail(call.db, request.email);
     if (!account)
         return;
     const std::string lifeId = std::to_string(account->lifeId);
     const std::string pair = lifeId + "@" + address;
     if (IsSpent(call.db, kResetMailsPerAccount, lifeId) || IsSpent(call.db, kResetMailsPerAccountAndAddress, pair))
         return;
-    if (!Attempt(call.db, kResetMailsPerAddress, address))
-        RefuseTries(call,
-                    "Too many reset mails were asked for from your network just now. Please try again in {}\u00a0min.",
-                    SecondsUntilRoom(call.db, kResetMailsPerAddress, address));
+    Attempt(call.db, kResetMailsPerAddress, address);
     Attempt(call.db, kResetMailsPerAccount, lifeId);
     Attempt(call.db, kResetMailsPerAccountAndAddress, pair);
     SendPasswordResetMail(call, *account);

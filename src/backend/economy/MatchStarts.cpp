@@ -24,11 +24,11 @@ void RecordMatchStart(Database& database, const std::string& lobbyId, const std:
     db.Commit();
 }
 
-std::optional<MatchSeat> SeatInLobby(Transaction& db, const std::string& lobbyId, std::int64_t lifeId)
+std::optional<MatchSeat> SeatInLobby(Transaction& db, const std::string& lobbyId, std::int64_t lifeId, std::int64_t by)
 {
     return db.One<MatchSeat>("SELECT startId, at FROM matchSeats JOIN matchStarts ON id = startId "
-                             "WHERE lobbyId = ? AND lifeId = ? ORDER BY startId DESC LIMIT 1",
-                             lobbyId, lifeId);
+                             "WHERE lobbyId = ? AND lifeId = ? AND at <= ? ORDER BY startId DESC LIMIT 1",
+                             lobbyId, lifeId, by);
 }
 
 std::optional<std::int64_t> AccountOfOnlineId(Database& database, const std::string& onlineId)

@@ -4,6 +4,7 @@
 #include "engine/core/Reflect.h"
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,8 +25,9 @@ struct MatchSeat {
 };
 BOOST_DESCRIBE_STRUCT(MatchSeat, (), (startId, at))
 
-/// The latest start of the lobby at which the player held a seat.
-std::optional<MatchSeat> SeatInLobby(Transaction& db, const std::string& lobbyId, std::int64_t lifeId);
+/// The latest start of the lobby at which the player held a seat, of those that came no later than `by`.
+std::optional<MatchSeat> SeatInLobby(Transaction& db, const std::string& lobbyId, std::int64_t lifeId,
+                                     std::int64_t by = std::numeric_limits<std::int64_t>::max());
 
 /// Ties an online id to the account whose game server token came with its sign-in to the online services: only a
 /// caller who holds both the online secret and the token can make the tie.

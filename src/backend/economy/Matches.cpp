@@ -36,28 +36,41 @@ void DemandPlausible(const Rules& rules, const ReportRequest& report)
            "X25Multiplier");
 }
 
-/// A report names only its lobby: it stands for the latest start of that lobby at which the player held a seat.
+/// A report names only its lobby: it stands for the latest start of that lobby at which the player held a seat and
+/// whose match can have ended by now, since none is shorter than the shortest. So a host that starts its lobby
+/// again late in a match takes nothing from its guests.
 MatchSeat DemandSeat(Call& call, const ReportRequest& report)
 {
-    const std::optional<MatchSeat> seat = SeatInLobby(call.db, report.lobbyId, call.player.lifeId);
-    Demand(seat.has_value(), "You did not play in that match.", "lobbyId");
+    const std::int64_t lastPossible = call.db.Now() - call.economy.rules.shortestMatchSeconds;
+    const std::optional<MatchSeat> seat = SeatInLobby(call.db, report.lobbyId, call.player.lifeId, lastPossible);
+    Demand(seat || SeatInLobby(call.db, report.lobbyId, call.player.lifeId), "You did not play in that match.",
+           "lobbyId");
+    Demand(seat.has_value(), "That match has not ended yet.", "lobbyId");
     return *seat;
 }
 
-/// A match cannot end sooner than the shortest one, and nobody plays two at once: the starts of one player's paid
-/// matches lie at least that far apart.
-void DemandOver(Call& call, const MatchSeat& seat)
+struct PaidStart {
+    std::string lobbyId;
+    std::int32_t sc = 0;
+    std::int32_t stars = 0;
+    bool limitReached = false;
+};
+BOOST_DESCRIBE_STRUCT(PaidStart, (), (lobbyId, sc, stars, limitReached))
+
+/// Nobody plays two matches at once: the starts of one player's paid matches lie at least the shortest match apart.
+/// A paid start of the same lobby that near was the same match, started again by its host, and this report tells it
+/// again.
+std::optional<Payment> PaidNear(Call& call, const ReportRequest& report, const MatchSeat& seat)
 {
-    const std::int64_t shortest = call.economy.rules.shortestMatchSeconds;
-    Demand(call.db.Now() - seat.at >= shortest, "That match has not ended yet.", "lobbyId");
-    const bool overlaps =
-        call.db
-            .One<std::int64_t>("SELECT 1 FROM matchSeats JOIN results USING (startId, lifeId) "
-                               "WHERE lifeId = ?1 AND matchSeats.at > ?2 - ?3 AND matchSeats.at < ?2 + ?3 "
-                               "LIMIT 1",
-                               call.player.lifeId, seat.at, shortest)
-            .has_value();
-    Demand(!overlaps, "You were paid for another match at that time.", "lobbyId");
+    const std::optional<PaidStart> paid = call.db.One<PaidStart>(
+        "SELECT lobbyId, sc, stars, limitReached FROM matchSeats JOIN results USING (startId, lifeId) "
+        "JOIN matchStarts ON matchStarts.id = startId "
+        "WHERE lifeId = ?1 AND matchSeats.at > ?2 - ?3 AND matchSeats.at < ?2 + ?3 ORDER BY lobbyId = ?4 DESC LIMIT 1",
+        call.player.lifeId, seat.at, call.economy.rules.shortestMatchSeconds, report.lobbyId);
+    if (!paid)
+        return std::nullopt;
+    Demand(paid->lobbyId == report.lobbyId, "You were paid for another match at that time.", "lobbyId");
+    return Payment{paid->sc, paid->stars, paid->limitReached};
 }
 
 Payment Pay(Call& call, const ReportRequest& report, std::int64_t start)
@@ -90,10 +103,10 @@ ReportResponse ReportMatch(Call& call, const ReportRequest& report)
     std::optional<Payment> payment =
         call.db.One<Payment>("SELECT sc, stars, limitReached FROM results WHERE lifeId = ? AND startId = ?",
                              call.player.lifeId, seat.startId);
-    if (!payment) {
-        DemandOver(call, seat);
+    if (!payment)
+        payment = PaidNear(call, report, seat);
+    if (!payment)
         payment = Pay(call, report, seat.startId);
-    }
     return {payment->sc, payment->stars, payment->limitReached, ProfileOf(call, Deliver::RequestsAndNews)};
 }
 

@@ -1,6 +1,7 @@
 #include "backend/lobby/LobbyService.h"
 
 #include "backend/accounts/Secrets.h"
+#include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 
 #include <ranges>
@@ -116,18 +117,22 @@ Lobby LobbyService::Create(const OnlineCaller& caller, const CreateLobbyRequest&
     lobby.lastHeartbeat = lobby.createdAt = mClock.RealSeconds();
     lobby.hostAddressShare = caller.addressShare;
     lobby.playerIds.push_back(caller.playerId);
-    Touch(lobby);
+    Changed(lobby);
     return mLobbies.emplace_back(std::move(lobby));
 }
 
 Lobby LobbyService::QuickJoin(const OnlineCaller& caller, const QuickJoinRequest& request)
 {
     Require(request.filters.size() <= kMaxValues, "there are too many filters");
+    Require(request.excludedLobbyIds.size() <= kMaxValues, "there are too many lobbies to exclude");
+    const auto isExcluded = [&](const Lobby& lobby) {
+        return std::ranges::find(request.excludedLobbyIds, lobby.id) != request.excludedLobbyIds.end();
+    };
     const auto lock = Lock();
     // Newest first: a lobby whose host has died lingers until it expires, and must not hide the living ones.
     const auto open = std::find_if(mLobbies.rbegin(), mLobbies.rend(), [&](const Lobby& lobby) {
         return !lobby.isPrivate && HasRoom(lobby) && !IsMember(lobby, caller.playerId) &&
-               Matches(lobby, request.filters);
+               Matches(lobby, request.filters) && !isExcluded(lobby);
     });
     if (open == mLobbies.rend())
         throw OnlineRefusal{OnlineReason::NoOpenLobbies, "no open lobby matches"};
@@ -184,7 +189,7 @@ Lobby LobbyService::Update(const OnlineCaller& caller, const UpdateLobbyRequest&
     for (const auto& [key, value] : request.data)
         updated.data[key] = value;
     CheckData(updated.data);
-    Touch(updated);
+    Changed(updated);
     if (IsMatchRunning(updated) && !IsMatchRunning(lobby))
         mOnMatchStart(updated);
     return lobby = std::move(updated);
@@ -231,9 +236,21 @@ std::vector<std::string> LobbyService::Joined(const OnlineCaller& caller, const 
     return ids;
 }
 
-std::unique_lock<std::mutex> LobbyService::Lock()
+void LobbyService::Start()
 {
-    std::unique_lock lock(mMutex);
+    mSweeper = std::jthread([this](const std::stop_token& stop) {
+        std::mutex pause;
+        std::condition_variable_any wake;
+        std::unique_lock paused(pause);
+        const auto period = std::chrono::duration<double>(kArrivalCheckSeconds);
+        while (!wake.wait_for(paused, stop, period, [&stop] { return stop.stop_requested(); }))
+            Guarded("the lobbies' timer", [this] { Sweep(); });
+    });
+}
+
+void LobbyService::Sweep()
+{
+    const auto lock = Lock();
     const double now = mClock.RealSeconds();
     std::vector<std::string> expired;
     for (const LiveLobby& lobby : mLobbies) {
@@ -244,20 +261,23 @@ std::unique_lock<std::mutex> LobbyService::Lock()
         Lapse(lobbyId);
     ForgetAbsentees(now);
     mMisses.ForgetRecovered(now);
-    return lock;
+}
+
+std::unique_lock<std::mutex> LobbyService::Lock()
+{
+    return std::unique_lock(mMutex);
 }
 
 void LobbyService::ForgetAbsentees(double now)
 {
-    if (!mHasArrived || now < mNextArrivalCheck)
+    if (!mHasArrived)
         return;
-    mNextArrivalCheck = now + kArrivalCheckSeconds;
     std::vector<std::string> abandoned;
     for (LiveLobby& lobby : mLobbies) {
         const std::string relayCode = RelayCodeOf(lobby);
         if (!lobby.hostArrived && mHasArrived(relayCode, lobby.hostId))
             lobby.hostArrived = true;
-        else if (!lobby.hostArrived && now - lobby.createdAt > kArrivalSeconds)
+        else if (!lobby.hostArrived && now - lobby.createdAt > kHostArrivalSeconds)
             abandoned.push_back(lobby.id);
         // Before its match, a public lobby's member who has left the relay holds a seat for nobody, as one who never
         // came does. (Friends come and go between their matches, and keep their seats.)
@@ -267,7 +287,7 @@ void LobbyService::ForgetAbsentees(double now)
                     ++seat;
                     continue;
                 }
-                lobby.unusedSeats[seat->first] = {now, seat->second.addressShare};
+                lobby.unusedSeats[seat->first] = {now + kReturnSeconds, seat->second.addressShare};
                 seat = lobby.usedSeats.erase(seat);
             }
         }
@@ -276,7 +296,7 @@ void LobbyService::ForgetAbsentees(double now)
             if (mHasArrived(relayCode, seat->first)) {
                 lobby.usedSeats.insert(*seat);
                 seat = lobby.unusedSeats.erase(seat);
-            } else if (now - seat->second.since > kArrivalSeconds)
+            } else if (now > seat->second.until)
                 absent.push_back((seat++)->first);
             else
                 ++seat;
@@ -341,10 +361,10 @@ void LobbyService::Admit(LiveLobby& lobby, const OnlineCaller& caller)
             throw OnlineRefusal{OnlineReason::TooManyRequests, "the player holds too many seats it has not used"};
         if (byAddress >= kUnusedSeatsPerAddress)
             throw OnlineRefusal{OnlineReason::TooManyRequests, "the address holds too many seats it has not used"};
-        lobby.unusedSeats[caller.playerId] = {mClock.RealSeconds(), caller.addressShare};
+        lobby.unusedSeats[caller.playerId] = {mClock.RealSeconds() + kArrivalSeconds, caller.addressShare};
     }
     lobby.playerIds.push_back(caller.playerId);
-    Touch(lobby);
+    Changed(lobby);
 }
 
 void LobbyService::RemoveMember(LiveLobby& lobby, const std::string& playerId)
@@ -352,7 +372,7 @@ void LobbyService::RemoveMember(LiveLobby& lobby, const std::string& playerId)
     lobby.unusedSeats.erase(playerId);
     lobby.usedSeats.erase(playerId);
     if (std::erase(lobby.playerIds, playerId) > 0)
-        Touch(lobby);
+        Changed(lobby);
 }
 
 void LobbyService::Lapse(const std::string& lobbyId)
@@ -372,6 +392,13 @@ void LobbyService::Touch(LiveLobby& lobby) const
 {
     // Members tell a reopened lobby by this time, so it advances even when the clock has not.
     lobby.lastUpdated = std::max(mClock.Utc(), lobby.lastUpdated + TimeSpan{TimeSpan::kTicksPerMillisecond});
+}
+
+void LobbyService::Changed(LiveLobby& lobby)
+{
+    Touch(lobby);
+    if (mOnMembersChanged)
+        mOnMembersChanged(lobby);
 }
 
 } // namespace backend

@@ -4,7 +4,9 @@
 #include "backend/lobby/OnlineApi.h"
 #include "engine/core/Clock.h"
 
+#include <condition_variable>
 #include <mutex>
+#include <thread>
 
 namespace backend {
 
@@ -12,15 +14,20 @@ namespace backend {
 /// thread; an operation that is refused throws `OnlineRefusal`.
 ///
 /// Nobody may take more than a small share of the table: each player and each address hosts a few lobbies at most,
-/// and holds a few seats at most that it has not used yet. A host must reach the relay that its lobby names, and a
-/// member that lobby's relay, within `kArrivalSeconds`, or the lobby ends or the seat is given up. In a public lobby
-/// whose match has yet to start, a member who leaves the relay has as long to come back.
+/// and holds a few seats at most that it has not used yet. A host must reach the relay that its lobby names within
+/// `kHostArrivalSeconds`, and a member that lobby's relay within `kArrivalSeconds`, or the lobby ends or the seat is
+/// given up. In a public lobby whose match has yet to start, a member who leaves the relay has `kReturnSeconds` to
+/// come back. A timer of its own looks for who has come and who has gone, whatever the players ask meanwhile.
 class LobbyService {
 public:
     /// Three missed heartbeats.
     static constexpr double kExpirySeconds = 50;
-    /// A game that has not reached the relay by now has also given up waiting for its seat.
-    static constexpr double kArrivalSeconds = 8;
+    /// The host binds to the relay once the lobby's answer is in, which may take as long as the game waits for it.
+    static constexpr double kHostArrivalSeconds = engine::kOnlineAnswerSeconds + engine::kRelayArrivalSeconds;
+    /// A member asks the relay for a ticket once the lobby's answer is in, and binds once the relay's answer is in.
+    static constexpr double kArrivalSeconds = 2 * engine::kOnlineAnswerSeconds + engine::kRelayArrivalSeconds;
+    /// A member that has left does not come back to the same seat, and a seat held for nobody is free again soon.
+    static constexpr double kReturnSeconds = 8;
     /// How often the relay is asked who has arrived.
     static constexpr double kArrivalCheckSeconds = 0.25;
     /// An address is shared by dozens of players behind one network, each of whom hosts one lobby at a time.
@@ -51,6 +58,14 @@ public:
     {
         mOnLobbyLapsed = std::move(lapsed);
     }
+    /// Told, while the lobbies are locked, of a lobby each time its members or its data may have changed, so that
+    /// its relay lets in only those whom it holds.
+    void OnMembersChanged(std::function<void(const engine::Lobby&)> changed) { mOnMembersChanged = std::move(changed); }
+    /// Starts the timer that calls `Sweep`. It ends with the service.
+    void Start();
+    /// Ends the lobbies whose hosts have stopped their heartbeats or never came, and gives up the seats that nobody
+    /// came to or came back to.
+    void Sweep();
 
     engine::Lobby Create(const OnlineCaller& caller, const engine::CreateLobbyRequest& request);
     engine::Lobby QuickJoin(const OnlineCaller& caller, const engine::QuickJoinRequest& request);
@@ -65,7 +80,8 @@ public:
 
 private:
     struct UnusedSeat {
-        double since = 0;
+        /// When it is given up unless its player has come.
+        double until = 0;
         std::string addressShare;
     };
 
@@ -80,8 +96,6 @@ private:
         std::map<std::string, UnusedSeat> usedSeats;
     };
 
-    /// What is left of a caller's misses at a given time.
-    /// Also forgets the lobbies that have expired, and the seats that nobody came to.
     [[nodiscard]] std::unique_lock<std::mutex> Lock();
     void ForgetAbsentees(double now);
     void CheckMissesLeft(const OnlineCaller& caller);
@@ -95,16 +109,19 @@ private:
     /// Every lobby ends here.
     void Erase(const std::string& lobbyId);
     void Touch(LiveLobby& lobby) const;
+    /// After its members have changed, or its relay.
+    void Changed(LiveLobby& lobby);
 
     const engine::Clock& mClock;
     std::function<void(const engine::Lobby&)> mOnMatchStart;
     Arrival mHasArrived;
-    double mNextArrivalCheck = 0;
     std::function<void(const std::string&, const std::string&)> mOnLobbyLapsed;
+    std::function<void(const engine::Lobby&)> mOnMembersChanged;
     CodeMisses mMisses{{kMissesPerPlayer, kSecondsPerPlayerMiss}, {kMissesPerAddress, kSecondsPerAddressMiss}};
     std::mutex mMutex;
     /// Oldest first.
     std::vector<LiveLobby> mLobbies;
+    std::jthread mSweeper;
 };
 
 } // namespace backend

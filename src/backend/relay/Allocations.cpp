@@ -66,6 +66,8 @@ RelayTicket Allocations::Join(const OnlineCaller& caller, const std::string& joi
         throw OnlineRefusal{OnlineReason::AllocationNotFound, "no allocation has that join code"};
     }
     Allocation& allocation = found->second;
+    if (allocation.members && !allocation.members->contains(caller.playerId))
+        throw OnlineRefusal{OnlineReason::Forbidden, "the lobby of that allocation does not hold the player"};
     // A player who asks again gets a new ticket in place of the old one.
     const auto earlier = std::ranges::find_if(
         allocation.clientTags, [&](std::uint32_t tag) { return mTickets.at(tag).playerId == caller.playerId; });
@@ -278,17 +280,34 @@ bool Allocations::IsBound(const std::string& joinCode, const std::string& player
            std::ranges::any_of(allocation.clients | std::views::values, holds);
 }
 
+void Allocations::HoldOnly(const std::string& joinCode, const std::string& hostId,
+                           const std::vector<std::string>& playerIds)
+{
+    const auto code = mAllocationOfCode.find(joinCode);
+    if (code == mAllocationOfCode.end())
+        return;
+    Allocation& allocation = mAllocations.at(code->second);
+    if (allocation.creatorId != hostId)
+        return;
+    allocation.members.emplace(playerIds.begin(), playerIds.end());
+    for (const std::uint32_t tag : std::set(allocation.clientTags)) {
+        if (!allocation.members->contains(mTickets.at(tag).playerId))
+            Forget(tag);
+    }
+}
+
 void Allocations::DropOverdue()
 {
-    mMisses.ForgetRecovered(mClock.RealSeconds());
-    const double cutoff = mClock.RealSeconds() - kPatienceSeconds;
+    const double now = mClock.RealSeconds();
+    mMisses.ForgetRecovered(now);
     for (const auto& [connection, stranger] : std::map(mStrangers)) {
-        if (stranger.since < cutoff)
+        if (stranger.since < now - kPatienceSeconds)
             Expel(connection);
     }
     std::vector<std::uint32_t> unused;
     for (const auto& [tag, ticket] : mTickets) {
-        if (ticket.issuedAt < cutoff)
+        const bool isHosts = mAllocations.at(ticket.allocationId).hostTag == tag;
+        if (ticket.issuedAt < now - (isHosts ? kHostPatienceSeconds : kTicketPatienceSeconds))
             unused.push_back(tag);
     }
     for (const std::uint32_t tag : unused)

@@ -52,9 +52,12 @@ public:
 
     using Limits = AllocationLimits;
 
-    /// An unused ticket, an allocation whose host has not come, and a connection that has shown no ticket, are given
-    /// up after this. A game binds within a second of being given its ticket.
+    /// A connection that has shown no ticket is given up after this.
     static constexpr double kPatienceSeconds = 8;
+    /// A ticket's answer may take as long as the game waits for it, and the game then has a while to bring it.
+    static constexpr double kTicketPatienceSeconds = engine::kOnlineAnswerSeconds + engine::kRelayArrivalSeconds;
+    /// The host asks for its join code and opens its lobby before it brings its ticket, and waits for each answer.
+    static constexpr double kHostPatienceSeconds = 3 * engine::kOnlineAnswerSeconds + engine::kRelayArrivalSeconds;
 
     Allocations(const engine::Clock& clock, Network& network, Limits limits = {})
         : mClock(clock), mNetwork(network), mLimits(limits)
@@ -77,6 +80,9 @@ public:
 
     /// Whether the player is bound to the allocation of that join code now, as its host or with its own ticket.
     bool IsBound(const std::string& joinCode, const std::string& playerId) const;
+    /// The lobby of that host that names the join code holds these players now: from now on nobody else is given a
+    /// ticket to the allocation, or let in with one given before. The lobby of another host changes nothing.
+    void HoldOnly(const std::string& joinCode, const std::string& hostId, const std::vector<std::string>& playerIds);
 
 private:
     struct Ticket {
@@ -100,6 +106,8 @@ private:
         std::optional<Connection> host;
         std::map<engine::RelayPeerId, Connection> clients;
         engine::RelayPeerId lastClientId = 0;
+        /// Who the lobby that names it holds, once one does.
+        std::optional<std::set<std::string>> members;
     };
 
     struct Member {

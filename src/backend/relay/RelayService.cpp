@@ -157,6 +157,13 @@ bool RelayService::IsBound(const std::string& joinCode, const std::string& playe
     return mAllocations.IsBound(joinCode, playerId);
 }
 
+void RelayService::HoldOnly(const std::string& joinCode, const std::string& hostId,
+                            const std::vector<std::string>& playerIds)
+{
+    const std::lock_guard lock(mMutex);
+    mAllocations.HoldOnly(joinCode, hostId, playerIds);
+}
+
 std::int64_t RelayService::LifeIdOf(const OnlineCaller& caller) const
 {
     return mAccountOf ? mAccountOf(caller.playerId).value_or(0) : 0;

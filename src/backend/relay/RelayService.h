@@ -27,6 +27,8 @@ public:
     void EndHostedBy(const std::string& hostId, const std::string& joinCode);
     /// `Allocations::IsBound`.
     bool IsBound(const std::string& joinCode, const std::string& playerId);
+    /// `Allocations::HoldOnly`.
+    void HoldOnly(const std::string& joinCode, const std::string& hostId, const std::vector<std::string>& playerIds);
 
 private:
     class Socket;

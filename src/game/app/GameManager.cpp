@@ -29,6 +29,7 @@ void GameManager::OnCreate()
     backgroundDate = Time::Local();
     authMgr = &AuthManager::getAuthInstance();
     initializeLogging();
+    authMgr->LogSavedLoginFault();
     BF_Logger::LogAppTrace("GameManager:OnCreate| Creating the game manager");
     loadSubManagers();
     NavigationManager::Initialize(this);

@@ -52,6 +52,16 @@ Ref<SceneObject> BF_AssetServer::InstantiateNow(const std::string& key, SceneObj
     }
 }
 
+Ref<SceneObject> BF_AssetServer::LoadTemplateNow(const std::string& key)
+{
+    try {
+        return Object().GetWorld().Assets().LoadTemplate(key);
+    } catch (const std::exception& error) {
+        ReportFailedLoad(key, error.what());
+        return nullptr;
+    }
+}
+
 void BF_AssetServer::LoadSpriteAsync(const std::string& aSpriteRef, Image* aSpriteToSet,
                                      Callback<Asset<Sprite>> aCallback)
 {

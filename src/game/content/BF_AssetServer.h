@@ -85,6 +85,8 @@ public:
     /// For a caller that cannot wait a frame: makes a template that the mounted content holds. A failure to load or
     /// to build it is reported as any load's, and gives none.
     Ref<SceneObject> InstantiateNow(const std::string& key, SceneObject& parent);
+    /// The same for the dormant template itself, to instantiate later.
+    Ref<SceneObject> LoadTemplateNow(const std::string& key);
     /// The image is disabled until its sprite has come. Of several requests for one image, the last wins.
     void LoadSpriteAsync(const std::string& aSpriteRef, Image* aSpriteToSet, Callback<Asset<Sprite>> aCallback = {});
     /// Shows a sprite that is at hand, in place of any that the image is waiting for.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <future>
 #include <set>
 
 namespace backend {
@@ -30,6 +31,13 @@ protected:
         } catch (const OnlineRefusal& refusal) {
             return refusal.reason;
         }
+    }
+
+    /// Time passes, and the service's timer looks at the lobbies.
+    void Later(double seconds)
+    {
+        clock.Advance(seconds);
+        service.Sweep();
     }
 
     ManualClock clock;
@@ -111,19 +119,20 @@ TEST_F(ArrivedLobbies, SeatsThatNobodyComesToAreGivenUpAndSoAreLobbiesWhoseHostN
         EXPECT_EQ(service.QuickJoin(As(stranger, fmt::format("10.1.0.{}", stranger[1])), anyLobby).id, lobby.id);
     EXPECT_EQ(RefusalOf([&] { service.QuickJoin(As("honest"), anyLobby); }), OnlineReason::NoOpenLobbies);
     Arrives(lobby, "s3");
-    clock.Advance(LobbyService::kArrivalSeconds - 1);
+    Later(LobbyService::kArrivalSeconds - 1);
     EXPECT_EQ(service.Get(As("host"), {lobby.id}).playerIds.size(), 4);
-    clock.Advance(2);
+    Later(2);
     EXPECT_EQ(service.QuickJoin(As("honest"), anyLobby).playerIds, (std::vector<std::string>{"host", "s3", "honest"}));
     Arrives(lobby, "honest");
-    clock.Advance(LobbyService::kArrivalSeconds * 4);
+    service.Heartbeat(As("host"), {lobby.id});
+    Later(LobbyService::kArrivalSeconds + 1);
     EXPECT_EQ(service.Get(As("host"), {lobby.id}).playerIds.size(), 3) << "who came keeps the seat";
 
     const Lobby absent = service.Create(As("absent"), {"n", 4, false, {{"j", {"relay of absent"}}}});
     const Lobby late = service.Create(As("late"), {"n", 4, false, {{"j", {"relay of late"}}}});
-    clock.Advance(LobbyService::kArrivalSeconds - 1);
+    Later(LobbyService::kHostArrivalSeconds - 1);
     arrivals.insert({"relay of late", "late"});
-    clock.Advance(2);
+    Later(2);
     EXPECT_EQ(RefusalOf([&] { service.Get(As("absent"), {absent.id}); }), OnlineReason::LobbyNotFound);
     EXPECT_EQ(service.Get(As("late"), {late.id}).id, late.id);
 }
@@ -135,15 +144,15 @@ TEST_F(ArrivedLobbies, BeforeItsMatchAPublicLobbysMemberWhoLeavesTheRelayGivesUp
         service.QuickJoin(As(member, fmt::format("10.4.0.{}", member[0])), anyLobby);
         Arrives(lobby, member);
     }
-    clock.Advance(LobbyService::kArrivalCheckSeconds);
+    Later(LobbyService::kArrivalCheckSeconds);
     EXPECT_EQ(service.Get(As("host"), {lobby.id}).playerIds.size(), 4);
     Leaves(lobby, "leaves");
     Leaves(lobby, "returns");
-    clock.Advance(LobbyService::kArrivalCheckSeconds);
+    Later(LobbyService::kArrivalCheckSeconds);
     EXPECT_EQ(service.Get(As("host"), {lobby.id}).playerIds.size(), 4) << "one who has just left may come back";
-    clock.Advance(LobbyService::kArrivalSeconds - 1);
+    Later(LobbyService::kReturnSeconds - 1);
     Arrives(lobby, "returns");
-    clock.Advance(2);
+    Later(2);
     EXPECT_EQ(service.Get(As("host"), {lobby.id}).playerIds, (std::vector<std::string>{"host", "stays", "returns"}));
 
     // Friends come and go between their matches.
@@ -152,11 +161,37 @@ TEST_F(ArrivedLobbies, BeforeItsMatchAPublicLobbysMemberWhoLeavesTheRelayGivesUp
     const Lobby friends = service.Create(As("friend", "10.5.0.1"), {"n", 4, true, {{"j", {code}}}});
     service.JoinByCode(As("pal", "10.5.0.2"), {friends.code});
     arrivals.insert({code, "pal"});
-    clock.Advance(LobbyService::kArrivalCheckSeconds);
-    service.Get(As("friend"), {friends.id});
+    Later(LobbyService::kArrivalCheckSeconds);
     arrivals.erase({code, "pal"});
-    clock.Advance(LobbyService::kArrivalSeconds * 2);
+    Later(LobbyService::kArrivalSeconds + 1);
     EXPECT_EQ(service.Get(As("friend"), {friends.id}).playerIds, (std::vector<std::string>{"friend", "pal"}));
+}
+
+TEST_F(ArrivedLobbies, TheRelayIsToldWhomALobbyHoldsEachTimeThatChanges)
+{
+    std::vector<std::vector<std::string>> told;
+    service.OnMembersChanged([&](const Lobby& lobby) { told.push_back(lobby.playerIds); });
+    const Lobby lobby = Hosted("host");
+    service.QuickJoin(As("comes", "10.6.0.1"), anyLobby);
+    service.QuickJoin(As("never comes", "10.6.0.2"), anyLobby);
+    Arrives(lobby, "comes");
+    Later(LobbyService::kArrivalSeconds + 1);
+    const std::vector<std::vector<std::string>> members = {
+        {"host"}, {"host", "comes"}, {"host", "comes", "never comes"}, {"host", "comes"}};
+    EXPECT_EQ(told, members);
+}
+
+TEST_F(ArrivedLobbies, ItsTimerGivesUpASeatThatNobodyCameToWhileNobodyAsksAnything)
+{
+    Hosted("host");
+    service.QuickJoin(As("absent", "10.7.0.1"), anyLobby);
+    const auto left = std::make_shared<std::promise<std::vector<std::string>>>();
+    service.OnMembersChanged([left](const Lobby& lobby) { left->set_value(lobby.playerIds); });
+    clock.Advance(LobbyService::kArrivalSeconds + 1);
+    service.Start();
+    std::future<std::vector<std::string>> members = left->get_future();
+    ASSERT_EQ(members.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    EXPECT_EQ(members.get(), std::vector<std::string>{"host"});
 }
 
 TEST_F(ArrivedLobbies, EachPlayerAndEachAddressHoldsAFewUnusedSeatsOnly)
@@ -180,7 +215,7 @@ TEST_F(ArrivedLobbies, EachPlayerAndEachAddressHoldsAFewUnusedSeatsOnly)
 
     // A seat that has been used counts no longer.
     Arrives(hoarded[0], "hoarder");
-    clock.Advance(LobbyService::kArrivalCheckSeconds);
+    Later(LobbyService::kArrivalCheckSeconds);
     service.QuickJoin(As("hoarder", "10.3.0.1"), anyLobby);
 }
 
@@ -221,6 +256,11 @@ TEST_F(Lobbies, QuickJoinFillsAPublicLobbyThatMatchesEveryFilter)
     for (const char* player : {"a", "b", "c"})
         EXPECT_EQ(service.QuickJoin(As(player), bracket7).id, wanted.id);
     EXPECT_EQ(RefusalOf([&] { service.QuickJoin(As("d"), bracket7); }), OnlineReason::NoOpenLobbies);
+
+    const Lobby newer = Open("newer", false, "7");
+    const QuickJoinRequest elsewhere{{{"7", LobbyIndex::N1}}, {newer.id}};
+    EXPECT_EQ(RefusalOf([&] { service.QuickJoin(As("turned away"), elsewhere); }), OnlineReason::NoOpenLobbies);
+    EXPECT_EQ(service.QuickJoin(As("turned away"), bracket7).id, newer.id);
 }
 
 TEST_F(Lobbies, JoiningByCodeSaysWhyItFails)
@@ -300,7 +340,7 @@ TEST_F(Lobbies, ALobbyWithoutHeartbeatsExpires)
     const Lobby kept = Open("host", false);
     const Lobby abandoned = Open("gone", false);
     for (int beat = 0; beat < 4; ++beat) {
-        clock.Advance(15);
+        Later(15);
         service.Heartbeat(As("host"), {kept.id});
     }
     EXPECT_EQ(RefusalOf([&] { service.Get(As("gone"), {abandoned.id}); }), OnlineReason::LobbyNotFound);
@@ -317,10 +357,8 @@ TEST_F(ArrivedLobbies, ALobbyThatLapsesIsToldWithItsHostAndRelayCodeButNotOneTha
     service.Create(As("dan"), {"n", 4, false, {{"j", {"relay of dan"}}}});
     service.Delete(As("ann"), {deleted.id});
     service.RemovePlayer(As("bob"), {left.id, "bob"});
-    clock.Advance(LobbyService::kArrivalSeconds + 1);
-    service.Joined(As("cat"), {});
-    clock.Advance(LobbyService::kExpirySeconds);
-    service.Joined(As("cat"), {});
+    Later(LobbyService::kHostArrivalSeconds + 1);
+    Later(LobbyService::kExpirySeconds);
     EXPECT_EQ(lapsed, (std::vector<std::string>{"dan: relay of dan", "cat: relay of cat"}));
 }
 

@@ -146,7 +146,46 @@ TEST_F(Relay, AnEarlyClientWaitsForItsHostButNotForEver)
     Enter(10, punctual);
     clock.Advance(Allocations::kPatienceSeconds + 1);
     relay.DropOverdue();
-    EXPECT_EQ(TakeSent(), (Lines{"10: is 0", "10: 1 is client", "11: is 1", "99: closed", "21: closed"}));
+    EXPECT_EQ(TakeSent(), (Lines{"10: is 0", "10: 1 is client", "11: is 1", "99: closed"}));
+    clock.Advance(Allocations::kHostPatienceSeconds - Allocations::kPatienceSeconds);
+    relay.DropOverdue();
+    EXPECT_EQ(TakeSent(), (Lines{"21: closed"}));
+}
+
+TEST_F(Relay, TicketsWaitAsLongAsTheGameWaitsForEachAnswerOnTheWay)
+{
+    const RelayTicket host = relay.Create(As("host"), 4);
+    // Its join code's answer and its lobby's each take nearly all the game's patience.
+    clock.Advance(2 * kOnlineAnswerSeconds - 1);
+    const std::string code = relay.JoinCode(As("host"), host.allocationId);
+    const RelayTicket slow = relay.Join(As("slow"), code);
+    const RelayTicket slower = relay.Join(As("slower"), code);
+    clock.Advance(kOnlineAnswerSeconds);
+    relay.DropOverdue();
+    Enter(10, host);
+    Enter(11, slow);
+    clock.Advance(kRelayArrivalSeconds + 1);
+    relay.DropOverdue();
+    Enter(12, slower);
+    EXPECT_EQ(TakeSent(), (Lines{"10: is 0", "10: 1 is slow", "11: is 1", "12: closed"}));
+}
+
+TEST_F(Relay, OnceTheLobbyOfItsHostNamesAnAllocationOnlyItsMembersEnter)
+{
+    const RelayTicket hostTicket = relay.Create(As("host"), 4);
+    const std::string code = relay.JoinCode(As("host"), hostTicket.allocationId);
+    Enter(10, hostTicket);
+    const RelayTicket member = relay.Join(As("member"), code);
+    const RelayTicket dropped = relay.Join(As("dropped"), code);
+    relay.HoldOnly(code, "stranger", {"stranger"});
+    relay.HoldOnly(code, "host", {"host", "member", "dropped"});
+    relay.HoldOnly(code, "host", {"host", "member", "late"});
+    Enter(11, member);
+    Enter(12, dropped);
+    EXPECT_THROW(relay.Join(As("dropped"), code), OnlineRefusal);
+    Enter(13, relay.Join(As("late"), code));
+    EXPECT_EQ(TakeSent(),
+              (Lines{"10: is 0", "10: 1 is member", "11: is 1", "12: closed", "10: 2 is late", "13: is 2"}));
 }
 
 TEST_F(Relay, KnowsWhoIsBoundUnderAJoinCode)
@@ -220,7 +259,7 @@ TEST_F(Relay, TicketsThatNobodyBringsAreGivenUpWithinSeconds)
         EXPECT_EQ(refusal.reason, OnlineReason::AllocationFull);
     }
 
-    clock.Advance(Allocations::kPatienceSeconds + 1);
+    clock.Advance(Allocations::kTicketPatienceSeconds + 1);
     relay.DropOverdue();
     EXPECT_FALSE(relay.Expects(relay_link::SealOf(strangers[0].key).tag));
     Enter(11, relay.Join(As("friend"), code));

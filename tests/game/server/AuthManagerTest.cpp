@@ -150,10 +150,11 @@ TEST_F(AuthManagerTest, AChangedPasswordsTokenIsStoredBeforeTheCallbackAndOutliv
     EXPECT_EQ(restarted.getCurrentPlayer().authToken, "new-token");
 }
 
-TEST_F(AuthManagerTest, AnUnreadableSavedLoginStartsEmptyAndSaysSoWithoutItsToken)
+TEST_F(AuthManagerTest, AnUnreadableOrUnusableSavedLoginStartsEmptyAndSaysSoWithoutItsToken)
 {
     for (const char* saved :
-         {R"({"authToken": "hidden-token-1", "lifeId": [)", R"({"authToken": "hidden-token-2", "lifeId": "seven"})"}) {
+         {R"({"authToken": "hidden-token-1", "lifeId": [)", R"({"authToken": "hidden-token-2", "lifeId": "seven"})",
+          R"({"authToken": "hidden-token-4", "playerId": 12345, "authStatus": 1})"}) {
         PrefManager::SetDeviceString(PrefManager::pref_playerAuth, saved);
         EXPECT_EQ(ToJson(AuthManager(world).getCurrentPlayer()), ToJson(PlayerAuth{}));
     }
@@ -169,7 +170,7 @@ TEST_F(AuthManagerTest, AnUnreadableSavedLoginStartsEmptyAndSaysSoWithoutItsToke
         EXPECT_EQ(line.find("hidden-token"), std::string::npos) << line;
         warnings += line.find("WARNING") != std::string::npos && line.find("PlayerAuth") != std::string::npos;
     }
-    EXPECT_EQ(warnings, 3);
+    EXPECT_EQ(warnings, 4);
 }
 
 } // namespace

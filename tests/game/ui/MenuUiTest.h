@@ -28,6 +28,7 @@ protected:
         world.Get<Localization>().SelectLocale("en");
         Spawn("extends: popups/modal_manager");
         Spawn("extends: ui/busy_spinner");
+        Spawn("BF_AssetServer: {}");
         Spawn("{ModalMenuManager: {}, SpriteManager: {}, "
               "SceneAssetManager: {spriteManager: ., exciters: [/exciters/RewardExciter]}}");
     }

@@ -1,4 +1,6 @@
-"""The ways through the options tab. Each starts at the main menu."""
+"""The ways through the options tab and the side menu. Each starts at the main menu."""
+
+from harness import until
 
 DEBUG_PASSWORD = "CandyFlos"
 
@@ -19,6 +21,12 @@ MODAL_MENUS = ("Account", "AppRatingPopup", "Credits", "CriticalNewsPopup", "Gam
 def expect_one_modal_menu(player):
     shown = [menu for menu in MODAL_MENUS if player.sees(f"{menu}/Panel")]
     assert len(shown) <= 1, f"{player.name}: {' and '.join(shown)} are on screen together"
+
+
+def open_side_menu(player):
+    """Taps the corner button and waits until the side menu has slid out and takes taps."""
+    player.tap("OpenSideMenu")
+    until(lambda: player.wait(0.1) or any(c["path"].endswith("SideMenu/Tray/MenuStore") for c in player.do("tappable")))
 
 
 def open_option(player, entry):

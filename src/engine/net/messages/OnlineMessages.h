@@ -8,6 +8,13 @@
 
 namespace engine {
 
+/// How long the game waits for each answer of the online services. The services reckon how long to wait for a game
+/// that is on its way from this.
+inline constexpr double kOnlineAnswerSeconds = 10;
+/// How long a game that holds its relay ticket waits to be let in and seated, as the client configuration's
+/// `TW_clientMatchmakingNoPlayerInfoTimeoutSeconds` has it.
+inline constexpr double kRelayArrivalSeconds = 5;
+
 enum class OnlineReason {
     ValidationError = 16000,
     LobbyNotFound = 16001,
@@ -84,14 +91,16 @@ struct CreateLobbyRequest {
 };
 BOOST_DESCRIBE_STRUCT(CreateLobbyRequest, (), (name, maxPlayers, isPrivate, data))
 
-/// Joins the newest public lobby with room that holds each of the values under its index.
+/// Joins the newest public lobby with room that holds each of the values under its index, and is none of those
+/// excluded: the lobbies whose hosts have just turned the player away.
 struct QuickJoinRequest {
     static constexpr std::string_view kPath = "lobby/quickjoin";
     using Answer = Lobby;
 
     std::vector<LobbyValue> filters;
+    std::vector<std::string> excludedLobbyIds;
 };
-BOOST_DESCRIBE_STRUCT(QuickJoinRequest, (), (filters))
+BOOST_DESCRIBE_STRUCT(QuickJoinRequest, (), (filters, excludedLobbyIds))
 
 struct JoinLobbyByCodeRequest {
     static constexpr std::string_view kPath = "lobby/joinbycode";

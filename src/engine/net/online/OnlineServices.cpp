@@ -8,8 +8,6 @@
 namespace engine {
 namespace {
 
-constexpr double kTimeoutSeconds = 10;
-
 OnlineError::Service ServiceAt(std::string_view path)
 {
     if (path.starts_with("lobby/"))
@@ -60,7 +58,7 @@ Task<std::string> OnlineServices::Post(const std::string& address, const std::st
     request.headers.insert(request.headers.end(),
                            {{"Authorization", "Bearer " + secret}, {"Content-Type", "application/json"}});
     request.body = std::move(body);
-    request.totalSeconds = kTimeoutSeconds;
+    request.totalSeconds = kOnlineAnswerSeconds;
 
     const HttpResponse response = co_await mWorld.Get<HttpClient>().Fetch(request);
     if (!response.WasAnswered())

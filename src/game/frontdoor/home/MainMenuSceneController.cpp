@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/content/Localization.h"
+#include "engine/device/DeviceSheet.h"
 #include "engine/ui/Text.h"
 #include "game/app/BF_Logger.h"
 #include "game/app/CentralDispatch.h"
@@ -139,12 +140,7 @@ Sequence MainMenuSceneController::MeasureQualityAndStart()
 void MainMenuSceneController::RefreshDisplay()
 {
     const GameManager& session = *GameManager::Instance();
-    // A popup would end the measurement's input lock, so the question waits for the refresh that follows it.
-    if (!mGettingFPSBlocker->IsActive() && PrefManager::GetBool(PrefManager::pref_newAccountNameChange) &&
-        session.playerProfile.nicknameStatus == BFM_Enums::NicknameStatus::PLAYER_CHANGE_FOR_FREE) {
-        OnButtonChangeName();
-        PrefManager::SetBool(PrefManager::pref_newAccountNameChange, false);
-    }
+    AskForANewName();
     mPlayer->mDoPortalEnterAnimation = std::exchange(mPlayPlayerEnterAnimation, false);
     if (mPlayer->mDoPortalEnterAnimation)
         SoundManager::FireCustomEvent(audioEvents::player_spawn_menu);
@@ -154,6 +150,28 @@ void MainMenuSceneController::RefreshDisplay()
     if (session.challengeList)
         challengesNotificationBubble->Show(std::max(session.challengeList->pendingComplete, 0));
     mSeasonText->SetText(StringUtils::UIString("GameName"));
+}
+
+void MainMenuSceneController::AskForANewName()
+{
+    // A popup would end the measurement's input lock, so the question waits for the refresh that follows it.
+    if (mGettingFPSBlocker->IsActive() || !PrefManager::GetBool(PrefManager::pref_newAccountNameChange) ||
+        GameManager::Instance()->playerProfile.nicknameStatus != BFM_Enums::NicknameStatus::PLAYER_CHANGE_FOR_FREE)
+        return;
+    // The phone's own question, such as whether to allow notifications, is answered first: one dialog at a time.
+    if (DeviceSheet::IsAnyShown()) {
+        if (!mNameQuestion.IsRunning())
+            mNameQuestion = StartSequence(AskForANewNameAfterTheSheet());
+        return;
+    }
+    OnButtonChangeName();
+    PrefManager::SetBool(PrefManager::pref_newAccountNameChange, false);
+}
+
+Sequence MainMenuSceneController::AskForANewNameAfterTheSheet()
+{
+    co_await Until([] { return !DeviceSheet::IsAnyShown(); });
+    AskForANewName();
 }
 
 void MainMenuSceneController::ShowPlayer()
@@ -256,6 +274,7 @@ void MainMenuSceneController::OnButtonSideMenu()
     const Ref<MenuSceneController> shell = World::Current().FindComponent<MenuSceneController>();
     if (mLoadingMenu || !shell || shell->IsSideMenuShown() || NavigationManager::IsInTransition())
         return;
+    CloseDialogsExcept(nullptr);
     // The side menu ends the transition once it is out.
     shell->CentralDispatch_OnLeftMenuRequested();
     SoundManager::PlaySoundAndForget(sounds::ui_button);

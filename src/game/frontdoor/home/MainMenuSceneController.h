@@ -71,7 +71,7 @@ public:
     bool handleBackButton() override;
 
     /// Closes the side tab, the side panels and the missions drop-down, all but the one that opens, so that only one
-    /// of them is on screen at a time.
+    /// of them, or the side menu, is on screen at a time.
     void CloseDialogsExcept(const Component* opening);
     /// The missions drop-down is counting its rewards into the wallet, and the challenges should wait their turn.
     bool IsCelebratingMissions() const;
@@ -83,6 +83,9 @@ private:
 
     Sequence MeasureQualityAndStart();
     void RefreshDisplay();
+    /// A new account is asked for its name once, on its first visit.
+    void AskForANewName();
+    Sequence AskForANewNameAfterTheSheet();
     void ShowPlayer();
     void UpdateNotificationBadges();
     void OnMenuButtonClicked(const NavigationNode& node);
@@ -101,6 +104,7 @@ private:
     Ref<SceneObject> mPlayerParent;
     SequenceHandle mIdleCountdown;
     SequenceHandle mTabReturn;
+    SequenceHandle mNameQuestion;
 };
 BOOST_DESCRIBE_STRUCT(MainMenuSceneController, (Component),
                       (mPlayer, mOptionsSideTab, mChallengesPopup, mFriendsPopup, mNicknameDialog,

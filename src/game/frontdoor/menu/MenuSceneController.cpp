@@ -149,9 +149,11 @@ Ref<MenuPanelAnimationController> MenuSceneController::BeginSlideTo(const Naviga
 void MenuSceneController::CentralDispatch_OnMenuButtonClicked(const NavigationNode& newScene)
 {
     if (newScene.screenType == NavigationNodeType::Scene) {
+        PutSideMenuAway();
         if (_menuPanel)
             _menuPanel->SlideOffLeft(newScene);
     } else if (const Ref<MenuPanelAnimationController> next = BeginSlideTo(newScene, true)) {
+        PutSideMenuAway();
         _menuPanel->SlideOffLeft(&OnPanelSlidOff);
         next->SlideOnRight();
         NavigationManager::MenuPanelLoaded(newScene, true);
@@ -167,8 +169,10 @@ void MenuSceneController::GoBackAScene()
         if (Input::Get().WasPressed(Key::Escape))
             AskToQuit();
     } else if (back.screenType == NavigationNodeType::Scene) {
+        PutSideMenuAway();
         NavigationManager::LoadNavigationNode(back);
     } else if (const Ref<MenuPanelAnimationController> previous = BeginSlideTo(back, false)) {
+        PutSideMenuAway();
         _menuPanel->SlideOffRight(&OnPanelSlidOff);
         previous->OnMenuSlideComplete = {this, [this] { mOnBackNodeCallback.Raise(); }};
         previous->SlideOnLeft();
@@ -260,6 +264,20 @@ void MenuSceneController::CloseSideMenu(Callback<> then)
 {
     if (IsSideMenuOpen())
         MoveSideMenu(std::move(then));
+}
+
+void MenuSceneController::PutSideMenuAway()
+{
+    if (!IsSideMenuShown())
+        return;
+    // A slide of its own that is under way is overtaken, and so is what was to follow it.
+    KillTweens(leftPanelMenu->Object());
+    KillTweens(_menuPanelHolder->Object());
+    KillTweens(menuDimPlane.Get());
+    leftPanelMenu->SetAnchoredX(-leftPanelMenu->Width());
+    _menuPanelHolder->SetAnchoredX(0);
+    leftPanelMenu->Object().SetActive(false);
+    menuDimPlane->Object().SetActive(false);
 }
 
 void MenuSceneController::MoveSideMenu(Callback<> then)

@@ -45,6 +45,9 @@ private:
     void ControlledStart(std::vector<Asset<Sprite>> sprites) override;
     void SetUpBackdrop(GameAreaController& area);
     void MoveSideMenu(Callback<> then);
+    /// Whoever asks for another panel or scene, the side menu goes at once, so that it never stands over another
+    /// screen than the one that it was opened on.
+    void PutSideMenuAway();
 
     Ref<MenuPanelAnimationController> LoadMenuPanel(const NavigationNode& node);
     /// Begins a transition and makes the panel. Gives none, with no transition begun, when it cannot.

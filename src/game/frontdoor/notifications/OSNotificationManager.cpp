@@ -29,10 +29,11 @@ void SavePushToken(const std::string& token)
     PrefManager::SetString(PrefManager::pref_PushNotificationToken, ToJson(PushToken{token}), true);
 }
 
-OnRequestErrorValidation LogFailure(std::string_view prefix)
+/// Owned, as the success is, so that an answer that finds the manager gone with its session is no failure.
+OnRequestErrorValidation LogFailure(Tracked* owner, std::string_view prefix)
 {
-    return Unowned(
-        [prefix](const RestResponseError& error) { BF_Logger::LogError("{}{}", prefix, error.defaultMessage); });
+    return {owner,
+            [prefix](const RestResponseError& error) { BF_Logger::LogError("{}{}", prefix, error.defaultMessage); }};
 }
 
 void PopToastForNotification(const Notification& notification)
@@ -123,7 +124,7 @@ void OSNotificationManager::LoadSubscriptions()
             SaveNotificationSubscriptions(defaults);
     };
     GameManager::Instance()->restLibrary.GetDefaultNotificationSubscriptions(
-        SavedPushToken(), {this, adopt}, LogFailure("OSNotificationManager:DefaultSubscriptionsFailure - "));
+        SavedPushToken(), {this, adopt}, LogFailure(this, "OSNotificationManager:DefaultSubscriptionsFailure - "));
 }
 
 void OSNotificationManager::OnRegistered(const std::string& deviceToken, const std::string& error)
@@ -139,7 +140,7 @@ void OSNotificationManager::OnRegistered(const std::string& deviceToken, const s
             SavePushToken(lastNotificationToken);
     };
     GameManager::Instance()->restLibrary.SetDevicePushNotificationToken(
-        deviceToken, {this, remember}, LogFailure("OSNotificationManager:UpdatedTokenFailure - "));
+        deviceToken, {this, remember}, LogFailure(this, "OSNotificationManager:UpdatedTokenFailure - "));
 }
 
 std::string OSNotificationManager::SavedPushToken()

@@ -154,7 +154,7 @@ Task<LobbyResult> MatchmakingSceneController::TryJoinBrackets()
 
     const Ref<LobbyManager> lobby = LobbyManager::Instance();
     for (const int bracket : brackets) {
-        const LobbyResult result = co_await lobby->QuickJoinLobby(bracket);
+        const LobbyResult result = co_await lobby->QuickJoinLobby(bracket, mRefusedLobbyIds);
         if (lobby->HasLobby())
             break;
         if (result != LobbyResult::ErrorUnspecificed)
@@ -166,7 +166,10 @@ Task<LobbyResult> MatchmakingSceneController::TryJoinBrackets()
 Task<LobbyResult> MatchmakingSceneController::QuickMatch()
 {
     const Ref self = this;
-    const LobbyResult joined = co_await TryJoinBrackets();
+    // After the retries in other lobbies, the last try opens a lobby of the player's own.
+    LobbyResult joined = LobbyResult::Success;
+    if (mRetryCount <= kMostRetries)
+        joined = co_await TryJoinBrackets();
     if (!self || mClosed || joined != LobbyResult::Success || LobbyManager::Instance()->HasLobby())
         co_return joined;
 
@@ -225,12 +228,18 @@ Task<> MatchmakingSceneController::OnClientDisconnectCallback()
     if (mWasSpawned)
         co_return;
     BF_Logger::LogError("Matchmaking OnClientDisconnectCallback: retry count: {}", mRetryCount);
-    if (mRetryCount == kMostRetries) {
+    // A quick match that has been turned away tries one more time in a lobby of its own.
+    const bool quickMatch = mPlayType == PlayType::PlayAlone;
+    if (mRetryCount == kMostRetries + int(quickMatch)) {
         ZRNetworkSceneManager::DisconnectToMainMenu(DisconnectReason::Unknown);
         co_return;
     }
     const Ref self = this;
     const Ref<LobbyManager> lobby = LobbyManager::Instance();
+    // A host whose seats are taken turns a joiner away, and the lobby service may go on offering that lobby until
+    // the host's word that it is full has arrived.
+    if (quickMatch && lobby->HasLobby() && !lobby->IsLobbyHost())
+        mRefusedLobbyIds.push_back(lobby->mLastLobbyId);
     if (lobby->HasLobby() && mPlayType != PlayType::ResetAfterGame)
         co_await lobby->ShutdownLobby(false);
     if (self && !mClosed) {

@@ -151,6 +151,8 @@ private:
     std::vector<Ref<MatchmakingPlayerListItem>> mPlayerListItems;
     bool mWasSpawned = false;
     int mRetryCount = 0;
+    /// The lobbies that a quick match has been turned away from.
+    std::vector<std::string> mRefusedLobbyIds;
     Ref<ModalPanel> mQuitPopup;
     /// On the host: the ready marks no longer decide anything.
     bool mReadyUpOver = false;

@@ -120,14 +120,15 @@ Task<> LobbyManager::Hold(Request request)
     self->SetLobby(std::move(lobby));
 }
 
-Task<LobbyResult> LobbyManager::QuickJoinLobby(int aBracket)
+Task<LobbyResult> LobbyManager::QuickJoinLobby(int aBracket, std::vector<std::string> aExcludedLobbyIds)
 {
     const Ref self = this;
     LobbyResult result = LobbyResult::Success;
     std::optional<Lobby> unreachable;
     try {
         const QuickJoinRequest request{
-            {BracketValue(aBracket), StateValue(LobbyState::Open), kEnvironment, VersionValue()}};
+            {BracketValue(aBracket), StateValue(LobbyState::Open), kEnvironment, VersionValue()},
+            std::move(aExcludedLobbyIds)};
         co_await Hold(request);
         co_await self->JoinRelayAsClient();
     } catch (const std::exception& error) {

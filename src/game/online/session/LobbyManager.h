@@ -35,8 +35,9 @@ public:
     /// It stays after the lobby is left, for the match report.
     std::string mLastLobbyId;
 
-    /// `ErrorUnspecificed`, with no lobby held, when the bracket has no open lobby.
-    Task<LobbyResult> QuickJoinLobby(int aBracket);
+    /// `ErrorUnspecificed`, with no lobby held, when the bracket has no open lobby. The excluded lobbies are passed
+    /// over, as those whose hosts have turned the player away.
+    Task<LobbyResult> QuickJoinLobby(int aBracket, std::vector<std::string> aExcludedLobbyIds = {});
     Task<LobbyResult> CreateLobby(bool aPrivate);
     Task<LobbyResult> JoinLobbyWithCode(std::string aCode);
     /// Brings the held friends' lobby together again after a match, over a new relay allocation.

@@ -55,21 +55,39 @@ void ClearGuestSave()
     PrefManager::SetDeviceString(PrefManager::pref_playerAuthGuestNickname, {});
 }
 
+/// Throws `DataError` for a login that cannot be read, or never be used: the player id keys the cipher of every
+/// request, and one written as a number would have every launch refused.
+PlayerAuth ReadSavedLogin(const std::string& saved)
+{
+    const Value document = Value::ParseJson(saved);
+    if (const Value* playerId = document.IsMap() ? document.Find("playerId") : nullptr; playerId && !playerId->IsText())
+        throw DataError("its player id is no text");
+    return FromValue<PlayerAuth>(document);
+}
+
 } // namespace
 
 AuthManager::AuthManager(World&)
 {
     const std::string saved = PrefManager::GetDeviceString(PrefManager::pref_playerAuth);
     try {
-        _currentPlayerAuth = FromJson<PlayerAuth>(saved);
+        _currentPlayerAuth = ReadSavedLogin(saved);
         return;
     } catch (const DataError& error) {
         // The reason names the fault and never quotes the text, which holds the token.
         if (!saved.empty())
-            BF_Logger::LogWarning("AuthManager| The saved login \"{}\" cannot be read ({}); it is replaced by none",
-                                  PrefManager::pref_playerAuth, error.what());
+            _savedLoginFault = fmt::format("AuthManager| The saved login \"{}\" cannot be used ({}); it is replaced "
+                                           "by none",
+                                           PrefManager::pref_playerAuth, error.what());
     }
     PrefManager::SetDeviceString(PrefManager::pref_playerAuth, ToJson(_currentPlayerAuth));
+    LogSavedLoginFault();
+}
+
+void AuthManager::LogSavedLoginFault()
+{
+    if (!_savedLoginFault.empty() && BF_Logger::Instance())
+        BF_Logger::LogWarning(std::exchange(_savedLoginFault, {}));
 }
 
 AuthManager& AuthManager::getAuthInstance()

@@ -40,6 +40,10 @@ public:
     /// Call it once the server has removed the e-mail from the account.
     void EmailDeleted();
 
+    /// Logs, once, why the saved login was dropped. It is read before the logger exists, so the session calls this
+    /// again once it has started the logger.
+    void LogSavedLoginFault();
+
     /// Forgets every saved login of the device.
     void debugWipeUser();
     /// Replaces the saved login; with none, as `debugWipeUser`.
@@ -66,6 +70,8 @@ private:
     void LogoutFailure(const RestResponseError& error);
 
     PlayerAuth _currentPlayerAuth;
+    /// Why the saved login was dropped, until it is logged.
+    std::string _savedLoginFault;
     RestLibrary _restLibrary;
     /// The registration that is waiting. It expires with its request, however that ends.
     std::weak_ptr<const AuthRequest> _loggingInWithRest;

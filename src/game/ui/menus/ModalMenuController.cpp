@@ -221,6 +221,10 @@ void ModalMenuController::OpenInPlace(std::string name, NodeData data, bool skip
     if (const auto given = data.find(NodeKey::ModalMenuNavData); given != data.end())
         navData = std::any_cast<ModalMenuNavData>(given->second);
     navData.hideCallback = {this, &ModalMenuController::ReActivateThisModal};
+    // The panel stays where this menu has put it, or it would slide back in while this one is still open, and once
+    // more when it closes.
+    if (mMainMenuPanelMovement != BFM_Enums::MenuPanelMovement::MENU_NO_MOVEMENT)
+        navData.mainMenuPanelMovement = BFM_Enums::MenuPanelMovement::MENU_NO_MOVEMENT;
     data[NodeKey::ModalMenuNavData] = navData;
     const Ref<ModalMenuManager> manager = ModalMenuManager::Instance();
     const int before = manager ? manager->GetMenuStackCount() : 0;

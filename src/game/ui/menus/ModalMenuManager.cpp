@@ -1,6 +1,7 @@
 #include "game/ui/menus/ModalMenuManager.h"
 
 #include "game/app/CentralDispatch.h"
+#include "game/content/BF_AssetServer.h"
 #include "game/ui/navigation/NavigationManager.h"
 
 namespace game {
@@ -23,11 +24,14 @@ Ref<SceneObject> ModalMenuManager::FindTemplate(const std::string& name) const
         if (prefab->Name() == name)
             return prefab;
     }
-    AssetLibrary& assets = Object().GetWorld().Assets();
     const std::string key = "modals/" + name;
+    // A damaged bundle opens the error scene, as any load that fails does.
+    if (const Ref<BF_AssetServer> assets = BF_AssetServer::Instance())
+        return assets->Holds(key) ? assets->LoadTemplateNow(key) : nullptr;
+    // A scene without a session, such as a test's, loads straight from the mounted content.
     Ref<SceneObject> found;
-    if (assets.Has(key))
-        Guarded(key, [&] { found = assets.LoadTemplate(key); });
+    AssetLibrary& assets = Object().GetWorld().Assets();
+    Guarded(key, [&] { found = assets.Has(key) ? assets.LoadTemplate(key) : nullptr; });
     return found;
 }
 
@@ -35,7 +39,7 @@ void ModalMenuManager::LoadMenuModal(const NavigationNode& node)
 {
     const Ref<SceneObject> prefab = FindTemplate(node.name);
     if (!prefab || !prefab->GetComponentInChildren<ModalMenuController>()) {
-        Log::Warning("ModalMenuManager: there is no modal menu named '{}'", node.name);
+        Log::Warning("ModalMenuManager: no modal menu named '{}' can be opened", node.name);
         NavigationManager::EndTransition();
         return;
     }

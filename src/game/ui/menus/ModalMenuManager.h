@@ -13,7 +13,8 @@ public:
 
     static Ref<ModalMenuManager> Instance() { return _instance; }
 
-    /// A name with no template is logged, and ends the transition.
+    /// A name with no template is logged, and ends the transition. A template that cannot be loaded opens the error
+    /// scene.
     void LoadMenuModal(const NavigationNode& node);
     void returnPrefab(ModalMenuController& modal);
     /// Presses back on each, from the bottom up.
