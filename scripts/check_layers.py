@@ -48,7 +48,8 @@ def faults(source_root):
 
 def main():
     found = list(faults(pathlib.Path(__file__).resolve().parent.parent / "src"))
-    print("\n".join(found), file=sys.stderr)
+    for fault in found:
+        print(fault, file=sys.stderr)
     return 1 if found else 0
 
 

@@ -3,15 +3,16 @@
 import argparse
 import concurrent.futures
 import fcntl
+import functools
 import importlib
 import json
 import os
 import pathlib
 import re
+import resource
 import shutil
 import subprocess
 import sys
-import tempfile
 import time
 import traceback
 
@@ -23,7 +24,13 @@ sys.path[:0] = [str(JOURNEYS), str(SOAK_RUNS), str(JOURNEYS.parent)]
 from harness import SANITIZER_REPORT, Stage  # noqa: E402
 
 UNIT_PROGRAMS = ["engine-tests", "game-tests", "backend-tests"]
+# The long programs run in parts side by side, so that none of them holds the run up, under the sanitizers least of
+# all. Each part gets the time limit of a whole program.
+UNIT_PARTS = {"game-tests": 6, "backend-tests": 2}
 UNIT_TIMEOUT_SECONDS = 900
+# The cases that open thousands of sockets, or that time an honest player beside a flood: each runs alone once the
+# others are over, so that it takes no open files from them and is slowed by none of them.
+ALONE = {"slow-connections", "password-guesses"}
 FUZZ_TARGETS = ["match-messages", "match-messages-to-clients", "relay-packets", "backend-requests", "archive", "bundle",
                 "preferences"]
 FUZZ_SECONDS = 60
@@ -34,25 +41,51 @@ def names_in(folder):
     return sorted(path.stem.replace("_", "-") for path in folder.glob("*.py"))
 
 
-def run_units(program, options):
-    """Returns (passed, failed, what to print)."""
-    with tempfile.NamedTemporaryFile(suffix=".json") as report:
-        run = subprocess.run([options.build / program, "--gtest_brief=1", f"--gtest_output=json:{report.name}"],
+def unit_jobs(program):
+    """The parts of a unit program, as (name, part, parts)."""
+    parts = UNIT_PARTS.get(program, 1)
+    return [(program if parts == 1 else f"{program} {part + 1}/{parts}", part, parts) for part in range(parts)]
+
+
+def run_units(name, options, program, part, parts):
+    """Returns (passed, failed, what to print). The program's fixtures make their folders in a scratch folder of its
+    own under the build folder, which goes when the program ends, however it ends."""
+    scratch = options.build / "units" / name.replace(" ", "-").replace("/", "-of-")
+    shutil.rmtree(scratch, ignore_errors=True)
+    scratch.mkdir(parents=True)
+    report = scratch / "report.json"
+    environment = {**os.environ, "TMPDIR": str(scratch), "GTEST_TOTAL_SHARDS": str(parts),
+                   "GTEST_SHARD_INDEX": str(part)}
+    try:
+        run = subprocess.run([options.build / program, "--gtest_brief=1", f"--gtest_output=json:{report}"],
                              stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True, errors="replace",
-                             timeout=UNIT_TIMEOUT_SECONDS)
-        counts = json.loads(report.read() or '{"tests": 0, "failures": 0}')
-    failed = max(counts["failures"], 1) if run.returncode or SANITIZER_REPORT.search(run.stdout) else 0
-    return counts["tests"] - counts["failures"], failed, run.stdout if failed else ""
+                             timeout=UNIT_TIMEOUT_SECONDS, env=environment)
+        output, returncode = run.stdout, run.returncode
+    except subprocess.TimeoutExpired as timeout:
+        # What it printed comes as bytes here, whatever the run was told.
+        output = timeout.output.decode(errors="replace") if isinstance(timeout.output, bytes) else timeout.output or ""
+        output, returncode = f"{output}\n{name} was still running after {UNIT_TIMEOUT_SECONDS} s\n", -1
+    counts = json.loads(report.read_text() if report.exists() else '{"tests": 0, "failures": 0}')
+    shutil.rmtree(scratch, ignore_errors=True)
+    failed = max(counts["failures"], 1) if returncode or SANITIZER_REPORT.search(output) else 0
+    return counts["tests"] - counts["failures"], failed, output if failed else ""
 
 
-def run_journey(name, options, package=""):
+def run_journey(name, options, package="", keep_folder=True):
     stage = Stage(name, options)
     try:
         with stage:
             importlib.import_module(package + name.replace("-", "_")).journey(stage)
+        if not keep_folder:
+            shutil.rmtree(stage.folder, ignore_errors=True)
         return 1, 0, ""
     except Exception:
-        return 0, 1, traceback.format_exc() + stage.evidence()
+        failure = traceback.format_exc()
+        # What the logs hold helps to read the failure, and failing to gather it costs nothing else.
+        try:
+            return 0, 1, failure + stage.evidence()
+        except Exception as error:
+            return 0, 1, f"{failure}(its logs could not be read: {error})\n"
 
 
 def run_outsider(name, options):
@@ -81,11 +114,32 @@ def run_fuzzer(target, options):
     return 1, 0, f"{target}: {inputs} inputs\n"
 
 
-def timed(job, name, options):
+def timed(name, job):
+    """Runs a job, and prints and counts whatever it gave, its own failure included."""
     start = time.monotonic()
-    passed, failed, details = job(name, options)
+    try:
+        passed, failed, details = job()
+    except Exception:
+        passed, failed, details = 0, 1, traceback.format_exc()
     print(f"{details}{'FAIL' if failed else 'ok  '} {name} ({time.monotonic() - start:.0f} s)", flush=True)
     return passed, failed
+
+
+def raise_open_files_limit():
+    """A login is often given a soft limit of 1024 open files, fewer than a flood and its backend hold: the soft limit
+    goes up to the hard one, for this run and the programs that it starts."""
+    soft, hard = resource.getrlimit(resource.RLIMIT_NOFILE)
+    if soft == hard:
+        return
+    try:
+        resource.setrlimit(resource.RLIMIT_NOFILE, (hard, hard))
+    except (ValueError, OSError):
+        pass
+
+
+def in_language(options, language):
+    """The options of the same run for players whose system speaks another language."""
+    return argparse.Namespace(**{**vars(options), "language": language})
 
 
 def hold_build(build):
@@ -114,12 +168,16 @@ def main():
     parser.add_argument("--shots", type=lambda path: pathlib.Path(path).resolve(), help="draw, and save pictures here")
     parser.add_argument("--size", default="1280x720")
     parser.add_argument("--language", default="en", help="the players' system language: en, de or ja")
+    parser.add_argument("--also-in", nargs="*", default=[], metavar="LANGUAGE",
+                        help="run the journeys again for players whose system speaks these languages")
+    parser.add_argument("--names-only", action="store_true", help="check the names given, and run nothing")
     parser.add_argument("--jobs", type=int, default=max(1, os.cpu_count() // 3))
     options = parser.parse_args()
 
-    jobs = []
+    jobs, alone = [], []
     if options.units is not None:
-        jobs += [(run_units, program) for program in options.units or UNIT_PROGRAMS]
+        jobs += [(name, functools.partial(run_units, name, options, program, part, parts))
+                 for program in options.units or UNIT_PROGRAMS for name, part, parts in unit_jobs(program)]
     for kind, job, known in (("journeys", run_journey, names_in(JOURNEYS)),
                              ("outsider", run_outsider, names_in(OUTSIDER)), ("soak", run_journey, names_in(SOAK_RUNS)),
                              ("fuzz", run_fuzzer, FUZZ_TARGETS)):
@@ -127,13 +185,24 @@ def main():
             continue
         for name in set(wanted) - set(known):
             parser.exit(2, f"there is no '{name}'; there are: {', '.join(known)}\n")
-        jobs += [(job, name) for name in wanted or known]
+        for name in wanted or known:
+            (alone if name in ALONE else jobs).append((name, functools.partial(job, name, options)))
+            if kind == "journeys":
+                # Their folders, of some 50 MB each, stay only when they fail.
+                jobs += [(f"{name} ({language})",
+                          functools.partial(job, name, in_language(options, language), keep_folder=False))
+                         for language in options.also_in]
+    if options.names_only:
+        return 0
+    raise_open_files_limit()
     # The stories and fuzz runs keep their folders under the build folder by name, so two runs on one build would
     # empty each other's folders mid-run: the second one is refused.
-    if any(job is not run_units for job, _ in jobs) and not hold_build(options.build):
+    uses_folders = any(getattr(options, kind) is not None for kind in ("journeys", "outsider", "soak", "fuzz"))
+    if uses_folders and not hold_build(options.build):
         parser.exit(2, f"another test run is using {options.build}: wait for it, or build elsewhere\n")
     with concurrent.futures.ThreadPoolExecutor(options.jobs) as pool:
-        results = list(pool.map(lambda job: timed(*job, options), jobs))
+        results = list(pool.map(lambda job: timed(*job), jobs))
+    results += [timed(*job) for job in alone]
     passed, failed = (sum(result[column] for result in results) for column in (0, 1))
     print(f"{passed} passed, {failed} failed")
     return 1 if failed else 0

@@ -2,16 +2,40 @@
 
 #include "backend/Backend.h"
 #include "backend/admin/OperatorCommands.h"
+#include "backend/http/Connections.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <csignal>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace backend {
 namespace {
 
-void Serve(const BackendOptions& options, std::ostream& out)
+/// Each connection holds a file. A login's soft limit is often 1024, far below what the backend promises, so it goes
+/// up as far as the hard limit allows; the log says so if that is not far enough.
+void RaiseOpenFilesLimit(std::ostream& errors)
 {
+    // The database, the logs, the outbox, the relay's sockets and the listening ones.
+    constexpr rlim_t kBesideConnections = 256;
+    const rlim_t wanted = ConnectionLimits{}.total + kBesideConnections;
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur >= wanted)
+        return;
+    const rlim_t had = limit.rlim_cur;
+    limit.rlim_cur = std::min(wanted, limit.rlim_max);
+    if (setrlimit(RLIMIT_NOFILE, &limit) != 0)
+        limit.rlim_cur = had;
+    if (limit.rlim_cur < wanted)
+        errors << "tumblewick-backend: " << limit.rlim_cur << " open files are allowed, fewer than the " << wanted
+               << " that " << ConnectionLimits{}.total
+               << " connections need: raise the hard limit (ulimit -Hn) to serve them all" << std::endl;
+}
+
+void Serve(const BackendOptions& options, std::ostream& out, std::ostream& errors)
+{
+    RaiseOpenFilesLimit(errors);
     // Blocked before any thread exists, so that only the wait below receives them.
     sigset_t stopSignals;
     sigemptyset(&stopSignals);
@@ -25,7 +49,7 @@ void Serve(const BackendOptions& options, std::ostream& out)
     sigwait(&stopSignals, &received);
 }
 
-int Run(std::vector<std::string> arguments, std::ostream& out)
+int Run(std::vector<std::string> arguments, std::ostream& out, std::ostream& errors)
 {
     BackendOptions options = BackendOptions::Defaults();
     CLI::App program("Tumblewick's servers, all in one process.", "tumblewick-backend");
@@ -61,7 +85,7 @@ int Run(std::vector<std::string> arguments, std::ostream& out)
         return program.exit(help, out);
     }
     if (!admin->parsed())
-        Serve(options, out);
+        Serve(options, out, errors);
     return 0;
 }
 
@@ -72,7 +96,7 @@ int RunCommandLine(std::vector<std::string> arguments, std::ostream& out, std::o
     // The database, the logs and the outbox's live links are for the backend's user alone.
     umask(S_IRWXG | S_IRWXO);
     try {
-        return Run(std::move(arguments), out);
+        return Run(std::move(arguments), out, errors);
     } catch (const std::exception& error) {
         errors << "tumblewick-backend: " << error.what() << std::endl;
         return 1;

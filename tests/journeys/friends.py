@@ -119,6 +119,8 @@ def only_a_friend_outside_the_lobby_can_be_invited(ann, bob, backend):
     ann.wait(1)
     ann.shot("invite")
     offer = ann.text("FriendsSection/Invite")
+    # The toast of the friend request before may still be up, on a busy machine, and it says Sent! as well.
+    ann.gone("ToastPanel")
     ann.tap("FriendsSection/Invite")
     ann.see("@FriendSentHeader")
     sent = ann.text("FriendsSection/Invite")

@@ -29,15 +29,18 @@ def journey(stage):
     ann.do("powerup Magnet 2")
     cat.wait(2)
     held = match.own_seat(cat.do("match"))["score"]
-    match.await_match(ann, lambda state: match.scores(state)[3] == held)
+    match.await_match(ann, lambda state: match.scores(state)[3] >= held)
 
-    # Cat never reports a final score, so the host uses the one that it holds.
+    # Cat never reports a final score, so the host uses the one that it holds, whatever cat's last shots added before
+    # it stopped.
     cat.program.suspend()
     ann.do("time-left 1")
     match.await_round_end(ann)
     cat.kill()
     after_steals = party.agreed([ann, bob], lambda player: results.tallied_scores(player, 120))
-    assert 0 < after_steals[3] < held, f"the magnet made {after_steals[3]} of {held}"
+    counted = {seat["seat"]: seat["counted"] for seat in ann.do("results")["seats"]}
+    assert counted[3] >= held, f"the host counted {counted[3]} of cat's {held}"
+    assert 0 < after_steals[3] < counted[3], f"the magnet made {after_steals[3]} of {counted[3]}"
 
     ann.do("hold-bots on")
     bob.quit()

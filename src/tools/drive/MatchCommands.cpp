@@ -62,7 +62,8 @@ Value DescribeMatch(Driver&, Arguments&)
     return state;
 }
 
-/// The scores as the open results screen shows them once its steals are over, in the order of its rows.
+/// The scores as the open results screen shows them once its steals are over, in the order of its rows, and what
+/// the round counted before them.
 Value DescribeResults(Driver& driver, Arguments&)
 {
     const auto results = driver.GetWorld().FindComponent<game::GameResultsSceneController>();
@@ -70,12 +71,15 @@ Value DescribeResults(Driver& driver, Arguments&)
         return false;
     const Ref<ZRNetworkSceneManager> session = ZRNetworkSceneManager::Instance();
     const std::span<const game::ScoreItem> scores = results->ScoresAfterSteals();
+    const std::span<const game::ScoreItem> counted = results->ScoresBeforeSteals();
     Value seats = Value::List();
-    for (const game::ScoreItem& score : scores) {
+    for (std::size_t row = 0; row < scores.size(); ++row) {
+        const game::ScoreItem& score = scores[row];
         Value seat = Value::Map();
         seat.Set("seat", int(score.mPlayerNumber));
         seat.Set("name", std::string(session->GetPlayerInfoForPlayerNumber(score.mPlayerNumber).mName));
         seat.Set("score", int(score.mScore));
+        seat.Set("counted", int(counted[row].mScore));
         seat.Set("place", int(game::ScoreItem::GetMyPlacement(scores, score.mPlayerNumber)));
         seats.Append(std::move(seat));
     }

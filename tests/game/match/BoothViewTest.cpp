@@ -234,9 +234,25 @@ TEST_F(BoothView, TheOwnPlushShowsItsGunFromBehindInEveryBoothWhereverItLastAime
         [&](const std::string& window) { ExpectTheGunToShowFromEveryBooth(kIdleLoopSeconds, "idle in " + window); });
 }
 
-TEST_F(BoothView, EveryGunShowsFromBehindWhileItFires)
+/// A gun that the own plush may hold, by its type; the cork gun is the one it starts with.
+struct Gun {
+    std::string name;
+    std::optional<BFM_Enums::WeaponType> type;
+};
+
+class FiringBoothView : public BoothView, public testing::WithParamInterface<Gun> {};
+
+// One gun to a test, so that the parts of a run share them out.
+INSTANTIATE_TEST_SUITE_P(EveryGun, FiringBoothView,
+                         testing::Values(Gun{"CorkGun"}, Gun{"Uzi", BFM_Enums::WeaponType::Uzi},
+                                         Gun{"IceRay", BFM_Enums::WeaponType::IceRay},
+                                         Gun{"FlameThrower", BFM_Enums::WeaponType::FlameThrower},
+                                         Gun{"BigShot", BFM_Enums::WeaponType::BigShot},
+                                         Gun{"PierceShot", BFM_Enums::WeaponType::PierceShot}),
+                         [](const testing::TestParamInfo<Gun>& gun) { return gun.param.name; });
+
+TEST_P(FiringBoothView, TheGunShowsFromBehindWhileItFires)
 {
-    using enum BFM_Enums::WeaponType;
     // The cork gun's kick once stood it upright behind the head, from the right-hand booth of a 4:3 window.
     constexpr double kShotSeconds = 0.28;
     // The longest of the streaming recoils.
@@ -246,31 +262,29 @@ TEST_F(BoothView, EveryGunShowsFromBehindWhileItFires)
     constexpr double kHeavyShotSeconds = 0.55;
     PlayAsDrawnBefore();
     Player& own = Seat(1);
-    InEveryWindow([&](const std::string& window) {
-        ExpectTheGunToShowFromEveryBooth(kShotSeconds, "firing the cork gun in " + window, true);
-    });
-    for (const auto& [gun, name] : {std::pair{Uzi, "Uzi"},
-                                    {IceRay, "Ice Ray"},
-                                    {FlameThrower, "Flame Thrower"},
-                                    {BigShot, "Big Shot"},
-                                    {PierceShot, "Pierce Shot"}}) {
+    const Gun& gun = GetParam();
+    if (!gun.type) {
         InEveryWindow([&](const std::string& window) {
-            own.EquipGun(gun);
-            RunFor(kPowerUpPoseSeconds);
-            const auto size = [&] {
-                return own.mGun->Object().GetComponentInChildren<MeshRenderer>()->Object().WorldScale().x;
-            };
-            const float held = size();
-            ExpectTheGunToShowFromEveryBooth(kHoldingSeconds, fmt::format("holding the {} in {}", name, window));
-            own.mPlayerController->SetAnimationTrigger("doShoot");
-            const bool singleShots = own.mGun->CurrentWeapon()->AttackRate > kShotSeconds;
-            ExpectTheGunToShowFromEveryBooth(singleShots ? kHeavyShotSeconds : kRecoilLoopSeconds,
-                                             fmt::format("firing the {} in {}", name, window), singleShots);
-            // The Ice Ray once grew by a third between its idle and its stream.
-            EXPECT_NEAR(size(), held, 0.05f) << name << " changes size as it fires";
-            own.mPlayerController->SetAnimationTrigger("doStopShoot");
+            ExpectTheGunToShowFromEveryBooth(kShotSeconds, "firing the cork gun in " + window, true);
         });
+        return;
     }
+    InEveryWindow([&](const std::string& window) {
+        own.EquipGun(*gun.type);
+        RunFor(kPowerUpPoseSeconds);
+        const auto size = [&] {
+            return own.mGun->Object().GetComponentInChildren<MeshRenderer>()->Object().WorldScale().x;
+        };
+        const float held = size();
+        ExpectTheGunToShowFromEveryBooth(kHoldingSeconds, fmt::format("holding the {} in {}", gun.name, window));
+        own.mPlayerController->SetAnimationTrigger("doShoot");
+        const bool singleShots = own.mGun->CurrentWeapon()->AttackRate > kShotSeconds;
+        ExpectTheGunToShowFromEveryBooth(singleShots ? kHeavyShotSeconds : kRecoilLoopSeconds,
+                                         fmt::format("firing the {} in {}", gun.name, window), singleShots);
+        // The Ice Ray once grew by a third between its idle and its stream.
+        EXPECT_NEAR(size(), held, 0.05f) << gun.name << " changes size as it fires";
+        own.mPlayerController->SetAnimationTrigger("doStopShoot");
+    });
 }
 
 /// A look for the own plush: a skin, an outfit and a blaster, by their places in the catalogues.

@@ -40,7 +40,8 @@ class Stage:
     def __init__(self, name, options):
         self.name = name
         self.build = options.build
-        self.folder = options.build / "journeys" / name
+        # A journey may run in several languages side by side, each in a folder of its own.
+        self.folder = options.build / "journeys" / (name if options.language == "en" else f"{name}.{options.language}")
         self.shots = options.shots or self.folder
         self.keeps_pictures = bool(options.shots)
         self.environment = {"LC_ALL": options.language}

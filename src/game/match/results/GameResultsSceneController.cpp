@@ -71,6 +71,7 @@ void GameResultsSceneController::Show(std::span<const ScoreItem> aScores, int aR
     const std::vector<ScoreItem> ranked = RankedByScore(aScores);
     CreateRows(ranked);
     mScores = AfterSteals(ranked);
+    mCounted = ranked;
     StartSequence(ScoreSequence(ranked));
 
     TaskManager::GameEnd();

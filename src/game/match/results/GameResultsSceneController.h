@@ -50,6 +50,8 @@ public:
     bool IsFinalRound() const { return mFinalRound; }
     /// The scores after the steals, in the order of the rows, as soon as the screen opens.
     std::span<const ScoreItem> ScoresAfterSteals() const { return mScores; }
+    /// The scores that the round counted, before the steals, in the same order.
+    std::span<const ScoreItem> ScoresBeforeSteals() const { return mCounted; }
     void CallScreenFinishCallback() { mScreenFinishCallback(mScores); }
     /// Whether it used the press up.
     bool HandleBackButton();
@@ -85,6 +87,7 @@ private:
 
     /// After the steals, in the order of the rows.
     std::vector<ScoreItem> mScores;
+    std::vector<ScoreItem> mCounted;
     std::vector<Ref<GameResultsScoreItem>> mResultsItems;
     Callback<const std::vector<ScoreItem>&> mScreenFinishCallback;
     bool mFinalRound = false;
