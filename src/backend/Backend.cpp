@@ -28,6 +28,8 @@
 #include "engine/core/Strings.h"
 #include "protocol/Settings.h"
 
+#include <algorithm>
+
 namespace backend {
 
 namespace {
@@ -60,7 +62,8 @@ struct Backend::Services {
           pushes(server, database),
           relay(wallClock, {}, [this](const std::string& playerId) { return AccountOfOnlineId(database, playerId); }),
           lobbies(
-              wallClock, [this](const engine::Lobby& lobby) { RecordMatchStart(database, lobby.id, lobby.playerIds); },
+              wallClock,
+              [this](const engine::Lobby& lobby) { RecordMatchStart(database, lobby.id, SeatsAtStart(lobby)); },
               [this](const std::string& joinCode, const std::string& playerId) {
                   return relay.IsBound(joinCode, playerId);
               })
@@ -90,6 +93,16 @@ struct Backend::Services {
         server.AddFilter(ForcedAnswerFilter(database));
         server.AddFilter(AccessLogFilter(options.data / "access.log"));
         PublishOpeningNews(database, economy);
+    }
+
+    /// Who holds a seat as a lobby's match starts: its members, and whoever its host's relay has let in, whom the host
+    /// may have seated although the lobby holds them no longer.
+    std::vector<std::string> SeatsAtStart(const engine::Lobby& lobby)
+    {
+        std::vector<std::string> seats = lobby.playerIds;
+        if (const auto code = lobby.data.find("j"); code != lobby.data.end())
+            std::ranges::copy(relay.BoundUnder(code->second.value, lobby.hostId), std::back_inserter(seats));
+        return seats;
     }
 
     /// Handlers refer to every other member, so they end first.

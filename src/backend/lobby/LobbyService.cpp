@@ -129,10 +129,16 @@ Lobby LobbyService::QuickJoin(const OnlineCaller& caller, const QuickJoinRequest
         return std::ranges::find(request.excludedLobbyIds, lobby.id) != request.excludedLobbyIds.end();
     };
     const auto lock = Lock();
+    // A joiner whose host has yet to reach the relay would wait there for a seat longer than the game waits.
+    const auto hostIsThere = [this](LiveLobby& lobby) {
+        if (!lobby.hostArrived && mHasArrived && mHasArrived(RelayCodeOf(lobby), lobby.hostId))
+            lobby.hostArrived = true;
+        return lobby.hostArrived || !mHasArrived;
+    };
     // Newest first: a lobby whose host has died lingers until it expires, and must not hide the living ones.
-    const auto open = std::find_if(mLobbies.rbegin(), mLobbies.rend(), [&](const Lobby& lobby) {
+    const auto open = std::find_if(mLobbies.rbegin(), mLobbies.rend(), [&](LiveLobby& lobby) {
         return !lobby.isPrivate && HasRoom(lobby) && !IsMember(lobby, caller.playerId) &&
-               Matches(lobby, request.filters) && !isExcluded(lobby);
+               Matches(lobby, request.filters) && !isExcluded(lobby) && hostIsThere(lobby);
     });
     if (open == mLobbies.rend())
         throw OnlineRefusal{OnlineReason::NoOpenLobbies, "no open lobby matches"};

@@ -296,6 +296,20 @@ void Allocations::HoldOnly(const std::string& joinCode, const std::string& hostI
     }
 }
 
+std::vector<std::string> Allocations::BoundUnder(const std::string& joinCode, const std::string& hostId) const
+{
+    std::vector<std::string> bound;
+    const auto code = mAllocationOfCode.find(joinCode);
+    if (code == mAllocationOfCode.end() || mAllocations.at(code->second).creatorId != hostId)
+        return bound;
+    const Allocation& allocation = mAllocations.at(code->second);
+    if (allocation.host)
+        bound.push_back(mMembers.at(*allocation.host).playerId);
+    for (const Connection connection : allocation.clients | std::views::values)
+        bound.push_back(mMembers.at(connection).playerId);
+    return bound;
+}
+
 void Allocations::DropOverdue()
 {
     const double now = mClock.RealSeconds();

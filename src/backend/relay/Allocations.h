@@ -87,6 +87,8 @@ public:
     /// The lobby of that host that names the join code holds these players now: from now on nobody else is given a
     /// ticket to the allocation, or let in with one given before. The lobby of another host changes nothing.
     void HoldOnly(const std::string& joinCode, const std::string& hostId, const std::vector<std::string>& playerIds);
+    /// The players bound now to the allocation of that join code, if that host made it: the host first.
+    std::vector<std::string> BoundUnder(const std::string& joinCode, const std::string& hostId) const;
 
 private:
     struct Ticket {

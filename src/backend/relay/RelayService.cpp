@@ -201,6 +201,12 @@ void RelayService::HoldOnly(const std::string& joinCode, const std::string& host
     mAllocations.HoldOnly(joinCode, hostId, playerIds);
 }
 
+std::vector<std::string> RelayService::BoundUnder(const std::string& joinCode, const std::string& hostId)
+{
+    const std::lock_guard lock(mMutex);
+    return mAllocations.BoundUnder(joinCode, hostId);
+}
+
 std::int64_t RelayService::LifeIdOf(const OnlineCaller& caller) const
 {
     return mAccountOf ? mAccountOf(caller.playerId).value_or(0) : 0;

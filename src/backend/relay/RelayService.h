@@ -29,6 +29,8 @@ public:
     bool IsBound(const std::string& joinCode, const std::string& playerId);
     /// `Allocations::HoldOnly`.
     void HoldOnly(const std::string& joinCode, const std::string& hostId, const std::vector<std::string>& playerIds);
+    /// `Allocations::BoundUnder`.
+    std::vector<std::string> BoundUnder(const std::string& joinCode, const std::string& hostId);
 
 private:
     class Socket;

@@ -137,6 +137,16 @@ TEST_F(ArrivedLobbies, SeatsThatNobodyComesToAreGivenUpAndSoAreLobbiesWhoseHostN
     EXPECT_EQ(service.Get(As("late"), {late.id}).id, late.id);
 }
 
+TEST_F(ArrivedLobbies, QuickJoinPassesOverALobbyUntilItsHostHasReachedTheRelay)
+{
+    const Lobby older = Hosted("older");
+    const Lobby slow =
+        service.Create(As("slow"), {"n", 4, false, {{"j", {"relay of slow"}}, {"b", {"1", LobbyIndex::N1}}}});
+    EXPECT_EQ(service.QuickJoin(As("first", "10.8.0.1"), anyLobby).id, older.id);
+    arrivals.insert({"relay of slow", "slow"});
+    EXPECT_EQ(service.QuickJoin(As("second", "10.8.0.2"), anyLobby).id, slow.id) << "with no wait for the timer";
+}
+
 TEST_F(ArrivedLobbies, BeforeItsMatchAPublicLobbysMemberWhoLeavesTheRelayGivesUpTheSeatUnlessItComesBack)
 {
     const Lobby lobby = Hosted("host");

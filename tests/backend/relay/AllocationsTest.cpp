@@ -205,6 +205,9 @@ TEST_F(Relay, KnowsWhoIsBoundUnderAJoinCode)
     EXPECT_EQ(std::vector({relay.IsBound(code, "host"), relay.IsBound(code, "client"), relay.IsBound(code, "leaver"),
                            relay.IsBound(code, "absent"), relay.IsBound("another code", "client")}),
               std::vector({true, true, false, false, false}));
+    EXPECT_EQ(relay.BoundUnder(code, "host"), (std::vector<std::string>{"host", "client"}));
+    EXPECT_EQ(relay.BoundUnder(code, "client"), std::vector<std::string>{}) << "only its host's lobby may ask";
+    EXPECT_EQ(relay.BoundUnder("another code", "host"), std::vector<std::string>{});
 }
 
 TEST_F(Relay, TellsTheHostWhoseTicketEachClientBroughtAndItsAccountWhereKnown)

@@ -228,9 +228,10 @@ Task<> MatchmakingSceneController::OnClientDisconnectCallback()
     if (mWasSpawned)
         co_return;
     BF_Logger::LogError("Matchmaking OnClientDisconnectCallback: retry count: {}", mRetryCount);
-    // A quick match that has been turned away tries one more time in a lobby of its own.
+    // A quick match that has been turned away tries one more time in a lobby of its own. The count is the panel's,
+    // and a quick match may have taken it past what another way of playing allows.
     const bool quickMatch = mPlayType == PlayType::PlayAlone;
-    if (mRetryCount == kMostRetries + int(quickMatch)) {
+    if (mRetryCount >= kMostRetries + int(quickMatch)) {
         ZRNetworkSceneManager::DisconnectToMainMenu(DisconnectReason::Unknown);
         co_return;
     }
