@@ -20,8 +20,9 @@ def top_row_height(player):
 
 def links_cover_no_preview(player):
     shown = player.do("dump")
-    # A row shows the button only when its text is cut short, which in a wide window may be none.
+    # A row shows the button only when its message has a link: call this where one has.
     links = [item["rect"] for item in shown if item["path"].endswith("/row/Open")]
+    assert links, "no row shows a link's button"
     previews = [item["rect"] for item in shown if item["path"].endswith("/row/Clip/Body")]
 
     def meet(one, other):
@@ -36,7 +37,6 @@ def pictures_are_fetched_once(player, backend):
     player.wait(1)
     player.shot("list")
     expect_clear_of_top_bar(player, "Mailbox")
-    links_cover_no_preview(player)
     [title] = TIPS_TITLES.intersection(player.texts())
     player.tap(f'"{title}"')
     player.see("DetailPicture")
@@ -127,6 +127,7 @@ def journey(stage):
     player.wait(1)
     assert not player.sees("@MailboxEmpty"), "the mailbox says it is empty beneath its notices"
     player.shot("notices")
+    links_cover_no_preview(player)
     a_newer_version_leads_to_the_store(player, backend)
 
     backend.admin("news", "Riddles", "Three new riddles at the fortune teller.", "--link", "tw/community/")
