@@ -716,7 +716,8 @@ private:
         mWriteTimer.expires_at(std::min(mWriteDeadline, Clock::now() + mLimits.writing / kProgressLooks));
         mWriteTimer.async_wait([self = shared_from_this()](beast::error_code error) {
             self->mWriteTimerIsSet = false;
-            if (error || !self->mIsWriting)
+            // A wait that was done before the connection closed is not cancelled by the closing.
+            if (error || self->mIsClosed || !self->mIsWriting)
                 return;
             if (int unsent = 0;
                 ioctl(self->Socket().native_handle(), SIOCOUTQ, &unsent) == 0 && unsent != self->mSystemUnsent) {
