@@ -483,8 +483,10 @@ private:
                              request.find(http::field::transfer_encoding) == request.end() &&
                              request.find(http::field::content_encoding) == request.end();
         // A size limit holds only for a body whose length is stated and that is not compressed, and a list of
-        // ranges would have one file read many times over.
-        if (!(reads || bounded) || request[http::field::range].find(',') != std::string_view::npos) {
+        // ranges would have one file read many times over. A transfer coding that does not end in chunks leaves
+        // the body's end unknown, and a client that means the rest as a request of its own would be misread.
+        const bool endIsKnown = request.find(http::field::transfer_encoding) == request.end() || mParser->chunked();
+        if (!(reads || bounded) || !endIsKnown || request[http::field::range].find(',') != std::string_view::npos) {
             Refuse(400);
             return false;
         }
