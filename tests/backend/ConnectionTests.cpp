@@ -165,6 +165,30 @@ TEST_F(Connections, RequestsSentTogetherAreAllAnsweredInOrder)
     EXPECT_EQ(bodies, expected);
 }
 
+TEST_F(Connections, ARequestWhoseEndIsUnclearIsRefusedAndNothingBehindItIsAnswered)
+{
+    const std::string smuggled = Get("/echo/smuggled");
+    const std::vector<std::string> framings = {
+        "POST /echo HTTP/1.1\r\nHost: here\r\nContent-Length: 5\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n",
+        "POST /echo HTTP/1.1\r\nHost: here\r\nTransfer-Encoding: chunked\r\nContent-Length: 5\r\n\r\n0\r\n\r\n",
+        "POST /echo HTTP/1.1\r\nHost: here\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n",
+        "POST /echo HTTP/1.1\r\nHost: here\r\nContent-Length: 0\r\nContent-Length: 5\r\n\r\n",
+        "POST /echo HTTP/1.1\r\nHost: here\r\nContent-Length: 0, 5\r\n\r\n",
+        "POST /echo HTTP/1.1\r\nHost: here\r\nContent-Length: +0\r\n\r\n",
+        "POST /echo HTTP/1.1\r\nHost: here\r\nContent-Length : 0\r\n\r\n",
+        "POST /echo HTTP/1.1\r\nHost: here\r\nContent-Length: 0x0\r\n\r\n",
+        "GET /echo HTTP/1.1\r\nHost: here\r\nTransfer-Encoding: chunked, identity\r\n\r\n0\r\n\r\n",
+    };
+    for (const std::string& framing : framings) {
+        RawClient client(port);
+        ASSERT_TRUE(client.Send(framing + smuggled));
+        const std::string answers = client.Read(2s);
+        EXPECT_TRUE(answers.starts_with("HTTP/1.1 400 ")) << framing << "\n" << answers;
+        EXPECT_EQ(CountAnswers(answers), 1) << framing << "\n" << answers;
+        EXPECT_TRUE(client.closed) << framing;
+    }
+}
+
 TEST_F(Connections, SlowAndIdleClientsAreCutOffAsAWhole)
 {
     const std::string request = "POST /echo HTTP/1.1\r\nHost: here\r\nContent-Length: 10\r\n\r\n0123456789";

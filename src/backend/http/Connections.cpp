@@ -180,10 +180,13 @@ struct Framing {
 };
 
 /// An answer as it goes out: its status line, headers and any body in memory, then any part of a file, read from
-/// disk a piece at a time as it is sent.
+/// disk a piece at a time as it is sent. The file is opened only once the answer is the next to go out, so that the
+/// answers waiting behind it hold no descriptor each.
 struct Outgoing {
     std::string bytes;
     std::size_t sent = 0;
+    std::filesystem::path path;
+    std::uint64_t fileStart = 0;
     beast::file file;
     std::uint64_t fileLeft = 0;
     bool close = false;
@@ -198,9 +201,10 @@ Outgoing AnswerOf(HttpResponse response, const Framing& framing, const Connectio
     std::uint64_t size = response.body.size();
     if (!response.file.empty()) {
         beast::error_code error;
-        out.file.open(response.file.c_str(), beast::file_mode::read, error);
+        beast::file file;
+        file.open(response.file.c_str(), beast::file_mode::read, error);
         if (!error)
-            size = out.file.size(error);
+            size = file.size(error);
         if (error)
             response = {404};
     }
@@ -249,16 +253,12 @@ Outgoing AnswerOf(HttpResponse response, const Framing& framing, const Connectio
     bytes += "\r\n";
 
     if (framing.head || length == 0) {
-        out.file = {};
     } else if (response.file.empty()) {
         bytes.append(response.body, start, length);
-        out.file = {};
     } else {
-        beast::error_code error;
-        out.file.seek(start, error);
+        out.path = response.file;
+        out.fileStart = start;
         out.fileLeft = length;
-        if (error)
-            return AnswerOf({500}, {.close = true}, limits);
     }
     return out;
 }
@@ -483,8 +483,10 @@ private:
                              request.find(http::field::transfer_encoding) == request.end() &&
                              request.find(http::field::content_encoding) == request.end();
         // A size limit holds only for a body whose length is stated and that is not compressed, and a list of
-        // ranges would have one file read many times over.
-        if (!(reads || bounded) || request[http::field::range].find(',') != std::string_view::npos) {
+        // ranges would have one file read many times over. A transfer coding that does not end in chunks leaves
+        // the body's end unknown, and a client that means the rest as a request of its own would be misread.
+        const bool endIsKnown = request.find(http::field::transfer_encoding) == request.end() || mParser->chunked();
+        if (!(reads || bounded) || !endIsKnown || request[http::field::range].find(',') != std::string_view::npos) {
             Refuse(400);
             return false;
         }
@@ -585,7 +587,13 @@ private:
         } else {
             mFilePiece.resize(std::min<std::uint64_t>(answer.fileLeft, kPieceBytes));
             beast::error_code error;
-            size = answer.file.read(mFilePiece.data(), mFilePiece.size(), error);
+            if (!answer.file.is_open()) {
+                answer.file.open(answer.path.c_str(), beast::file_mode::read, error);
+                if (!error)
+                    answer.file.seek(answer.fileStart, error);
+            }
+            if (!error)
+                size = answer.file.read(mFilePiece.data(), mFilePiece.size(), error);
             if (error || size == 0)
                 return Close();
             mPiece = asio::buffer(mFilePiece.data(), size);
@@ -710,7 +718,8 @@ private:
         mWriteTimer.expires_at(std::min(mWriteDeadline, Clock::now() + mLimits.writing / kProgressLooks));
         mWriteTimer.async_wait([self = shared_from_this()](beast::error_code error) {
             self->mWriteTimerIsSet = false;
-            if (error || !self->mIsWriting)
+            // A wait that was done before the connection closed is not cancelled by the closing.
+            if (error || self->mIsClosed || !self->mIsWriting)
                 return;
             if (int unsent = 0;
                 ioctl(self->Socket().native_handle(), SIOCOUTQ, &unsent) == 0 && unsent != self->mSystemUnsent) {

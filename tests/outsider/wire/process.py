@@ -20,3 +20,8 @@ def bytes_read(pid):
     """All that its reads and preads have taken in, from the disk or from the page cache alike."""
     io = pathlib.Path(f"/proc/{pid}/io").read_text()
     return int(re.search(r"rchar:\s*(\d+)", io)[1])
+
+
+def open_files(pid):
+    """Its descriptors: files, sockets and the rest."""
+    return len(os.listdir(f"/proc/{pid}/fd"))
