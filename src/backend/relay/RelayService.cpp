@@ -34,7 +34,8 @@ bool IsFrom(const ENetPeer& peer, const ENetAddress& sender)
 /// order) is the tag of the ticket that the peer brings. A connect is let in only with the tag of a live ticket that no
 /// other connection has brought, and only while its address has few connections that have not answered yet with the
 /// tickets of the same address share, so that neither made-up connections nor one ticket sent again and again can fill
-/// the relay, and a stranger that writes in the address of others as the sender takes none of their room. A connect or
+/// the relay, and a stranger that writes in the address of others as the sender takes none of their room. A connection
+/// that has not answered yet and whose ticket is gone (given up, or asked for again) makes room for it. A connect or
 /// another datagram from a connection that has not answered yet asks for the relay's answer again
 /// (`relay_link::AnswerAgain`), but only when it is no smaller than that answer: nothing has checked it yet, so a few
 /// bytes with another's address written in as the sender must not buy a whole answer sent there.
@@ -74,10 +75,15 @@ int ENET_CALLBACK KeepOutStrangers(ENetHost* host, ENetEvent*)
                 relay_link::AnswerAgain(peer);
             return 1;
         }
-        if (peer.state < ENET_PEER_STATE_CONNECTED && peer.address.host == sender.host) {
-            const std::string* peerShare = tServing->ShareOf(peer.connectID);
-            halfOpen += peerShare && *peerShare == *share;
+        if (peer.state >= ENET_PEER_STATE_CONNECTED)
+            continue;
+        const std::string* peerShare = tServing->ShareOf(peer.connectID);
+        if (!peerShare && peer.state == ENET_PEER_STATE_ACKNOWLEDGING_CONNECT) {
+            // Its ticket is gone, and with it the seal that its answer needs: it can never be let in.
+            enet_peer_reset(&peer);
+            continue;
         }
+        halfOpen += peer.address.host == sender.host && peerShare && *peerShare == *share;
     }
     return halfOpen < tServing->Shares().halfOpenPerAddress ? 0 : 1;
 }
