@@ -4,14 +4,16 @@ about the connect's own size: one answer, and one more only each time the connec
 
 import secrets
 import socket
+import struct
 import time
 
 from .wire import Wire
-from .wire.relay import Seal, stranger_connect
+from .wire.relay import FLAG_SENT_TIME, Seal, stranger_connect
 
 # Longer than the relay waits for a connection that never answers.
 LISTEN_SECONDS = 14
 ASKS = 3
+TINY_ASKS = 20
 
 
 def replies(listener, seconds):
@@ -51,3 +53,25 @@ def journey(stage):
     heard += replies(asking, LISTEN_SECONDS - ASKS)
     print(f"{ASKS} connects drew {len(heard)} datagrams, {sum(map(len, heard))} bytes")
     assert len(heard) <= ASKS and sum(map(len, heard)) <= ASKS * len(connect) * 1.25, [len(each) for each in heard]
+
+    # Nor does anything smaller than the answer buy one: a stranger who writes in another's address cannot read the
+    # answer, but the peer id that it names is easily guessed, and here it is read from the first answer.
+    tiny = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)
+    tiny.bind(("127.0.0.4", 0))
+    tiny.setblocking(False)
+    ticket = wire.online("relay/allocate", {"maxConnections": 4}, secrets.token_hex(32)).record
+    connect = stranger_connect(Seal(ticket["key"]).connect_id)
+    tiny.sendto(connect, relay)
+    heard = replies(tiny, 1.0)
+    assert len(heard) == 1, [len(each) for each in heard]
+    peer_id, = struct.unpack_from(">H", heard[0], 4 + 4 + 4)
+    sent = len(connect)
+    for _ in range(TINY_ASKS):
+        nudge = struct.pack(">HH", peer_id | FLAG_SENT_TIME, 0)
+        tiny.sendto(nudge, relay)
+        sent += len(nudge)
+        heard += replies(tiny, 0.05)
+    heard += replies(tiny, 1.0)
+    print(f"a connect and {TINY_ASKS} nudges of 4 bytes, {sent} bytes in all, drew {len(heard)} datagrams, "
+          f"{sum(map(len, heard))} bytes")
+    assert sum(map(len, heard)) <= sent * 1.25, [len(each) for each in heard]

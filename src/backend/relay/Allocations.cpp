@@ -86,11 +86,12 @@ RelayTicket Allocations::Issue(const std::string& allocationId, const OnlineCall
 {
     RelayTicket ticket{{}, 0, allocationId, {}};
     relay_link::Seal seal;
-    // The tag names the ticket to the relay before anything else does, so no two live ones share it.
+    // The tag names the ticket to the relay before anything else does, so no two live ones share it, nor a ticket and
+    // a connection that is still sealed with the tag of one brought before.
     do {
         ticket.key = RandomHex(kSecretBytes);
         seal = relay_link::SealOf(ticket.key);
-    } while (seal.tag == 0 || mTickets.contains(seal.tag));
+    } while (seal.tag == 0 || mTickets.contains(seal.tag) || relay_link::SealHold::Of(seal.tag));
     mTickets[seal.tag] = {allocationId, caller.playerId,           lifeId, caller.addressShare, mClock.RealSeconds(),
                           seal,         relay_link::SealHold(seal)};
     return ticket;

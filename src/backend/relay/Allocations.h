@@ -20,8 +20,10 @@ struct AllocationLimits {
     std::size_t unusedTicketsPerPlayer = 2;
     std::size_t unusedTicketsPerAddress = 8;
     std::size_t unusedTicketsPerAllocation = 8;
-    /// Connections at the relay that have not answered its accept yet. An honest one answers within a round trip, and
-    /// one that is turned away asks again a moment later.
+    /// Connections at the relay that have not answered its accept yet, from one address with the tickets of one
+    /// address share. An honest one answers within a round trip, and one that is turned away asks again a moment
+    /// later. The sender's address is only what a connect says it is, so a stranger's tickets count apart from those
+    /// of the players at the address that it writes in.
     int halfOpenPerAddress = 16;
     /// Join codes that named nothing: each may miss this many at once, and is given one more every so often.
     double missesPerPlayer = 10;
@@ -74,6 +76,12 @@ public:
 
     /// Whether a connection that comes with this tag may take a place at the relay.
     bool Expects(std::uint32_t tag) const { return mTickets.contains(tag); }
+    /// The address share of the caller that was given the ticket of that tag; null when no live ticket has it.
+    const std::string* ShareOf(std::uint32_t tag) const
+    {
+        const auto ticket = mTickets.find(tag);
+        return ticket == mTickets.end() ? nullptr : &ticket->second.addressShare;
+    }
     const Limits& Shares() const { return mLimits; }
     void OnConnected(Connection connection, std::uint32_t tag);
     void OnPacket(Connection connection, std::string_view bytes);

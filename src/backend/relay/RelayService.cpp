@@ -20,6 +20,11 @@ constexpr auto kOverdueCheckInterval = std::chrono::milliseconds(100);
 /// The rules of the relay that is being served on this thread.
 thread_local const Allocations* tServing = nullptr;
 
+/// The relay's answer to a connect, which is all that a connection that has not answered yet is sent: ENet's header
+/// with the time of sending, the check and the verify command.
+constexpr std::size_t kAnswerBytes =
+    sizeof(ENetProtocolHeader) + sizeof(enet_uint32) + sizeof(ENetProtocolVerifyConnect);
+
 bool IsFrom(const ENetPeer& peer, const ENetAddress& sender)
 {
     return peer.address.host == sender.host && peer.address.port == sender.port;
@@ -27,9 +32,13 @@ bool IsFrom(const ENetPeer& peer, const ENetAddress& sender)
 
 /// A connection begins with ENet's connect command, whose connect id (which ENet sends as it is, in this machine's
 /// order) is the tag of the ticket that the peer brings. A connect is let in only with the tag of a live ticket that no
-/// other connection has brought, and only while its address has few connections that have not answered yet, so that
-/// neither made-up connections nor one ticket sent again and again can fill the relay. A connect or another datagram
-/// from a connection that has not answered yet asks for the relay's answer again (`relay_link::AnswerAgain`).
+/// other connection has brought, and only while its address has few connections that have not answered yet with the
+/// tickets of the same address share, so that neither made-up connections nor one ticket sent again and again can fill
+/// the relay, and a stranger that writes in the address of others as the sender takes none of their room. A connection
+/// that has not answered yet and whose ticket is gone (given up, or asked for again) makes room for it. A connect or
+/// another datagram from a connection that has not answered yet asks for the relay's answer again
+/// (`relay_link::AnswerAgain`), but only when it is no smaller than that answer: nothing has checked it yet, so a few
+/// bytes with another's address written in as the sender must not buy a whole answer sent there.
 int ENET_CALLBACK KeepOutStrangers(ENetHost* host, ENetEvent*)
 {
     const std::span datagram(host->receivedData, host->receivedDataLength);
@@ -40,7 +49,8 @@ int ENET_CALLBACK KeepOutStrangers(ENetHost* host, ENetEvent*)
     if (peerId != ENET_PROTOCOL_MAXIMUM_PEER_ID) {
         if (peerId < host->peerCount) {
             ENetPeer& peer = host->peers[peerId];
-            if (peer.state == ENET_PEER_STATE_ACKNOWLEDGING_CONNECT && IsFrom(peer, sender))
+            if (peer.state == ENET_PEER_STATE_ACKNOWLEDGING_CONNECT && IsFrom(peer, sender) &&
+                datagram.size() >= kAnswerBytes)
                 relay_link::AnswerAgain(peer);
         }
         return 0;
@@ -53,7 +63,8 @@ int ENET_CALLBACK KeepOutStrangers(ENetHost* host, ENetEvent*)
     std::memcpy(&connect, datagram.data() + header, sizeof connect);
     if ((connect.header.command & ENET_PROTOCOL_COMMAND_MASK) != ENET_PROTOCOL_COMMAND_CONNECT)
         return 0;
-    if (!tServing || !tServing->Expects(connect.connectID))
+    const std::string* share = tServing ? tServing->ShareOf(connect.connectID) : nullptr;
+    if (!share)
         return 1;
     int halfOpen = 0;
     for (ENetPeer& peer : std::span(host->peers, host->peerCount)) {
@@ -64,7 +75,15 @@ int ENET_CALLBACK KeepOutStrangers(ENetHost* host, ENetEvent*)
                 relay_link::AnswerAgain(peer);
             return 1;
         }
-        halfOpen += peer.state < ENET_PEER_STATE_CONNECTED && peer.address.host == sender.host;
+        if (peer.state >= ENET_PEER_STATE_CONNECTED)
+            continue;
+        const std::string* peerShare = tServing->ShareOf(peer.connectID);
+        if (!peerShare && peer.state == ENET_PEER_STATE_ACKNOWLEDGING_CONNECT) {
+            // Its ticket is gone, and with it the seal that its answer needs: it can never be let in.
+            enet_peer_reset(&peer);
+            continue;
+        }
+        halfOpen += peer.address.host == sender.host && peerShare && *peerShare == *share;
     }
     return halfOpen < tServing->Shares().halfOpenPerAddress ? 0 : 1;
 }
