@@ -38,9 +38,16 @@ def journey(stage):
     match.await_round_end(ann)
     cat.kill()
     after_steals = party.agreed([ann, bob], lambda player: results.tallied_scores(player, 120))
-    counted = {seat["seat"]: seat["counted"] for seat in ann.do("results")["seats"]}
+    rows = ann.do("results")["seats"]
+    counted = {row["seat"]: row["counted"] for row in rows}
+    magnets = {row["seat"]: row["magnets"] for row in rows}
     assert counted[3] >= held, f"the host counted {counted[3]} of cat's {held}"
-    assert 0 < after_steals[3] < counted[3], f"the magnet made {after_steals[3]} of {counted[3]}"
+    assert magnets[2] >= 1, f"bob's magnet was not counted: {magnets}"
+    # Any seat may also have drawn a magnet from a power-up box, cat's own among them, which takes back from the others
+    # more than bob's takes from it; the screens end on each magnet's share of the scores that the round counted.
+    expect(after_steals, results.after_steals(rows))
+    if magnets[3] == 0:
+        assert 0 < after_steals[3] < counted[3], f"the magnet made {after_steals[3]} of {counted[3]}"
 
     ann.do("hold-bots on")
     bob.quit()

@@ -62,8 +62,8 @@ Value DescribeMatch(Driver&, Arguments&)
     return state;
 }
 
-/// The scores as the open results screen shows them once its steals are over, in the order of its rows, and what
-/// the round counted before them.
+/// The scores as the open results screen shows them once its steals are over, in the order of its rows, and the
+/// scores and magnets that the round counted before them.
 Value DescribeResults(Driver& driver, Arguments&)
 {
     const auto results = driver.GetWorld().FindComponent<game::GameResultsSceneController>();
@@ -80,6 +80,7 @@ Value DescribeResults(Driver& driver, Arguments&)
         seat.Set("name", std::string(session->GetPlayerInfoForPlayerNumber(score.mPlayerNumber).mName));
         seat.Set("score", int(score.mScore));
         seat.Set("counted", int(counted[row].mScore));
+        seat.Set("magnets", int(counted[row].mMagnets));
         seat.Set("place", int(game::ScoreItem::GetMyPlacement(scores, score.mPlayerNumber)));
         seats.Append(std::move(seat));
     }
@@ -116,7 +117,9 @@ Value Shoot(Driver& driver, Arguments& arguments)
 
 const CommandSet kCommands{
     {"match", "gives the round, the time left and the seats; false outside a match", &DescribeMatch},
-    {"results", "gives the scores that the open results screen ends on, and their places; false if none is open",
+    {"results",
+     "gives the scores that the open results screen ends on, their places, and the scores and magnets "
+     "that the round counted; false if none is open",
      &DescribeResults},
     {"shoot", "SECONDS: taps at targets for that long, or until the round ends", &Shoot},
 };

@@ -17,6 +17,22 @@ def tallied_scores(player, seconds=60):
     return {seat: int(player.text(f"Result{seat}/Front/Score")) for seat in SEATS}
 
 
+# Each magnet takes the whole part of this percentage of every other score.
+STOLEN_PERCENT = 5
+
+
+def after_steals(rows):
+    """The scores by seat number once every magnet that the round counted has been spent, the rows' holders in the
+    order of the rows, as the driver's `results` gives them."""
+    scores = [row["counted"] for row in rows]
+    for stealer, row in enumerate(rows):
+        for _ in range(row["magnets"]):
+            losses = [0 if victim == stealer else score * STOLEN_PERCENT // 100 for victim, score in enumerate(scores)]
+            scores = [score - loss for score, loss in zip(scores, losses)]
+            scores[stealer] += sum(losses)
+    return {row["seat"]: score for row, score in zip(rows, scores)}
+
+
 def place_of(scores, seat):
     return 1 + sum(score > scores[seat] for score in scores.values())
 
