@@ -1,5 +1,6 @@
 """A toast rests where it covers nothing that matters on the screen beneath it: home, with the missions or the
-challenges open, store, wardrobe, season pass, friends, and the awards after a match."""
+challenges open, store, a pack's wheel with and without its chances, wardrobe, season pass, friends, the own profile,
+and the awards after a match."""
 
 from harness import expect
 from steps import launch, lobby, match, results
@@ -11,8 +12,9 @@ TOAST = "ToastPanel/Box/Button1"
 
 
 def met_by_toast(player):
-    """The paths of the visible texts and controls outside the toast that its rectangle meets."""
-    shown = player.do("dump")
+    """The paths of the visible texts and controls outside the toast that its rectangle meets. A dim plane that fills
+    the window, and closes what is open when tapped, is met wherever the toast rests, and is left out."""
+    shown = [item for item in player.do("dump") if min(item["rect"][2:]) < 0.999]
     toast = next(item["rect"] for item in shown if item["path"].endswith(TOAST))
 
     def meets(rect):
@@ -61,7 +63,28 @@ def journey(stage):
         player.see(shown)
         player.wait(SETTLE_SECONDS)
         expect(pushed_toast_meets(player, backend, f"store-{tab[3:].lower()}"), [])
+    # A pack's wheel keeps the hint to try a prize on in view, and so do its chances.
+    player.tap("Store/Tabs/TabPacks", "@Pack0")
+    player.see("DetailPanel/Page/Pack/Hint")
+    player.wait(SETTLE_SECONDS)
+    expect(pushed_toast_meets(player, backend, "pack"), [])
+    player.tap("ShowChances")
+    player.see("DetailPanel/Chances/Ring")
+    player.wait(SETTLE_SECONDS)
+    expect(pushed_toast_meets(player, backend, "pack-chances"), [])
+    player.tap("DetailPanel/Chances")
+    player.gone("DetailPanel/Chances/Ring")
+    player.back()
+    player.see("Store/StorePacks/Lists")
     player.tap("Store/Back")
+    launch.at_menu(player)
+
+    player.tap("Me/Banner")
+    player.see("Profile/Rename")
+    player.wait(SETTLE_SECONDS)
+    expect(pushed_toast_meets(player, backend, "profile"), [])
+    player.tap("Profile/Back")
+    player.gone("Profile/Back")
     launch.at_menu(player)
 
     player.tap("OpenCustomize")
