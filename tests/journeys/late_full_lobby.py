@@ -7,12 +7,11 @@ import json
 import threading
 
 from harness import Proxy, expect, together
-from steps import launch, lobby, match, results
+from steps import launch, lobby, results
 
 SPEED = 1
 # Within the 10 s that the host's game waits for the answer.
 LATEST_UPDATE_SECONDS = 9
-AWARDS_SECONDS = 120
 
 
 class QuickJoins:
@@ -42,13 +41,6 @@ def late_updates(backend, joins):
     return Proxy(backend, meddle)
 
 
-def paid(player):
-    for round_number in (1, 2):
-        match.play_round(player, round_number)
-    player.see("Awards", AWARDS_SECONDS)
-    return results.winnings(player)
-
-
 def journey(stage):
     backend = stage.start_backend(fast_games=False)
     joins = QuickJoins(backend)
@@ -69,7 +61,7 @@ def journey(stage):
     expect((first_status, len(full["playerIds"])), (200, 2))
     assert second_status != 200, "the late player was sent to the full lobby again"
 
-    for coins, stars in together([host, late], paid):
+    for coins, stars in together([host, late], results.paid_for_a_whole_match):
         assert coins in results.COINS_BY_PLACE.values() and stars > 0, (coins, stars)
     assert not late.sees("@DisconnectReasonUnknown")
     expect([host.errors(), late.errors(besides=["OnClientDisconnectCallback"])], [[], []])

@@ -5,10 +5,9 @@ back. All of them are seated, play a whole match under the backend's trust rules
 import time
 
 from harness import Proxy, expect, together
-from steps import launch, lobby, match, results
+from steps import launch, lobby, results
 
 SPEED = 1
-AWARDS_SECONDS = 120
 
 
 def slow(backend, path, seconds, *, on_the_way_back):
@@ -24,13 +23,6 @@ def slow(backend, path, seconds, *, on_the_way_back):
         return forward()
 
     return Proxy(backend, meddle)
-
-
-def paid(player):
-    for round_number in (1, 2):
-        match.play_round(player, round_number)
-    player.see("Awards", AWARDS_SECONDS)
-    return results.winnings(player)
 
 
 def journey(stage):
@@ -50,6 +42,6 @@ def journey(stage):
     levels = together(players, lobby.await_game)
     expect(levels, [levels[0]] * len(players))
 
-    for coins, stars in together(players, paid):
+    for coins, stars in together(players, results.paid_for_a_whole_match):
         assert coins in results.COINS_BY_PLACE.values() and stars > 0, (coins, stars)
     expect([player.errors() for player in players], [[]] * len(players))

@@ -63,3 +63,11 @@ def winnings(player):
         shown = read()
         player.wait(1)
     return shown
+
+
+def paid_for_a_whole_match(player, seconds_to_awards=120):
+    """Plays both rounds to the awards, and returns the coins and stars that the match paid."""
+    for round_number in (1, 2):
+        match.play_round(player, round_number)
+    player.see("Awards", seconds_to_awards)
+    return winnings(player)
