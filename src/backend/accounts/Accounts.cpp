@@ -109,6 +109,15 @@ void DemandEmailAccount(const Call& call)
     throw Refusal(RestResponse::HTTP_VALIDATION_ERROR, fmt::format(fmt::runtime(call.Translate(english)), minutes));
 }
 
+/// Refuses a sender whose share of the limit is spent, and counts the refused attempt against it too.
+void RefuseWhileSpent(Call& call, const Limit& limit, const std::string& key, const std::string& english)
+{
+    if (!IsSpent(call.db, limit, key))
+        return;
+    Attempt(call.db, limit, key);
+    RefuseTries(call, english, SecondsUntilRoom(call.db, limit, key));
+}
+
 const std::string kTooManyGuessesFromHere =
     "Too many wrong passwords were tried from here. Please try again in {}\u00a0min, or reset your password.";
 const std::string kTooManyGuessesAtAccount =
@@ -205,11 +214,7 @@ PlayerLoginResponse PlayAsGuest(Call& call, const PlayerLoginRequest& request)
 /// nothing of who plays.
 [[noreturn]] void RefuseUnknownEmail(Call& call)
 {
-    const std::string address = call.request.AddressShare();
-    if (IsSpent(call.db, kGuessesPerAddress, address)) {
-        Attempt(call.db, kGuessesPerAddress, address);
-        RefuseTries(call, kTooManyGuessesFromHere, SecondsUntilRoom(call.db, kGuessesPerAddress, address));
-    }
+    RefuseWhileSpent(call, kGuessesPerAddress, call.request.AddressShare(), kTooManyGuessesFromHere);
     throw Refusal(RestResponse::HTTP_VALIDATION_ERROR, "The e-mail address or the password is wrong.", "password");
 }
 
@@ -270,12 +275,9 @@ void RequestPasswordReset(Call& call, const PlayerForgotPasswordRequest& request
 {
     DemandValidEmail(request.email);
     const std::string address = call.request.AddressShare();
-    if (IsSpent(call.db, kResetMailsPerAddress, address)) {
-        Attempt(call.db, kResetMailsPerAddress, address);
-        RefuseTries(call,
-                    "Too many reset mails were asked for from your network just now. Please try again in {}\u00a0min.",
-                    SecondsUntilRoom(call.db, kResetMailsPerAddress, address));
-    }
+    RefuseWhileSpent(
+        call, kResetMailsPerAddress, address,
+        "Too many reset mails were asked for from your network just now. Please try again in {}\u00a0min.");
     const std::optional<Player> account = FindPlayerByEmail(call.db, request.email);
     if (!account)
         return;
