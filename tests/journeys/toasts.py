@@ -12,10 +12,12 @@ SETTLE_SECONDS = 1
 TOAST = "ToastPanel/Box/Button1"
 
 
-def met_by_toast(player):
-    """The paths of the visible texts and controls outside the toast that its rectangle meets. A dim plane that fills
-    the window, and closes what is open when tapped, is met wherever the toast rests, and is left out."""
+def met_by_toast(player, panels=()):
+    """The paths of the visible texts and controls outside the toast that its rectangle meets, and of those of
+    `panels` that are on screen. A dim plane that fills the window, and closes what is open when tapped, is met
+    wherever the toast rests, and is left out."""
     shown = [item for item in player.do("dump") if min(item["rect"][2:]) < 0.999]
+    shown += [{"path": panel, "rect": player.do("box", panel)} for panel in panels if player.sees(panel)]
     toast = next(item["rect"] for item in shown if item["path"].endswith(TOAST))
 
     def meets(rect):
@@ -25,21 +27,22 @@ def met_by_toast(player):
     return [item["path"] for item in shown if "ToastPanel" not in item["path"] and meets(item["rect"])]
 
 
-def pushed_toast_meets(player, backend, screen):
+def pushed_toast_meets(player, backend, screen, panels=()):
     backend.admin("push", "all", PUSH, "--type", "Promotional")
     player.see(f'"{PUSH}"')
     player.wait(SETTLE_SECONDS)
     player.shot(screen)
-    met = met_by_toast(player)
+    met = met_by_toast(player, panels)
     player.gone("ToastPanel")
     return met
 
 
 def menu_met_by_toast(player, backend, menu, screen, met):
-    """Notes in `met` what a toast meets of a menu over the home panel: its heading, title, tabs, close button, rows
-    and buttons. The home panel lies dimmed behind it and takes no tap."""
+    """Notes in `met` what a toast meets of a menu over the home panel: its heading's ribbon and title, its tabs, close
+    button, rows and buttons. The home panel lies dimmed behind it and takes no tap."""
     player.wait(SETTLE_SECONDS)
-    paths = [path for path in pushed_toast_meets(player, backend, f"menu-{screen}") if f"/{path}".find(f"/{menu}/") >= 0]
+    paths = [path for path in pushed_toast_meets(player, backend, f"menu-{screen}", [f"{menu}/Header"])
+             if f"/{path}".find(f"/{menu}/") >= 0]
     if paths:
         met[screen] = paths
 
