@@ -13,11 +13,11 @@ TOAST = "ToastPanel/Box/Button1"
 
 
 def met_by_toast(player, panels=()):
-    """The paths of the visible texts and controls outside the toast that its rectangle meets, and of those of
-    `panels` that are on screen. A dim plane that fills the window, and closes what is open when tapped, is met
+    """The paths of the visible texts and controls outside the toast that its rectangle meets, and of the `panels`
+    (whole paths) that are on screen. A dim plane that fills the window, and closes what is open when tapped, is met
     wherever the toast rests, and is left out."""
     shown = [item for item in player.do("dump") if min(item["rect"][2:]) < 0.999]
-    shown += [{"path": panel, "rect": player.do("box", panel)} for panel in panels if player.sees(panel)]
+    shown += [box for panel in panels for box in player.do("boxes", panel) if box["path"] == panel]
     toast = next(item["rect"] for item in shown if item["path"].endswith(TOAST))
 
     def meets(rect):
@@ -41,7 +41,7 @@ def menu_met_by_toast(player, backend, menu, screen, met):
     """Notes in `met` what a toast meets of a menu over the home panel: its heading's ribbon and title, its tabs, close
     button, rows and buttons. The home panel lies dimmed behind it and takes no tap."""
     player.wait(SETTLE_SECONDS)
-    paths = [path for path in pushed_toast_meets(player, backend, f"menu-{screen}", [f"{menu}/Header"])
+    paths = [path for path in pushed_toast_meets(player, backend, f"menu-{screen}", [f"{menu}/Panel/Box/Header"])
              if f"/{path}".find(f"/{menu}/") >= 0]
     if paths:
         met[screen] = paths
