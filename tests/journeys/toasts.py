@@ -4,7 +4,7 @@ pass, friends, the own profile, and the awards after a match."""
 
 from harness import expect
 from steps import launch, lobby, match, results
-from steps.options import close, enter_debug_password, open_account, open_option, open_settings
+from steps.options import close, enter_debug_password, open_account, open_option, open_settings, open_side_menu
 
 PUSH = "Half price on candyfloss"
 # A toast slides in for 0.6 s and stays for 4.5 s.
@@ -59,6 +59,18 @@ def settings_dialog_met_by_toast(player, backend, entry, menu, shown, met):
 def met_on_menus_over_home(player, backend):
     """Of each menu that opens over the home panel, what a toast meets there."""
     met = {}
+    # The options tab and the side menu are the ways to most of them.
+    player.tap("Options")
+    player.see("Tray/Settings")
+    menu_met_by_toast(player, backend, "OptionsTab", "options", met)
+    player.back()
+    player.gone("Tray/Settings")
+    open_side_menu(player)
+    menu_met_by_toast(player, backend, "SideMenu", "side-menu", met)
+    player.back()
+    player.gone("SideMenu/Tray/MenuStore")
+    launch.at_menu(player)
+
     player.tap("OpenLeaderboards")
     player.see("Leaderboards/Global")
     menu_met_by_toast(player, backend, "Leaderboards", "leaderboards", met)
