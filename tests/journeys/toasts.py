@@ -9,6 +9,7 @@ from steps.options import close, enter_debug_password, open_account, open_option
 PUSH = "Half price on candyfloss"
 # A toast slides in for 0.6 s and stays for 4.5 s.
 SETTLE_SECONDS = 1
+FOUR_HOURS = 4 * 3600
 TOAST = "ToastPanel/Box/Button1"
 
 
@@ -37,11 +38,12 @@ def pushed_toast_meets(player, backend, screen, panels=()):
     return met
 
 
-def menu_met_by_toast(player, backend, menu, screen, met):
-    """Notes in `met` what a toast meets of a menu over the home panel: its heading's ribbon and title, its tabs, close
-    button, rows and buttons. The home panel lies dimmed behind it and takes no tap."""
+def menu_met_by_toast(player, backend, menu, screen, met, heading=None):
+    """Notes in `met` what a toast meets of a menu over the home panel: its heading's ribbon (at the whole path
+    `heading`, the menu's own by default) and title, its tabs, close button, rows and buttons. The home panel lies
+    dimmed behind it and takes no tap."""
     player.wait(SETTLE_SECONDS)
-    paths = [path for path in pushed_toast_meets(player, backend, f"menu-{screen}", [f"{menu}/Panel/Box/Header"])
+    paths = [path for path in pushed_toast_meets(player, backend, f"menu-{screen}", [heading or f"{menu}/Panel/Box/Header"])
              if f"/{path}".find(f"/{menu}/") >= 0]
     if paths:
         met[screen] = paths
@@ -210,8 +212,9 @@ def journey(stage):
     player.shot("awards")
     expect(met_by_toast(player), [])
 
-    # Urgent news opens over home at the next start.
+    # Urgent news opens over home at the next start, when the tip jar is full as well.
     player.quit()
+    backend.admin("clock", FOUR_HOURS)
     backend.admin("news", "Rain", "Bring a hat.", "--critical")
     player.start()
     player.see("CriticalNewsPopup/Story/Continue")
@@ -220,4 +223,10 @@ def journey(stage):
     expect(met, {})
     player.tap("Story/Continue")
     player.gone("CriticalNewsPopup")
+    player.tap("Idle")
+    player.see("IdleOffer/Amount")
+    menu_met_by_toast(player, backend, "IdleOffer", "tip-jar", met, "MenuCanvas/Panels/MainMenu/IdleOffer/Box/Header")
+    expect(met, {})
+    player.tap("IdleOffer/Close")
+    player.gone("IdleOffer")
     expect(player.errors(), [])
