@@ -61,6 +61,12 @@ def settings_dialog_met_by_toast(player, backend, entry, menu, shown, met):
 def met_on_menus_over_home(player, backend):
     """Of each menu that opens over the home panel, what a toast meets there."""
     met = {}
+    # The nickname dialog hangs from the top of the home panel.
+    player.tap("Rename")
+    player.see("TextEditPanel/Input")
+    menu_met_by_toast(player, backend, "TextEditPanel", "nickname", met, "MenuCanvas/TextEditPanel/Box/Header")
+    player.back()
+    player.gone("TextEditPanel")
     # The options tab and the side menu are the ways to most of them.
     player.tap("Options")
     player.see("Tray/Settings")
