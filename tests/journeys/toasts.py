@@ -186,6 +186,17 @@ def journey(stage):
     player.see("Profile/Rename")
     player.wait(SETTLE_SECONDS)
     expect(pushed_toast_meets(player, backend, "profile"), [])
+    # Its nickname dialog hangs 100 units from the top of the profile's canvas, with the toast below it.
+    player.tap("Profile/Rename")
+    player.see("TextEditPanel/Input")
+    met = {}
+    menu_met_by_toast(player, backend, "TextEditPanel", "profile-nickname", met, "Profile/Panel/TextEditPanel/Box/Header")
+    expect(met, {})
+    width, height = player.size
+    canvas_height = max(720, 1280 * height / width)
+    expect(round(player.do("box", "TextEditPanel/Box")[1] * canvas_height), 100)
+    player.back()
+    player.gone("TextEditPanel")
     player.tap("Profile/Back")
     player.gone("Profile/Back")
     launch.at_menu(player)

@@ -66,6 +66,9 @@ void NicknameDialog::Open()
     }
 
     Canvas* canvas = Canvas::RootOf(Object());
+    // A menu over the screens, such as the profile, has its canvas below its root.
+    if (!canvas)
+        canvas = Object().GetComponentInChildren<Canvas>().Get();
     ModalDetails details{.title = StringUtils::UIString("NicknameChangeTitle"),
                          .prefabName = "TextEditPanel",
                          .spawnPoint = {0, canvas ? canvas->GetRect().Height() / 2 - mTopMargin : 0, 0},
