@@ -1,6 +1,6 @@
 """A toast rests where it covers nothing that matters on the screen beneath it: home, with the missions or the
-challenges open, each menu that opens over home, store, a pack's wheel with and without its chances, wardrobe, season
-pass, friends, the own profile, and the awards after a match."""
+challenges open, each menu and dialog that opens over home, store, a pack's wheel with and without its chances,
+wardrobe, season pass, friends, the own profile and its nickname dialog, and the awards after a match."""
 
 from harness import expect
 from steps import launch, lobby, match, results
@@ -43,7 +43,8 @@ def menu_met_by_toast(player, backend, menu, screen, met, heading=None):
     `heading`, the menu's own by default) and title, its tabs, close button, rows and buttons. The home panel lies
     dimmed behind it and takes no tap."""
     player.wait(SETTLE_SECONDS)
-    paths = [path for path in pushed_toast_meets(player, backend, f"menu-{screen}", [heading or f"{menu}/Panel/Box/Header"])
+    heading = heading or f"{menu}/Panel/Box/Header"
+    paths = [path for path in pushed_toast_meets(player, backend, f"menu-{screen}", [heading])
              if f"/{path}".find(f"/{menu}/") >= 0]
     if paths:
         met[screen] = paths
@@ -190,7 +191,8 @@ def journey(stage):
     player.tap("Profile/Rename")
     player.see("TextEditPanel/Input")
     met = {}
-    menu_met_by_toast(player, backend, "TextEditPanel", "profile-nickname", met, "Profile/Panel/TextEditPanel/Box/Header")
+    menu_met_by_toast(player, backend, "TextEditPanel", "profile-nickname", met,
+                      "Profile/Panel/TextEditPanel/Box/Header")
     expect(met, {})
     width, height = player.size
     canvas_height = max(720, 1280 * height / width)
