@@ -4,7 +4,7 @@ import json
 
 from harness import expect
 from steps import launch, lobby
-from steps.options import expect_clear_of_top_bar, open_side_menu
+from steps.options import dialogs_on_screen, expect_clear_of_top_bar, open_side_menu
 
 NAME_FIELD = "TextEditPanel/Input"
 CONFIRM = "TextEditPanel/Button1"
@@ -100,8 +100,15 @@ def journey(stage):
     expect(player.text("Wallet/Coins"), stage.worded(en="1,250", de="1.250", ja="1,250"))
     player.shot("full")
 
+    # The tip jar stands alone, like every other dialog of the home panel.
+    player.tap("OpenChallenges")
+    player.see("ChallengesPanel/Box/Header")
     player.tap("Idle")
     expect(player.text("IdleOffer/Amount"), "240")
+    player.gone("ChallengesPanel/Box/Header")
+    expect(dialogs_on_screen(player), ["IdleOffer/Box/Header"])
+    # Until the panel has slid all the way out, the back key still closes it rather than the tip jar.
+    player.wait(1)
     player.shot("offer")
     expect_clear_of_top_bar(player, "IdleOffer")
     player.back()

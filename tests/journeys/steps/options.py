@@ -6,7 +6,9 @@ DEBUG_PASSWORD = "CandyFlos"
 
 
 # What the home panel can open over itself, of which one at most may be on screen.
-HOME_DIALOGS = ("OptionsTab/Tray/Header", "Missions/Heading/Title", "ChallengesPanel/Box/Header", "FriendsPanel/Box/Header")
+HOME_DIALOGS = (
+    "OptionsTab/Tray/Header", "Missions/Heading/Title", "ChallengesPanel/Box/Header", "FriendsPanel/Box/Header",
+    "IdleOffer/Box/Header")
 
 
 def dialogs_on_screen(player):

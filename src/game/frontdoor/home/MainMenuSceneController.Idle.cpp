@@ -80,6 +80,8 @@ void MainMenuSceneController::OnButtonCollectIdle()
     SoundManager::PlaySoundAndForget(sounds::ui_button);
     if (Profile().nextIdleScAward <= 0)
         return;
+    // One dialog at a time: the tip jar puts away whatever side panel stands open.
+    CloseDialogsExcept(nullptr);
     mWatchAdToCollectAmount->SetText(std::to_string(Profile().nextIdleScAward));
     mWatchAdToCollectPanel->SetActive(true);
 }
