@@ -88,6 +88,13 @@ int ENET_CALLBACK KeepOutStrangers(ENetHost* host, ENetEvent*)
     return halfOpen < tServing->Shares().halfOpenPerAddress ? 0 : 1;
 }
 
+/// What the relay hears: strangers are kept out, and what it acknowledges to a connection leaves in one datagram with
+/// what it passes on to that connection in the same turn.
+int ENET_CALLBACK Intercept(ENetHost* host, ENetEvent* event)
+{
+    return KeepOutStrangers(host, event) != 0 ? 1 : relay_link::HoldAcknowledgements(host, event);
+}
+
 } // namespace
 
 class RelayService::Socket final : public Allocations::Network {
@@ -103,7 +110,7 @@ public:
         }
         if (!mHost)
             throw std::runtime_error(fmt::format("the relay cannot listen on {}", host));
-        mHost->intercept = &KeepOutStrangers;
+        mHost->intercept = &Intercept;
     }
 
     std::uint16_t Port() const { return mHost ? mHost->address.port : 0; }
@@ -118,24 +125,27 @@ public:
     {
         tServing = &allocations;
         relay_link::KeepResendsBrisk(*mHost);
-        ENetEvent event;
-        for (int i = 0; i < kMaxEventsPerTurn && enet_host_service(mHost.get(), &event, 0) > 0; ++i) {
-            const Allocations::Connection connection = event.peer->incomingPeerID;
-            if (event.type == ENET_EVENT_TYPE_CONNECT) {
-                // The ticket's own hold ends when it is used; the connection keeps its seal until it is gone.
-                mSeals[connection] = relay_link::SealHold::Of(event.peer->connectID);
-                allocations.OnConnected(connection, event.peer->connectID);
-            } else if (event.type == ENET_EVENT_TYPE_RECEIVE) {
-                allocations.OnPacket(connection, relay_link::TakeBytes(event));
-            } else {
-                allocations.OnDisconnected(connection);
-                mSeals.erase(connection);
-            }
-        }
+        relay_link::Receive(
+            *mHost,
+            [&](ENetEvent& event) {
+                const Allocations::Connection connection = event.peer->incomingPeerID;
+                if (event.type == ENET_EVENT_TYPE_CONNECT) {
+                    // The ticket's own hold ends when it is used; the connection keeps its seal until it is gone.
+                    mSeals[connection] = relay_link::SealHold::Of(event.peer->connectID);
+                    allocations.OnConnected(connection, event.peer->connectID);
+                } else if (event.type == ENET_EVENT_TYPE_RECEIVE) {
+                    allocations.OnPacket(connection, relay_link::TakeBytes(event));
+                } else {
+                    allocations.OnDisconnected(connection);
+                    mSeals.erase(connection);
+                }
+            },
+            kMaxEventsPerTurn);
         if (const auto now = std::chrono::steady_clock::now(); now >= mNextOverdueCheck) {
             allocations.DropOverdue();
             mNextOverdueCheck = now + kOverdueCheckInterval;
         }
+        enet_host_flush(mHost.get());
         tServing = nullptr;
     }
 

@@ -8,6 +8,7 @@
 #include <enet/time.h>
 
 #include <array>
+#include <limits>
 #include <memory>
 #include <span>
 
@@ -124,6 +125,39 @@ inline void AnswerAgain(ENetPeer& peer)
         command->roundTripTimeout = ENET_TIME_DIFFERENCE(peer.host->serviceTime, command->sentTime);
     }
     peer.nextTimeout = peer.host->serviceTime;
+}
+
+/// An intercept for `Receive`, or the end of one for a datagram that it lets through: when nothing else is waiting on
+/// the socket, it marks the event so that ENet's servicing ends as soon as it has read this datagram, before it would
+/// send the acknowledgements that the datagram calls for.
+int ENET_CALLBACK HoldAcknowledgements(ENetHost* socket, ENetEvent* event);
+
+inline bool IsHoldMark(const ENetEvent& event)
+{
+    return event.type == ENET_EVENT_TYPE_RECEIVE && event.peer == nullptr;
+}
+
+/// Reads what has come and hands its events to `handle`, at most `maxEvents` of them, like servicing the socket, but
+/// keeps back the acknowledgements that it calls for: they leave at the next `enet_host_flush`, in one datagram with
+/// what is sent meanwhile, rather than each in a datagram of its own before anything has been said. The socket's
+/// intercept must end with `HoldAcknowledgements`. Whatever arrives after the acknowledgements are held waits for the
+/// next call.
+template <class Handle>
+void Receive(ENetHost& socket, Handle&& handle, int maxEvents = std::numeric_limits<int>::max())
+{
+    ENetEvent event;
+    bool holding = false;
+    for (int handled = 0; handled < maxEvents;) {
+        // A new servicing would first send what is held.
+        if ((holding ? enet_host_check_events(&socket, &event) : enet_host_service(&socket, &event, 0)) <= 0)
+            return;
+        if (IsHoldMark(event)) {
+            holding = true;
+        } else {
+            handle(event);
+            ++handled;
+        }
+    }
 }
 
 /// Reliably and in order. A peer that is not connected gets nothing.

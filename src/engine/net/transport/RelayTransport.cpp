@@ -25,6 +25,8 @@ public:
             address = {mLossyLink->Entrance().host, mLossyLink->Entrance().port};
         }
         mSocket = relay_link::Open(nullptr, 1);
+        if (mSocket)
+            mSocket->intercept = &relay_link::HoldAcknowledgements;
         mRelay = mSocket ? relay_link::Connect(*mSocket, address, mSeal) : nullptr;
         return mRelay != nullptr;
     }
@@ -33,9 +35,12 @@ public:
     {
         if (mLossyLink)
             mLossyLink->Pump();
-        relay_link::KeepResendsBrisk(*mSocket);
         std::vector<TransportEvent> events;
-        for (ENetEvent event; mRelay && enet_host_service(mSocket.get(), &event, 0) > 0;) {
+        if (!mRelay)
+            return events;
+        relay_link::KeepResendsBrisk(*mSocket);
+        // What this frame says in answer goes out at `Flush`, together with the acknowledgements of what it answers.
+        relay_link::Receive(*mSocket, [&](ENetEvent& event) {
             if (event.type == ENET_EVENT_TYPE_CONNECT) {
                 Tell(RelayBind{mTicket.allocationId, relay_link::BindProof(mSeal)});
             } else if (event.type == ENET_EVENT_TYPE_RECEIVE) {
@@ -44,7 +49,7 @@ public:
                 mRelay = nullptr;
                 events.push_back({TransportEvent::Kind::Lost});
             }
-        }
+        });
         return events;
     }
 

@@ -1,0 +1,105 @@
+#include "engine/net/messages/RelayLink.h"
+#include "engine/net/transport/RelayTransport.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+namespace engine {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// The relay's end of one client's connection, spoken with plain ENet, which counts the datagrams that it gets.
+class RelayEnd {
+public:
+    RelayEnd()
+    {
+        ENetAddress address{.host = 0, .port = 0};
+        enet_address_set_host_ip(&address, "127.0.0.1");
+        mSocket = relay_link::Open(&address, 1);
+    }
+
+    RelayTicket Ticket() const { return {"127.0.0.1", mSocket->address.port, "allocation", "the ticket's key"}; }
+
+    /// Services the socket for a while and gives back what the client said.
+    std::vector<ToRelay> Hear(std::chrono::milliseconds time = 50ms)
+    {
+        std::vector<ToRelay> heard;
+        for (const auto end = std::chrono::steady_clock::now() + time; std::chrono::steady_clock::now() < end;) {
+            for (ENetEvent event; enet_host_service(mSocket.get(), &event, 0) > 0;) {
+                if (event.type == ENET_EVENT_TYPE_CONNECT)
+                    mClient = event.peer;
+                else if (event.type == ENET_EVENT_TYPE_RECEIVE)
+                    heard.push_back(FromWire<ToRelay>(relay_link::TakeBytes(event)));
+            }
+            std::this_thread::sleep_for(1ms);
+        }
+        return heard;
+    }
+
+    void Say(const FromRelay& message)
+    {
+        relay_link::Send(*mClient, ToWire(message));
+        enet_host_flush(mSocket.get());
+    }
+
+    std::uint32_t TakeDatagrams() { return std::exchange(mSocket->totalReceivedPackets, 0); }
+    bool HasUnacknowledged() const { return !enet_list_empty(&mClient->sentReliableCommands); }
+    bool IsConnected() const { return mClient != nullptr; }
+
+private:
+    relay_link::Socket mSocket;
+    ENetPeer* mClient = nullptr;
+};
+
+/// Polls until something comes, as frames do.
+std::vector<TransportEvent> PollUntilHeard(Transport& transport)
+{
+    for (const auto end = std::chrono::steady_clock::now() + 2s; std::chrono::steady_clock::now() < end;) {
+        if (std::vector<TransportEvent> events = transport.Poll(); !events.empty())
+            return events;
+        std::this_thread::sleep_for(1ms);
+    }
+    return {};
+}
+
+TEST(RelayTransport, AFrameAcknowledgesWhatItHeardInTheDatagramOfWhatItSays)
+{
+    RelayEnd relay;
+    const std::unique_ptr<Transport> transport = MakeRelayTransport(relay.Ticket());
+    ASSERT_TRUE(transport->Open());
+    bool bound = false;
+    for (const auto end = std::chrono::steady_clock::now() + 2s; !bound && std::chrono::steady_clock::now() < end;) {
+        transport->Poll();
+        transport->Flush();
+        for (const ToRelay& message : relay.Hear(1ms))
+            bound = bound || std::holds_alternative<RelayBind>(message);
+    }
+    ASSERT_TRUE(bound);
+    relay.Hear();
+
+    // A frame that answers, and one that has nothing to say: either acknowledges in the one datagram of its flush.
+    for (const bool answers : {true, false}) {
+        SCOPED_TRACE(answers ? "answering" : "silent");
+        relay.TakeDatagrams();
+        relay.Say(RelayData{2, "a shot"});
+        const std::vector<TransportEvent> events = PollUntilHeard(*transport);
+        ASSERT_EQ(events.size(), 1u);
+        EXPECT_EQ(events[0].bytes, "a shot");
+        if (answers)
+            transport->Send(2, "a hit");
+        transport->Flush();
+
+        const std::vector<ToRelay> heard = relay.Hear();
+        EXPECT_EQ(relay.TakeDatagrams(), 1u);
+        EXPECT_FALSE(relay.HasUnacknowledged());
+        ASSERT_EQ(heard.size(), answers ? 1u : 0u);
+        if (answers) {
+            EXPECT_EQ(std::get<RelayData>(heard[0]).bytes, "a hit");
+        }
+    }
+}
+
+} // namespace
+} // namespace engine
