@@ -64,7 +64,7 @@ std::vector<TransportEvent> PollUntilHeard(Transport& transport)
     return {};
 }
 
-TEST(RelayTransport, AFrameAcknowledgesWhatItHeardInTheDatagramOfWhatItSays)
+TEST(RelayTransport, AcknowledgementsLeaveWithWhatAFrameSays)
 {
     RelayEnd relay;
     const std::unique_ptr<Transport> transport = MakeRelayTransport(relay.Ticket());
@@ -79,26 +79,37 @@ TEST(RelayTransport, AFrameAcknowledgesWhatItHeardInTheDatagramOfWhatItSays)
     ASSERT_TRUE(bound);
     relay.Hear();
 
-    // A frame that answers, and one that has nothing to say: either acknowledges in the one datagram of its flush.
-    for (const bool answers : {true, false}) {
-        SCOPED_TRACE(answers ? "answering" : "silent");
+    // A frame that answers acknowledges in the one datagram of what it says; frames that have nothing to say hold
+    // their acknowledgements back for the next that has.
+    for (const int silentFrames : {0, 2}) {
+        SCOPED_TRACE(fmt::format("{} silent frames", silentFrames));
         relay.TakeDatagrams();
-        relay.Say(RelayData{2, "a shot"});
-        const std::vector<TransportEvent> events = PollUntilHeard(*transport);
-        ASSERT_EQ(events.size(), 1u);
-        EXPECT_EQ(events[0].bytes, "a shot");
-        if (answers)
-            transport->Send(2, "a hit");
-        transport->Flush();
-
+        for (int frame = 0; frame <= silentFrames; ++frame) {
+            relay.Say(RelayData{2, fmt::format("shot {}", frame)});
+            const std::vector<TransportEvent> events = PollUntilHeard(*transport);
+            ASSERT_EQ(events.size(), 1u);
+            EXPECT_EQ(events[0].bytes, fmt::format("shot {}", frame));
+            if (frame == silentFrames)
+                transport->Send(2, "a hit");
+            transport->Flush();
+        }
         const std::vector<ToRelay> heard = relay.Hear();
         EXPECT_EQ(relay.TakeDatagrams(), 1u);
         EXPECT_FALSE(relay.HasUnacknowledged());
-        ASSERT_EQ(heard.size(), answers ? 1u : 0u);
-        if (answers) {
-            EXPECT_EQ(std::get<RelayData>(heard[0]).bytes, "a hit");
-        }
+        ASSERT_EQ(heard.size(), 1u);
+        EXPECT_EQ(std::get<RelayData>(heard[0]).bytes, "a hit");
     }
+
+    // Not for long, though: frames that go on saying nothing acknowledge once, alone.
+    relay.Say(RelayData{2, "a last shot"});
+    ASSERT_EQ(PollUntilHeard(*transport).size(), 1u);
+    for (const auto end = std::chrono::steady_clock::now() + 200ms; std::chrono::steady_clock::now() < end;) {
+        transport->Poll();
+        transport->Flush();
+        relay.Hear(5ms);
+    }
+    EXPECT_EQ(relay.TakeDatagrams(), 1u);
+    EXPECT_FALSE(relay.HasUnacknowledged());
 }
 
 } // namespace

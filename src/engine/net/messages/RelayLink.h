@@ -160,6 +160,30 @@ void Receive(ENetHost& socket, Handle&& handle, int maxEvents = std::numeric_lim
     }
 }
 
+/// Keeps the acknowledgements that a peer has queued out of ENet's reach while it lasts, so that a servicing of the
+/// socket does not send them alone, and puts them back, ahead of any queued meanwhile, when it ends. The peer must
+/// not be reused for another connection meanwhile.
+class SetAside {
+public:
+    explicit SetAside(ENetPeer& peer) : mList(peer.acknowledgements)
+    {
+        enet_list_clear(&mAside);
+        if (!enet_list_empty(&mList))
+            enet_list_move(enet_list_end(&mAside), enet_list_front(&mList), enet_list_back(&mList));
+    }
+    SetAside(const SetAside&) = delete;
+    SetAside& operator=(const SetAside&) = delete;
+    ~SetAside()
+    {
+        if (!enet_list_empty(&mAside))
+            enet_list_move(enet_list_begin(&mList), enet_list_front(&mAside), enet_list_back(&mAside));
+    }
+
+private:
+    ENetList& mList;
+    ENetList mAside;
+};
+
 /// Reliably and in order. A peer that is not connected gets nothing.
 inline void Send(ENetPeer& to, std::string_view bytes)
 {

@@ -8,6 +8,10 @@ namespace engine {
 namespace {
 
 constexpr int kUdpAndIpHeaderBytes = 28;
+/// How long a frame that has nothing to say holds back its acknowledgements, waiting for a frame that has. Well within
+/// the relay's longest wait before it resends (`relay_link::kLongestResendWaitMs`), so that nothing is sent twice for
+/// it.
+constexpr auto kLongestAcknowledgementHold = std::chrono::milliseconds(50);
 
 class RelayTransport final : public Transport {
 public:
@@ -39,17 +43,23 @@ public:
         if (!mRelay)
             return events;
         relay_link::KeepResendsBrisk(*mSocket);
-        // What this frame says in answer goes out at `Flush`, together with the acknowledgements of what it answers.
-        relay_link::Receive(*mSocket, [&](ENetEvent& event) {
-            if (event.type == ENET_EVENT_TYPE_CONNECT) {
-                Tell(RelayBind{mTicket.allocationId, relay_link::BindProof(mSeal)});
-            } else if (event.type == ENET_EVENT_TYPE_RECEIVE) {
-                Read(relay_link::TakeBytes(event), events);
-            } else {
-                mRelay = nullptr;
-                events.push_back({TransportEvent::Kind::Lost});
-            }
-        });
+        ENetPeer& relay = *mRelay;
+        {
+            // What this frame says goes out at `Flush`, together with the acknowledgements of what it has heard.
+            const relay_link::SetAside held(relay);
+            relay_link::Receive(*mSocket, [&](ENetEvent& event) {
+                if (event.type == ENET_EVENT_TYPE_CONNECT) {
+                    Tell(RelayBind{mTicket.allocationId, relay_link::BindProof(mSeal)});
+                } else if (event.type == ENET_EVENT_TYPE_RECEIVE) {
+                    Read(relay_link::TakeBytes(event), events);
+                } else {
+                    mRelay = nullptr;
+                    events.push_back({TransportEvent::Kind::Lost});
+                }
+            });
+        }
+        if (!mHoldingSince && !enet_list_empty(&relay.acknowledgements))
+            mHoldingSince = std::chrono::steady_clock::now();
         return events;
     }
 
@@ -57,9 +67,16 @@ public:
 
     void Drop(ClientId client) override { Tell(RelayDropPeer{RelayPeerId(client)}); }
 
+    /// A frame that says nothing holds back the acknowledgements of what it heard for a while, so that they can go out
+    /// with what a later frame says, rather than each frame's in a datagram of its own.
     void Flush() override
     {
-        enet_host_flush(mSocket.get());
+        if (mSaid || !mHoldingSince ||
+            std::chrono::steady_clock::now() - *mHoldingSince >= kLongestAcknowledgementHold) {
+            enet_host_flush(mSocket.get());
+            mSaid = false;
+            mHoldingSince.reset();
+        }
         if (mLossyLink)
             mLossyLink->Pump();
         RelayTraffic::Total().bytesSent += TakeCount(mSocket->totalSentData, mSocket->totalSentPackets);
@@ -92,8 +109,10 @@ private:
 
     void Tell(const ToRelay& message)
     {
-        if (mRelay)
+        if (mRelay) {
             relay_link::Send(*mRelay, ToWire(message));
+            mSaid = true;
+        }
     }
 
     RelayTicket mTicket;
@@ -102,6 +121,10 @@ private:
     std::unique_ptr<LossyLink> mLossyLink;
     relay_link::Socket mSocket;
     ENetPeer* mRelay = nullptr;
+    /// Since the last flush.
+    bool mSaid = false;
+    /// Since when acknowledgements have waited for the next flush.
+    std::optional<std::chrono::steady_clock::time_point> mHoldingSince;
 };
 
 } // namespace
