@@ -3,6 +3,8 @@
 #include "engine/core/Log.h"
 #include "engine/net/messages/RelayLink.h"
 
+#include <deque>
+
 namespace backend {
 
 using namespace engine;
@@ -125,6 +127,22 @@ public:
     {
         tServing = &allocations;
         relay_link::KeepResendsBrisk(*mHost);
+        {
+            std::deque<relay_link::SetAside> held;
+            for (const auto& [connection, since] : mHoldingSince)
+                held.emplace_back(mHost->peers[connection]);
+            Receive(allocations);
+        }
+        if (const auto now = std::chrono::steady_clock::now(); now >= mNextOverdueCheck) {
+            allocations.DropOverdue();
+            mNextOverdueCheck = now + kOverdueCheckInterval;
+        }
+        Flush();
+        tServing = nullptr;
+    }
+
+    void Receive(Allocations& allocations)
+    {
         relay_link::Receive(
             *mHost,
             [&](ENetEvent& event) {
@@ -138,15 +156,31 @@ public:
                 } else {
                     allocations.OnDisconnected(connection);
                     mSeals.erase(connection);
+                    mHoldingSince.erase(connection);
                 }
             },
             kMaxEventsPerTurn);
-        if (const auto now = std::chrono::steady_clock::now(); now >= mNextOverdueCheck) {
-            allocations.DropOverdue();
-            mNextOverdueCheck = now + kOverdueCheckInterval;
+    }
+
+    /// Sends what the turn passed on, each connection's with the acknowledgements that it is owed. A connection that
+    /// was passed nothing holds its acknowledgements back for a while, for the next turn that passes it something.
+    void Flush()
+    {
+        const auto now = std::chrono::steady_clock::now();
+        std::deque<relay_link::SetAside> held;
+        for (ENetPeer& peer : std::span(mHost->peers, mHost->peerCount)) {
+            const Allocations::Connection connection = peer.incomingPeerID;
+            if (peer.state != ENET_PEER_STATE_CONNECTED || enet_list_empty(&peer.acknowledgements)) {
+                mHoldingSince.erase(connection);
+                continue;
+            }
+            const auto since = mHoldingSince.try_emplace(connection, now).first;
+            if (enet_list_empty(&peer.outgoingCommands) && now - since->second < relay_link::kLongestAcknowledgementHold)
+                held.emplace_back(peer);
+            else
+                mHoldingSince.erase(since);
         }
         enet_host_flush(mHost.get());
-        tServing = nullptr;
     }
 
     void Send(Allocations::Connection to, const FromRelay& message) override
@@ -162,6 +196,8 @@ public:
 private:
     relay_link::Socket mHost;
     std::map<Allocations::Connection, relay_link::SealHold> mSeals;
+    /// The connected peers whose acknowledgements wait for something to go with, and since when.
+    std::map<Allocations::Connection, std::chrono::steady_clock::time_point> mHoldingSince;
     std::chrono::steady_clock::time_point mNextOverdueCheck;
 };
 

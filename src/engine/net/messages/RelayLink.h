@@ -8,6 +8,7 @@
 #include <enet/time.h>
 
 #include <array>
+#include <chrono>
 #include <limits>
 #include <memory>
 #include <span>
@@ -160,27 +161,42 @@ void Receive(ENetHost& socket, Handle&& handle, int maxEvents = std::numeric_lim
     }
 }
 
+/// How long acknowledgements may wait for something to go with them. Well within the longest wait before a resend, so
+/// that nothing is sent twice for it.
+inline constexpr auto kLongestAcknowledgementHold = std::chrono::milliseconds(50);
+static_assert(kLongestAcknowledgementHold.count() * 2 < kLongestResendWaitMs);
+
 /// Keeps the acknowledgements that a peer has queued out of ENet's reach while it lasts, so that a servicing of the
-/// socket does not send them alone, and puts them back, ahead of any queued meanwhile, when it ends. The peer must
-/// not be reused for another connection meanwhile.
+/// socket does not send them alone, and then puts them back ahead of any queued meanwhile; or drops them, when the
+/// peer's connection has ended meanwhile.
 class SetAside {
 public:
-    explicit SetAside(ENetPeer& peer) : mList(peer.acknowledgements)
+    explicit SetAside(ENetPeer& peer) : mPeer(peer), mConnectId(peer.connectID)
     {
         enet_list_clear(&mAside);
-        if (!enet_list_empty(&mList))
-            enet_list_move(enet_list_end(&mAside), enet_list_front(&mList), enet_list_back(&mList));
+        if (!enet_list_empty(&peer.acknowledgements))
+            enet_list_move(enet_list_end(&mAside), enet_list_front(&peer.acknowledgements),
+                           enet_list_back(&peer.acknowledgements));
     }
     SetAside(const SetAside&) = delete;
     SetAside& operator=(const SetAside&) = delete;
     ~SetAside()
     {
-        if (!enet_list_empty(&mAside))
-            enet_list_move(enet_list_begin(&mList), enet_list_front(&mAside), enet_list_back(&mAside));
+        if (enet_list_empty(&mAside))
+            return;
+        if (mPeer.connectID == mConnectId &&
+            (mPeer.state == ENET_PEER_STATE_CONNECTED || mPeer.state == ENET_PEER_STATE_DISCONNECT_LATER)) {
+            enet_list_move(enet_list_begin(&mPeer.acknowledgements), enet_list_front(&mAside),
+                           enet_list_back(&mAside));
+            return;
+        }
+        while (!enet_list_empty(&mAside))
+            enet_free(enet_list_remove(enet_list_begin(&mAside)));
     }
 
 private:
-    ENetList& mList;
+    ENetPeer& mPeer;
+    enet_uint32 mConnectId;
     ENetList mAside;
 };
 

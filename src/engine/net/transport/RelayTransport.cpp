@@ -8,10 +8,6 @@ namespace engine {
 namespace {
 
 constexpr int kUdpAndIpHeaderBytes = 28;
-/// How long a frame that has nothing to say holds back its acknowledgements, waiting for a frame that has. Well within
-/// the relay's longest wait before it resends (`relay_link::kLongestResendWaitMs`), so that nothing is sent twice for
-/// it.
-constexpr auto kLongestAcknowledgementHold = std::chrono::milliseconds(50);
 
 class RelayTransport final : public Transport {
 public:
@@ -72,7 +68,7 @@ public:
     void Flush() override
     {
         if (mSaid || !mHoldingSince ||
-            std::chrono::steady_clock::now() - *mHoldingSince >= kLongestAcknowledgementHold) {
+            std::chrono::steady_clock::now() - *mHoldingSince >= relay_link::kLongestAcknowledgementHold) {
             enet_host_flush(mSocket.get());
             mSaid = false;
             mHoldingSince.reset();
