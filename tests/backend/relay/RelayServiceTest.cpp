@@ -58,6 +58,8 @@ public:
         ASSERT_EQ(enet_socket_send(mSocket->socket, &mRelayAddress, &buffer, 1), int(datagram.size()));
     }
 
+    std::uint32_t TakeDatagrams() { return std::exchange(mSocket->totalReceivedPackets, 0); }
+
     /// The relay's next reliable sequence number on channel 0.
     std::uint16_t NextSequence() const { return std::uint16_t(mRelay->channels[0].outgoingReliableSequenceNumber + 1); }
 
@@ -141,6 +143,29 @@ TEST_F(RelaySockets, AConnectionWithNoLiveTicketGetsNoPlace)
     Pump();
     EXPECT_FALSE(stranger.bound);
     EXPECT_EQ(stranger.heard, std::vector<std::string>{});
+}
+
+TEST_F(RelaySockets, AClientsDatagramIsAcknowledgedWithTheAnswerThatTheRelayPassesItSoonAfter)
+{
+    Gather();
+    Peer& host = peers[0];
+    Peer& client = peers[1];
+    Pump();
+    client.TakeDatagrams();
+
+    constexpr int kExchanges = 5;
+    for (int exchange = 0; exchange < kExchanges; ++exchange) {
+        client.Say(0, "a shot");
+        for (const auto end = std::chrono::steady_clock::now() + 1s;
+             host.heard.empty() && std::chrono::steady_clock::now() < end;)
+            Pump(1ms);
+        ASSERT_EQ(std::exchange(host.heard, {}), std::vector<std::string>{"a shot from 1"});
+        host.Say(1, "a hit");
+        Pump(100ms);
+        ASSERT_EQ(std::exchange(client.heard, {}), std::vector<std::string>{"a hit from 0"});
+    }
+    // One datagram for each exchange, with a little room for a relay that was kept from its turn too long.
+    EXPECT_LE(client.TakeDatagrams(), kExchanges + 2u);
 }
 
 } // namespace
