@@ -175,7 +175,8 @@ public:
                 continue;
             }
             const auto since = mHoldingSince.try_emplace(connection, now).first;
-            if (enet_list_empty(&peer.outgoingCommands) && now - since->second < relay_link::kLongestAcknowledgementHold)
+            if (enet_list_empty(&peer.outgoingCommands) &&
+                now - since->second < relay_link::kLongestAcknowledgementHold)
                 held.emplace_back(peer);
             else
                 mHoldingSince.erase(since);

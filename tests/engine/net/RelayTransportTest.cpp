@@ -1,5 +1,5 @@
-#include "engine/net/messages/RelayLink.h"
 #include "engine/net/transport/RelayTransport.h"
+#include "engine/net/messages/RelayLink.h"
 
 #include <gtest/gtest.h>
 

@@ -186,8 +186,7 @@ public:
             return;
         if (mPeer.connectID == mConnectId &&
             (mPeer.state == ENET_PEER_STATE_CONNECTED || mPeer.state == ENET_PEER_STATE_DISCONNECT_LATER)) {
-            enet_list_move(enet_list_begin(&mPeer.acknowledgements), enet_list_front(&mAside),
-                           enet_list_back(&mAside));
+            enet_list_move(enet_list_begin(&mPeer.acknowledgements), enet_list_front(&mAside), enet_list_back(&mAside));
             return;
         }
         while (!enet_list_empty(&mAside))
