@@ -44,6 +44,12 @@ public:
         enet_host_flush(mSocket.get());
     }
 
+    void End()
+    {
+        enet_peer_disconnect(mClient, 0);
+        enet_host_flush(mSocket.get());
+    }
+
     std::uint32_t TakeDatagrams() { return std::exchange(mSocket->totalReceivedPackets, 0); }
     bool HasUnacknowledged() const { return !enet_list_empty(&mClient->sentReliableCommands); }
     bool IsConnected() const { return mClient != nullptr; }
@@ -64,20 +70,30 @@ std::vector<TransportEvent> PollUntilHeard(Transport& transport)
     return {};
 }
 
-TEST(RelayTransport, AcknowledgementsLeaveWithWhatAFrameSays)
-{
+/// A client's transport, bound to its relay.
+class RelayTransportTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(transport->Open());
+        bool bound = false;
+        for (const auto end = std::chrono::steady_clock::now() + 2s;
+             !bound && std::chrono::steady_clock::now() < end;) {
+            transport->Poll();
+            transport->Flush();
+            for (const ToRelay& message : relay.Hear(1ms))
+                bound = bound || std::holds_alternative<RelayBind>(message);
+        }
+        ASSERT_TRUE(bound);
+        relay.Hear();
+    }
+
     RelayEnd relay;
     const std::unique_ptr<Transport> transport = MakeRelayTransport(relay.Ticket());
-    ASSERT_TRUE(transport->Open());
-    bool bound = false;
-    for (const auto end = std::chrono::steady_clock::now() + 2s; !bound && std::chrono::steady_clock::now() < end;) {
-        transport->Poll();
-        transport->Flush();
-        for (const ToRelay& message : relay.Hear(1ms))
-            bound = bound || std::holds_alternative<RelayBind>(message);
-    }
-    ASSERT_TRUE(bound);
-    relay.Hear();
+};
+
+TEST_F(RelayTransportTest, AcknowledgementsLeaveWithWhatAFrameSays)
+{
 
     // A frame that answers acknowledges in the one datagram of what it says; frames that have nothing to say hold
     // their acknowledgements back for the next that has.
@@ -110,6 +126,25 @@ TEST(RelayTransport, AcknowledgementsLeaveWithWhatAFrameSays)
     }
     EXPECT_EQ(relay.TakeDatagrams(), 1u);
     EXPECT_FALSE(relay.HasUnacknowledged());
+}
+
+TEST_F(RelayTransportTest, AnEndThatTheRelayAsksForIsAcknowledgedAtOnce)
+{
+    // The end of the connection waits for the client's acknowledgement, which a frame that has nothing to say must
+    // not hold back.
+    relay.Say(RelayData{2, "a shot"});
+    ASSERT_EQ(PollUntilHeard(*transport).size(), 1u);
+    transport->Flush();
+    relay.End();
+    std::vector<TransportEvent> events;
+    for (const auto end = std::chrono::steady_clock::now() + 2s;
+         events.empty() && std::chrono::steady_clock::now() < end;) {
+        events = transport->Poll();
+        transport->Flush();
+        relay.Hear(1ms);
+    }
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].kind, TransportEvent::Kind::Lost);
 }
 
 } // namespace

@@ -166,15 +166,16 @@ void Receive(ENetHost& socket, Handle&& handle, int maxEvents = std::numeric_lim
 inline constexpr auto kLongestAcknowledgementHold = std::chrono::milliseconds(50);
 static_assert(kLongestAcknowledgementHold.count() * 2 < kLongestResendWaitMs);
 
-/// Keeps the acknowledgements that a peer has queued out of ENet's reach while it lasts, so that a servicing of the
-/// socket does not send them alone, and then puts them back ahead of any queued meanwhile; or drops them, when the
-/// peer's connection has ended meanwhile.
+/// Keeps the acknowledgements that a connected peer has queued out of ENet's reach while it lasts, so that a servicing
+/// of the socket does not send them alone, and then puts them back ahead of any queued meanwhile; or drops them, when
+/// the peer's connection has been reset meanwhile. A connection that is ending keeps nothing back: its end waits for
+/// them.
 class SetAside {
 public:
     explicit SetAside(ENetPeer& peer) : mPeer(peer), mConnectId(peer.connectID)
     {
         enet_list_clear(&mAside);
-        if (!enet_list_empty(&peer.acknowledgements))
+        if (peer.state == ENET_PEER_STATE_CONNECTED && !enet_list_empty(&peer.acknowledgements))
             enet_list_move(enet_list_end(&mAside), enet_list_front(&peer.acknowledgements),
                            enet_list_back(&peer.acknowledgements));
     }
@@ -184,8 +185,7 @@ public:
     {
         if (enet_list_empty(&mAside))
             return;
-        if (mPeer.connectID == mConnectId &&
-            (mPeer.state == ENET_PEER_STATE_CONNECTED || mPeer.state == ENET_PEER_STATE_DISCONNECT_LATER)) {
+        if (mPeer.connectID == mConnectId && mPeer.state != ENET_PEER_STATE_DISCONNECTED) {
             enet_list_move(enet_list_begin(&mPeer.acknowledgements), enet_list_front(&mAside), enet_list_back(&mAside));
             return;
         }

@@ -67,8 +67,9 @@ public:
     /// with what a later frame says, rather than each frame's in a datagram of its own.
     void Flush() override
     {
-        if (mSaid || !mHoldingSince ||
-            std::chrono::steady_clock::now() - *mHoldingSince >= relay_link::kLongestAcknowledgementHold) {
+        const bool quiet = !mSaid && mHoldingSince && mRelay && mRelay->state == ENET_PEER_STATE_CONNECTED &&
+                           std::chrono::steady_clock::now() - *mHoldingSince < relay_link::kLongestAcknowledgementHold;
+        if (!quiet) {
             enet_host_flush(mSocket.get());
             mSaid = false;
             mHoldingSince.reset();
