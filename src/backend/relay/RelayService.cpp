@@ -21,6 +21,8 @@ constexpr auto kOverdueCheckInterval = std::chrono::milliseconds(100);
 
 /// The rules of the relay that is being served on this thread.
 thread_local const Allocations* tServing = nullptr;
+/// Whether an answer to a connect is due again in this turn.
+thread_local bool tAnsweringAgain = false;
 
 /// The relay's answer to a connect, which is all that a connection that has not answered yet is sent: ENet's header
 /// with the time of sending, the check and the verify command.
@@ -52,8 +54,10 @@ int ENET_CALLBACK KeepOutStrangers(ENetHost* host, ENetEvent*)
         if (peerId < host->peerCount) {
             ENetPeer& peer = host->peers[peerId];
             if (peer.state == ENET_PEER_STATE_ACKNOWLEDGING_CONNECT && IsFrom(peer, sender) &&
-                datagram.size() >= kAnswerBytes)
+                datagram.size() >= kAnswerBytes) {
                 relay_link::AnswerAgain(peer);
+                tAnsweringAgain = true;
+            }
         }
         return 0;
     }
@@ -73,8 +77,10 @@ int ENET_CALLBACK KeepOutStrangers(ENetHost* host, ENetEvent*)
         if (peer.state == ENET_PEER_STATE_DISCONNECTED)
             continue;
         if (peer.connectID == connect.connectID) {
-            if (peer.state == ENET_PEER_STATE_ACKNOWLEDGING_CONNECT && IsFrom(peer, sender))
+            if (peer.state == ENET_PEER_STATE_ACKNOWLEDGING_CONNECT && IsFrom(peer, sender)) {
                 relay_link::AnswerAgain(peer);
+                tAnsweringAgain = true;
+            }
             return 1;
         }
         if (peer.state >= ENET_PEER_STATE_CONNECTED)
@@ -94,7 +100,14 @@ int ENET_CALLBACK KeepOutStrangers(ENetHost* host, ENetEvent*)
 /// what it passes on to that connection in the same turn.
 int ENET_CALLBACK Intercept(ENetHost* host, ENetEvent* event)
 {
-    return KeepOutStrangers(host, event) != 0 ? 1 : relay_link::HoldAcknowledgements(host, event);
+    const int kept = KeepOutStrangers(host, event);
+    if (tAnsweringAgain) {
+        // Only ENet's sending within a servicing sends what is due again, so this servicing must go on to it.
+        if (event && relay_link::IsHoldMark(*event))
+            *event = {};
+        return kept;
+    }
+    return kept != 0 ? 1 : relay_link::HoldAcknowledgements(host, event);
 }
 
 } // namespace
@@ -126,6 +139,7 @@ public:
     void Serve(Allocations& allocations)
     {
         tServing = &allocations;
+        tAnsweringAgain = false;
         relay_link::KeepResendsBrisk(*mHost);
         {
             std::deque<relay_link::SetAside> held;
