@@ -68,6 +68,20 @@ Value Box(Driver&, Arguments& arguments)
     return ScriptRect(matches.front().rect);
 }
 
+Value Boxes(Driver&, Arguments& arguments)
+{
+    Value boxes = Value::List();
+    for (const Target::Match& match : Target(arguments.Rest()).Visible()) {
+        if (match.rect.size == Vec2(0))
+            continue;
+        Value box;
+        box.Set("path", match.object->Path());
+        box.Set("rect", ScriptRect(match.rect));
+        boxes.Append(std::move(box));
+    }
+    return boxes;
+}
+
 Value Dump(Driver& driver, Arguments&)
 {
     Value items = Value::List();
@@ -114,6 +128,7 @@ const CommandSet kCommands{
     {"box",
      "TARGET: the rectangle of the frontmost that is on screen, such as a panel that is neither text nor control",
      &Box},
+    {"boxes", "TARGET: the paths and rectangles of all of it that is on screen, front first", &Boxes},
     {"dump", ": the visible texts and controls", &Dump},
     {"tappable", ": the controls that a tap would reach now, and their middles", &Tappable},
 };
