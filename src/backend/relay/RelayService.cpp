@@ -3,6 +3,8 @@
 #include "engine/core/Log.h"
 #include "engine/net/messages/RelayLink.h"
 
+#include <deque>
+
 namespace backend {
 
 using namespace engine;
@@ -19,6 +21,8 @@ constexpr auto kOverdueCheckInterval = std::chrono::milliseconds(100);
 
 /// The rules of the relay that is being served on this thread.
 thread_local const Allocations* tServing = nullptr;
+/// Whether an answer to a connect is due again in this turn.
+thread_local bool tAnsweringAgain = false;
 
 /// The relay's answer to a connect, which is all that a connection that has not answered yet is sent: ENet's header
 /// with the time of sending, the check and the verify command.
@@ -50,8 +54,10 @@ int ENET_CALLBACK KeepOutStrangers(ENetHost* host, ENetEvent*)
         if (peerId < host->peerCount) {
             ENetPeer& peer = host->peers[peerId];
             if (peer.state == ENET_PEER_STATE_ACKNOWLEDGING_CONNECT && IsFrom(peer, sender) &&
-                datagram.size() >= kAnswerBytes)
+                datagram.size() >= kAnswerBytes) {
                 relay_link::AnswerAgain(peer);
+                tAnsweringAgain = true;
+            }
         }
         return 0;
     }
@@ -71,8 +77,10 @@ int ENET_CALLBACK KeepOutStrangers(ENetHost* host, ENetEvent*)
         if (peer.state == ENET_PEER_STATE_DISCONNECTED)
             continue;
         if (peer.connectID == connect.connectID) {
-            if (peer.state == ENET_PEER_STATE_ACKNOWLEDGING_CONNECT && IsFrom(peer, sender))
+            if (peer.state == ENET_PEER_STATE_ACKNOWLEDGING_CONNECT && IsFrom(peer, sender)) {
                 relay_link::AnswerAgain(peer);
+                tAnsweringAgain = true;
+            }
             return 1;
         }
         if (peer.state >= ENET_PEER_STATE_CONNECTED)
@@ -86,6 +94,20 @@ int ENET_CALLBACK KeepOutStrangers(ENetHost* host, ENetEvent*)
         halfOpen += peer.address.host == sender.host && peerShare && *peerShare == *share;
     }
     return halfOpen < tServing->Shares().halfOpenPerAddress ? 0 : 1;
+}
+
+/// What the relay hears: strangers are kept out, and what it acknowledges to a connection leaves in one datagram with
+/// what it passes on to that connection in the same turn.
+int ENET_CALLBACK Intercept(ENetHost* host, ENetEvent* event)
+{
+    const int kept = KeepOutStrangers(host, event);
+    if (tAnsweringAgain) {
+        // Only ENet's sending within a servicing sends what is due again, so this servicing must go on to it.
+        if (event && relay_link::IsHoldMark(*event))
+            *event = {};
+        return kept;
+    }
+    return kept != 0 ? 1 : relay_link::HoldAcknowledgements(host, event);
 }
 
 } // namespace
@@ -103,7 +125,7 @@ public:
         }
         if (!mHost)
             throw std::runtime_error(fmt::format("the relay cannot listen on {}", host));
-        mHost->intercept = &KeepOutStrangers;
+        mHost->intercept = &Intercept;
     }
 
     std::uint16_t Port() const { return mHost ? mHost->address.port : 0; }
@@ -117,26 +139,63 @@ public:
     void Serve(Allocations& allocations)
     {
         tServing = &allocations;
+        tAnsweringAgain = false;
         relay_link::KeepResendsBrisk(*mHost);
-        ENetEvent event;
-        for (int i = 0; i < kMaxEventsPerTurn && enet_host_service(mHost.get(), &event, 0) > 0; ++i) {
-            const Allocations::Connection connection = event.peer->incomingPeerID;
-            if (event.type == ENET_EVENT_TYPE_CONNECT) {
-                // The ticket's own hold ends when it is used; the connection keeps its seal until it is gone.
-                mSeals[connection] = relay_link::SealHold::Of(event.peer->connectID);
-                allocations.OnConnected(connection, event.peer->connectID);
-            } else if (event.type == ENET_EVENT_TYPE_RECEIVE) {
-                allocations.OnPacket(connection, relay_link::TakeBytes(event));
-            } else {
-                allocations.OnDisconnected(connection);
-                mSeals.erase(connection);
-            }
+        {
+            std::deque<relay_link::SetAside> held;
+            for (const auto& [connection, since] : mHoldingSince)
+                held.emplace_back(mHost->peers[connection]);
+            Receive(allocations);
         }
         if (const auto now = std::chrono::steady_clock::now(); now >= mNextOverdueCheck) {
             allocations.DropOverdue();
             mNextOverdueCheck = now + kOverdueCheckInterval;
         }
+        Flush();
         tServing = nullptr;
+    }
+
+    void Receive(Allocations& allocations)
+    {
+        relay_link::Receive(
+            *mHost,
+            [&](ENetEvent& event) {
+                const Allocations::Connection connection = event.peer->incomingPeerID;
+                if (event.type == ENET_EVENT_TYPE_CONNECT) {
+                    // The ticket's own hold ends when it is used; the connection keeps its seal until it is gone.
+                    mSeals[connection] = relay_link::SealHold::Of(event.peer->connectID);
+                    allocations.OnConnected(connection, event.peer->connectID);
+                } else if (event.type == ENET_EVENT_TYPE_RECEIVE) {
+                    allocations.OnPacket(connection, relay_link::TakeBytes(event));
+                } else {
+                    allocations.OnDisconnected(connection);
+                    mSeals.erase(connection);
+                    mHoldingSince.erase(connection);
+                }
+            },
+            kMaxEventsPerTurn);
+    }
+
+    /// Sends what the turn passed on, each connection's with the acknowledgements that it is owed. A connection that
+    /// was passed nothing holds its acknowledgements back for a while, for the next turn that passes it something.
+    void Flush()
+    {
+        const auto now = std::chrono::steady_clock::now();
+        std::deque<relay_link::SetAside> held;
+        for (ENetPeer& peer : std::span(mHost->peers, mHost->peerCount)) {
+            const Allocations::Connection connection = peer.incomingPeerID;
+            if (peer.state != ENET_PEER_STATE_CONNECTED || enet_list_empty(&peer.acknowledgements)) {
+                mHoldingSince.erase(connection);
+                continue;
+            }
+            const auto since = mHoldingSince.try_emplace(connection, now).first;
+            if (enet_list_empty(&peer.outgoingCommands) &&
+                now - since->second < relay_link::kLongestAcknowledgementHold)
+                held.emplace_back(peer);
+            else
+                mHoldingSince.erase(since);
+        }
+        enet_host_flush(mHost.get());
     }
 
     void Send(Allocations::Connection to, const FromRelay& message) override
@@ -152,6 +211,8 @@ public:
 private:
     relay_link::Socket mHost;
     std::map<Allocations::Connection, relay_link::SealHold> mSeals;
+    /// The connected peers whose acknowledgements wait for something to go with, and since when.
+    std::map<Allocations::Connection, std::chrono::steady_clock::time_point> mHoldingSince;
     std::chrono::steady_clock::time_point mNextOverdueCheck;
 };
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <thread>
 
 namespace backend {
@@ -24,23 +25,35 @@ public:
 
     void Pump()
     {
-        for (ENetEvent event; enet_host_service(mSocket.get(), &event, 0) > 0;) {
-            if (event.type == ENET_EVENT_TYPE_CONNECT) {
-                relay_link::Send(*mRelay,
-                                 ToWire(ToRelay(RelayBind{mTicket.allocationId, relay_link::BindProof(mSeal)})));
-            } else if (event.type == ENET_EVENT_TYPE_RECEIVE) {
-                const FromRelay message = FromWire<FromRelay>(relay_link::TakeBytes(event));
-                if (const auto* data = std::get_if<RelayData>(&message))
-                    heard.push_back(fmt::format("{} from {}", data->bytes, data->peer));
-                else if (const auto* left = std::get_if<RelayPeerLeft>(&message))
-                    heard.push_back(fmt::format("{} left", left->peer));
-                else if (const auto* joined = std::get_if<RelayPeerJoined>(&message))
-                    heard.push_back(fmt::format("{} is {}", joined->peer, joined->playerId));
-                else
-                    bound = true;
-            } else {
-                heard.push_back("closed");
+        if (mSocket->intercept) {
+            relay_link::Receive(*mSocket, [this](ENetEvent& event) { Handle(event); });
+            enet_host_flush(mSocket.get());
+        } else {
+            for (ENetEvent event; enet_host_service(mSocket.get(), &event, 0) > 0;)
+                Handle(event);
+        }
+    }
+
+    void Handle(ENetEvent& event)
+    {
+        if (event.type == ENET_EVENT_TYPE_CONNECT) {
+            if (std::exchange(mLosingAcknowledgement, false)) {
+                while (!enet_list_empty(&mRelay->acknowledgements))
+                    enet_free(enet_list_remove(enet_list_begin(&mRelay->acknowledgements)));
             }
+            relay_link::Send(*mRelay, ToWire(ToRelay(RelayBind{mTicket.allocationId, relay_link::BindProof(mSeal)})));
+        } else if (event.type == ENET_EVENT_TYPE_RECEIVE) {
+            const FromRelay message = FromWire<FromRelay>(relay_link::TakeBytes(event));
+            if (const auto* data = std::get_if<RelayData>(&message))
+                heard.push_back(fmt::format("{} from {}", data->bytes, data->peer));
+            else if (const auto* left = std::get_if<RelayPeerLeft>(&message))
+                heard.push_back(fmt::format("{} left", left->peer));
+            else if (const auto* joined = std::get_if<RelayPeerJoined>(&message))
+                heard.push_back(fmt::format("{} is {}", joined->peer, joined->playerId));
+            else
+                bound = true;
+        } else {
+            heard.push_back("closed");
         }
     }
 
@@ -58,6 +71,15 @@ public:
         ASSERT_EQ(enet_socket_send(mSocket->socket, &mRelayAddress, &buffer, 1), int(datagram.size()));
     }
 
+    /// The acknowledgement of the relay's accept is lost on its way.
+    void LoseTheAcceptsAcknowledgement()
+    {
+        mSocket->intercept = &relay_link::HoldAcknowledgements;
+        mLosingAcknowledgement = true;
+    }
+
+    std::uint32_t TakeDatagrams() { return std::exchange(mSocket->totalReceivedPackets, 0); }
+
     /// The relay's next reliable sequence number on channel 0.
     std::uint16_t NextSequence() const { return std::uint16_t(mRelay->channels[0].outgoingReliableSequenceNumber + 1); }
 
@@ -71,6 +93,7 @@ private:
     relay_link::Socket mSocket;
     ENetAddress mRelayAddress{};
     ENetPeer* mRelay = nullptr;
+    bool mLosingAcknowledgement = false;
 };
 
 class RelaySockets : public ::testing::Test {
@@ -141,6 +164,38 @@ TEST_F(RelaySockets, AConnectionWithNoLiveTicketGetsNoPlace)
     Pump();
     EXPECT_FALSE(stranger.bound);
     EXPECT_EQ(stranger.heard, std::vector<std::string>{});
+}
+
+TEST_F(RelaySockets, AnAcceptWhoseAcknowledgementIsLostIsSentAgain)
+{
+    Peer& host = peers.emplace_back(relay.Allocate(As("host"), {4}));
+    host.LoseTheAcceptsAcknowledgement();
+    for (const auto end = std::chrono::steady_clock::now() + 5s; !host.bound && std::chrono::steady_clock::now() < end;)
+        Pump(10ms);
+    EXPECT_TRUE(host.bound);
+}
+
+TEST_F(RelaySockets, AClientsDatagramIsAcknowledgedWithTheAnswerThatTheRelayPassesItSoonAfter)
+{
+    Gather();
+    Peer& host = peers[0];
+    Peer& client = peers[1];
+    Pump();
+    client.TakeDatagrams();
+
+    constexpr int kExchanges = 5;
+    for (int exchange = 0; exchange < kExchanges; ++exchange) {
+        client.Say(0, "a shot");
+        for (const auto end = std::chrono::steady_clock::now() + 1s;
+             host.heard.empty() && std::chrono::steady_clock::now() < end;)
+            Pump(1ms);
+        ASSERT_EQ(std::exchange(host.heard, {}), std::vector<std::string>{"a shot from 1"});
+        host.Say(1, "a hit");
+        Pump(100ms);
+        ASSERT_EQ(std::exchange(client.heard, {}), std::vector<std::string>{"a hit from 0"});
+    }
+    // One datagram for each exchange, with a little room for a relay that was kept from its turn too long.
+    EXPECT_LE(client.TakeDatagrams(), kExchanges + 2u);
 }
 
 } // namespace

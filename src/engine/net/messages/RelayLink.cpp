@@ -220,6 +220,16 @@ SealHold::~SealHold()
     }
 }
 
+int ENET_CALLBACK HoldAcknowledgements(ENetHost* socket, ENetEvent* event)
+{
+    enet_uint32 waiting = ENET_SOCKET_WAIT_RECEIVE;
+    if (event && enet_socket_wait(socket->socket, &waiting, 0) == 0 && waiting == ENET_SOCKET_WAIT_NONE) {
+        // ENet reads the rest of the datagram and then, finding an event, returns it rather than sending.
+        *event = {.type = ENET_EVENT_TYPE_RECEIVE};
+    }
+    return 0;
+}
+
 enet_uint32 ENET_CALLBACK SealDatagram(const ENetBuffer* buffers, std::size_t bufferCount)
 {
     const std::span datagram(buffers, bufferCount);

@@ -8,6 +8,8 @@
 #include <enet/time.h>
 
 #include <array>
+#include <chrono>
+#include <limits>
 #include <memory>
 #include <span>
 
@@ -125,6 +127,77 @@ inline void AnswerAgain(ENetPeer& peer)
     }
     peer.nextTimeout = peer.host->serviceTime;
 }
+
+/// An intercept for `Receive`, or the end of one for a datagram that it lets through: when nothing else is waiting on
+/// the socket, it marks the event so that ENet's servicing ends as soon as it has read this datagram, before it would
+/// send the acknowledgements that the datagram calls for.
+int ENET_CALLBACK HoldAcknowledgements(ENetHost* socket, ENetEvent* event);
+
+inline bool IsHoldMark(const ENetEvent& event)
+{
+    return event.type == ENET_EVENT_TYPE_RECEIVE && event.peer == nullptr;
+}
+
+/// Reads what has come and hands its events to `handle`, at most `maxEvents` of them, like servicing the socket, but
+/// keeps back the acknowledgements that it calls for: they leave at the next `enet_host_flush`, in one datagram with
+/// what is sent meanwhile, rather than each in a datagram of its own before anything has been said. The socket's
+/// intercept must end with `HoldAcknowledgements`. Whatever arrives after the acknowledgements are held waits for the
+/// next call.
+template <class Handle>
+void Receive(ENetHost& socket, Handle&& handle, int maxEvents = std::numeric_limits<int>::max())
+{
+    ENetEvent event;
+    bool holding = false;
+    for (int handled = 0; handled < maxEvents;) {
+        // A new servicing would first send what is held.
+        if ((holding ? enet_host_check_events(&socket, &event) : enet_host_service(&socket, &event, 0)) <= 0)
+            return;
+        if (IsHoldMark(event)) {
+            holding = true;
+        } else {
+            handle(event);
+            ++handled;
+        }
+    }
+}
+
+/// How long acknowledgements may wait for something to go with them. Well within the longest wait before a resend, so
+/// that nothing is sent twice for it.
+inline constexpr auto kLongestAcknowledgementHold = std::chrono::milliseconds(50);
+static_assert(kLongestAcknowledgementHold.count() * 2 < kLongestResendWaitMs);
+
+/// Keeps the acknowledgements that a connected peer has queued out of ENet's reach while it lasts, so that a servicing
+/// of the socket does not send them alone, and then puts them back ahead of any queued meanwhile; or drops them, when
+/// the peer's connection has been reset meanwhile. A connection that is ending keeps nothing back: its end waits for
+/// them.
+class SetAside {
+public:
+    explicit SetAside(ENetPeer& peer) : mPeer(peer), mConnectId(peer.connectID)
+    {
+        enet_list_clear(&mAside);
+        if (peer.state == ENET_PEER_STATE_CONNECTED && !enet_list_empty(&peer.acknowledgements))
+            enet_list_move(enet_list_end(&mAside), enet_list_front(&peer.acknowledgements),
+                           enet_list_back(&peer.acknowledgements));
+    }
+    SetAside(const SetAside&) = delete;
+    SetAside& operator=(const SetAside&) = delete;
+    ~SetAside()
+    {
+        if (enet_list_empty(&mAside))
+            return;
+        if (mPeer.connectID == mConnectId && mPeer.state != ENET_PEER_STATE_DISCONNECTED) {
+            enet_list_move(enet_list_begin(&mPeer.acknowledgements), enet_list_front(&mAside), enet_list_back(&mAside));
+            return;
+        }
+        while (!enet_list_empty(&mAside))
+            enet_free(enet_list_remove(enet_list_begin(&mAside)));
+    }
+
+private:
+    ENetPeer& mPeer;
+    enet_uint32 mConnectId;
+    ENetList mAside;
+};
 
 /// Reliably and in order. A peer that is not connected gets nothing.
 inline void Send(ENetPeer& to, std::string_view bytes)

@@ -25,6 +25,8 @@ public:
             address = {mLossyLink->Entrance().host, mLossyLink->Entrance().port};
         }
         mSocket = relay_link::Open(nullptr, 1);
+        if (mSocket)
+            mSocket->intercept = &relay_link::HoldAcknowledgements;
         mRelay = mSocket ? relay_link::Connect(*mSocket, address, mSeal) : nullptr;
         return mRelay != nullptr;
     }
@@ -33,18 +35,27 @@ public:
     {
         if (mLossyLink)
             mLossyLink->Pump();
-        relay_link::KeepResendsBrisk(*mSocket);
         std::vector<TransportEvent> events;
-        for (ENetEvent event; mRelay && enet_host_service(mSocket.get(), &event, 0) > 0;) {
-            if (event.type == ENET_EVENT_TYPE_CONNECT) {
-                Tell(RelayBind{mTicket.allocationId, relay_link::BindProof(mSeal)});
-            } else if (event.type == ENET_EVENT_TYPE_RECEIVE) {
-                Read(relay_link::TakeBytes(event), events);
-            } else {
-                mRelay = nullptr;
-                events.push_back({TransportEvent::Kind::Lost});
-            }
+        if (!mRelay)
+            return events;
+        relay_link::KeepResendsBrisk(*mSocket);
+        ENetPeer& relay = *mRelay;
+        {
+            // What this frame says goes out at `Flush`, together with the acknowledgements of what it has heard.
+            const relay_link::SetAside held(relay);
+            relay_link::Receive(*mSocket, [&](ENetEvent& event) {
+                if (event.type == ENET_EVENT_TYPE_CONNECT) {
+                    Tell(RelayBind{mTicket.allocationId, relay_link::BindProof(mSeal)});
+                } else if (event.type == ENET_EVENT_TYPE_RECEIVE) {
+                    Read(relay_link::TakeBytes(event), events);
+                } else {
+                    mRelay = nullptr;
+                    events.push_back({TransportEvent::Kind::Lost});
+                }
+            });
         }
+        if (!mHoldingSince && !enet_list_empty(&relay.acknowledgements))
+            mHoldingSince = std::chrono::steady_clock::now();
         return events;
     }
 
@@ -52,9 +63,17 @@ public:
 
     void Drop(ClientId client) override { Tell(RelayDropPeer{RelayPeerId(client)}); }
 
+    /// A frame that says nothing holds back the acknowledgements of what it heard for a while, so that they can go out
+    /// with what a later frame says, rather than each frame's in a datagram of its own.
     void Flush() override
     {
-        enet_host_flush(mSocket.get());
+        const bool quiet = !mSaid && mHoldingSince && mRelay && mRelay->state == ENET_PEER_STATE_CONNECTED &&
+                           std::chrono::steady_clock::now() - *mHoldingSince < relay_link::kLongestAcknowledgementHold;
+        if (!quiet) {
+            enet_host_flush(mSocket.get());
+            mSaid = false;
+            mHoldingSince.reset();
+        }
         if (mLossyLink)
             mLossyLink->Pump();
         RelayTraffic::Total().bytesSent += TakeCount(mSocket->totalSentData, mSocket->totalSentPackets);
@@ -87,8 +106,10 @@ private:
 
     void Tell(const ToRelay& message)
     {
-        if (mRelay)
+        if (mRelay) {
             relay_link::Send(*mRelay, ToWire(message));
+            mSaid = true;
+        }
     }
 
     RelayTicket mTicket;
@@ -97,6 +118,10 @@ private:
     std::unique_ptr<LossyLink> mLossyLink;
     relay_link::Socket mSocket;
     ENetPeer* mRelay = nullptr;
+    /// Since the last flush.
+    bool mSaid = false;
+    /// Since when acknowledgements have waited for the next flush.
+    std::optional<std::chrono::steady_clock::time_point> mHoldingSince;
 };
 
 } // namespace
