@@ -4,6 +4,7 @@ day."""
 import json
 
 from harness import expect
+from steps.clock import begin_a_day
 from steps.launch import at_menu, new_guest
 from steps.store import open_store
 
@@ -31,6 +32,7 @@ def watch(player, backend):
 
 def journey(stage):
     backend = stage.start_backend()
+    begin_a_day(backend)
     # The test card, which pays at its end, in place of the game's own video.
     backend.admin("config", "TW_clientCustomAds", json.dumps({"ads": []}))
     player = new_guest(stage)

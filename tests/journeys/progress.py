@@ -4,6 +4,7 @@ from datetime import datetime, time, timedelta
 
 from harness import expect, until
 from steps import lobby, results
+from steps.clock import backend_time, begin_a_week, set_clock
 from steps.launch import at_intro, requests, start_as_guest
 from steps.options import answer, dialogs_on_screen, expect_clear_of_top_bar, open_side_menu
 from steps.social import extras, open_own_profile, record, rename
@@ -25,20 +26,6 @@ def counters_show(player, coins, gems):
         return [player.number(name) for name in ("Coins/Label", "Gems/Label")]
 
     until(lambda: shown() == [coins, gems], 40)
-
-
-def backend_time(backend):
-    return datetime.strptime(backend.admin("clock"), "%Y-%m-%dT%H:%M:%SZ")
-
-
-def set_clock(backend, moment):
-    backend.admin("clock", int((moment - backend_time(backend)).total_seconds()))
-
-
-def begin_a_week(backend):
-    """So that neither the day nor the week turns by itself."""
-    now = backend_time(backend)
-    set_clock(backend, datetime.combine(now.date() + timedelta(days=7 - now.weekday()), time(hour=1)))
 
 
 def close(player, button):

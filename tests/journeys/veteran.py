@@ -2,6 +2,7 @@
 
 from harness import expect, together
 from steps import launch, lobby, match, party, results, social
+from steps.clock import begin_a_day
 
 WINS = 10
 
@@ -17,6 +18,7 @@ def win_a_lot(stage, name):
 
 def journey(stage):
     backend = stage.start_backend()
+    begin_a_day(backend)
     win_a_lot(stage, "veteran")
     players = veteran, newcomer = stage.player("veteran"), launch.new_guest(stage, "newcomer")
     launch.at_menu(veteran)
