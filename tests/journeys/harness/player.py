@@ -5,6 +5,9 @@ from .program import Program
 
 ANSWER_TIMEOUT_SECONDS = 300
 MOST_BACK_KEYS = 200
+# The game's own reminders show no toast while it is open, and say so in its error log.
+DUE_REMINDERS = tuple(f"PopToastForNotification error: {kind} is out of range"
+                      for kind in ("NewDailyTask", "IdleCoinsReady"))
 # The smallest tap target that a picture may show in a window of 1280 by 720, or of the same shape.
 SMALLEST_TARGET = 44
 REFERENCE_SIZE = (1280, 720)
@@ -103,7 +106,10 @@ class Player:
         return [item["text"] for item in self.do("dump") if item.get("text")]
 
     def errors(self, besides=()):
-        """The errors that were logged since the last call, but for those that hold one of the given texts."""
+        """The errors that were logged since the last call, but for those that hold one of the given texts, and
+        those that the game logs by design whenever a reminder of its own comes due while it is open, such as that of
+        the day's new tasks at midnight, which any journey may run across."""
+        besides = (*besides, *DUE_REMINDERS)
         return [error for error in self.do("errors") if not any(text in error for text in besides)]
 
     def shot(self, name):
