@@ -32,6 +32,8 @@ public:
                     mClient = event.peer;
                 else if (event.type == ENET_EVENT_TYPE_RECEIVE)
                     heard.push_back(FromWire<ToRelay>(relay_link::TakeBytes(event)));
+                else
+                    mEnded = true;
             }
             std::this_thread::sleep_for(1ms);
         }
@@ -53,10 +55,13 @@ public:
     std::uint32_t TakeDatagrams() { return std::exchange(mSocket->totalReceivedPackets, 0); }
     bool HasUnacknowledged() const { return !enet_list_empty(&mClient->sentReliableCommands); }
     bool IsConnected() const { return mClient != nullptr; }
+    /// Whether the end of the connection has been acknowledged, or the connection was otherwise lost.
+    bool HasEnded() const { return mEnded; }
 
 private:
     relay_link::Socket mSocket;
     ENetPeer* mClient = nullptr;
+    bool mEnded = false;
 };
 
 /// Polls until something comes, as frames do.
@@ -145,6 +150,13 @@ TEST_F(RelayTransportTest, AnEndThatTheRelayAsksForIsAcknowledgedAtOnce)
     }
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0].kind, TransportEvent::Kind::Lost);
+
+    // And the acknowledgement of the end goes alone: the relay's end of the connection, which forgot all that it sent
+    // before, would take the acknowledgement of "a shot" for a fault and drop the rest of the datagram with it.
+    for (const auto end = std::chrono::steady_clock::now() + 1s;
+         !relay.HasEnded() && std::chrono::steady_clock::now() < end;)
+        relay.Hear(5ms);
+    EXPECT_TRUE(relay.HasEnded());
 }
 
 } // namespace

@@ -168,8 +168,9 @@ static_assert(kLongestAcknowledgementHold.count() * 2 < kLongestResendWaitMs);
 
 /// Keeps the acknowledgements that a connected peer has queued out of ENet's reach while it lasts, so that a servicing
 /// of the socket does not send them alone, and then puts them back ahead of any queued meanwhile; or drops them, when
-/// the peer's connection has been reset meanwhile. A connection that is ending keeps nothing back: its end waits for
-/// them.
+/// the peer's connection has been reset or has begun to end meanwhile, as ENet drops its own then: the other end of a
+/// connection that it is ending takes any acknowledgement but that of its end as a fault, and throws away the rest of
+/// the datagram with it. A connection that is ending keeps nothing back: its end waits for them.
 class SetAside {
 public:
     explicit SetAside(ENetPeer& peer) : mPeer(peer), mConnectId(peer.connectID)
@@ -185,7 +186,8 @@ public:
     {
         if (enet_list_empty(&mAside))
             return;
-        if (mPeer.connectID == mConnectId && mPeer.state != ENET_PEER_STATE_DISCONNECTED) {
+        if (mPeer.connectID == mConnectId &&
+            (mPeer.state == ENET_PEER_STATE_CONNECTED || mPeer.state == ENET_PEER_STATE_DISCONNECT_LATER)) {
             enet_list_move(enet_list_begin(&mPeer.acknowledgements), enet_list_front(&mAside), enet_list_back(&mAside));
             return;
         }
