@@ -10,7 +10,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
-/// The relay's end of one client's connection, spoken with plain ENet, which counts the datagrams that it gets.
+/// The relay's end of one client's connection, spoken with plain ENet and resending as the relay does, which counts the
+/// datagrams that it gets.
 class RelayEnd {
 public:
     RelayEnd()
@@ -27,11 +28,14 @@ public:
     {
         std::vector<ToRelay> heard;
         for (const auto end = std::chrono::steady_clock::now() + time; std::chrono::steady_clock::now() < end;) {
+            relay_link::KeepResendsBrisk(*mSocket);
             for (ENetEvent event; enet_host_service(mSocket.get(), &event, 0) > 0;) {
                 if (event.type == ENET_EVENT_TYPE_CONNECT)
                     mClient = event.peer;
                 else if (event.type == ENET_EVENT_TYPE_RECEIVE)
                     heard.push_back(FromWire<ToRelay>(relay_link::TakeBytes(event)));
+                else
+                    mEnded = true;
             }
             std::this_thread::sleep_for(1ms);
         }
@@ -52,11 +56,15 @@ public:
 
     std::uint32_t TakeDatagrams() { return std::exchange(mSocket->totalReceivedPackets, 0); }
     bool HasUnacknowledged() const { return !enet_list_empty(&mClient->sentReliableCommands); }
+    bool HasResent() const { return mClient->packetsLost != 0; }
     bool IsConnected() const { return mClient != nullptr; }
+    /// Whether the end of the connection has been acknowledged, or the connection was otherwise lost.
+    bool HasEnded() const { return mEnded; }
 
 private:
     relay_link::Socket mSocket;
     ENetPeer* mClient = nullptr;
+    bool mEnded = false;
 };
 
 /// Polls until something comes, as frames do.
@@ -116,7 +124,8 @@ TEST_F(RelayTransportTest, AcknowledgementsLeaveWithWhatAFrameSays)
         EXPECT_EQ(std::get<RelayData>(heard[0]).bytes, "a hit");
     }
 
-    // Not for long, though: frames that go on saying nothing acknowledge once, alone.
+    // Not for long, though: frames that go on saying nothing acknowledge once, alone, and before the relay would send
+    // again what they acknowledge.
     relay.Say(RelayData{2, "a last shot"});
     ASSERT_EQ(PollUntilHeard(*transport).size(), 1u);
     for (const auto end = std::chrono::steady_clock::now() + 200ms; std::chrono::steady_clock::now() < end;) {
@@ -126,6 +135,7 @@ TEST_F(RelayTransportTest, AcknowledgementsLeaveWithWhatAFrameSays)
     }
     EXPECT_EQ(relay.TakeDatagrams(), 1u);
     EXPECT_FALSE(relay.HasUnacknowledged());
+    EXPECT_FALSE(relay.HasResent());
 }
 
 TEST_F(RelayTransportTest, AnEndThatTheRelayAsksForIsAcknowledgedAtOnce)
@@ -145,6 +155,13 @@ TEST_F(RelayTransportTest, AnEndThatTheRelayAsksForIsAcknowledgedAtOnce)
     }
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0].kind, TransportEvent::Kind::Lost);
+
+    // And the acknowledgement of the end goes alone: the relay's end of the connection, which forgot all that it sent
+    // before, would take the acknowledgement of "a shot" for a fault and drop the rest of the datagram with it.
+    for (const auto end = std::chrono::steady_clock::now() + 1s;
+         !relay.HasEnded() && std::chrono::steady_clock::now() < end;)
+        relay.Hear(5ms);
+    EXPECT_TRUE(relay.HasEnded());
 }
 
 } // namespace

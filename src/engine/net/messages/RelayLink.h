@@ -7,6 +7,7 @@
 #include <enet/enet.h>
 #include <enet/time.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <limits>
@@ -55,6 +56,12 @@ inline constexpr std::size_t kMaxPacketBytes = 16 * 1024;
 /// On the wall clock.
 inline constexpr enet_uint32 kTimeoutMs = 12'000;
 inline constexpr enet_uint32 kLongestResendWaitMs = 250;
+/// How long acknowledgements may wait for something to go with them (see `Receive`).
+inline constexpr auto kLongestAcknowledgementHold = std::chrono::milliseconds(50);
+/// ENet would resend as soon as a few times the round trip that it measures has passed, which on a fast line is a few
+/// milliseconds: far sooner than an acknowledgement that waits for company comes. Nothing is sent twice for that wait.
+inline constexpr enet_uint32 kShortestResendWaitMs = 2 * kLongestAcknowledgementHold.count();
+static_assert(kShortestResendWaitMs < kLongestResendWaitMs);
 
 struct CloseSocket {
     void operator()(ENetHost* socket) const
@@ -95,7 +102,8 @@ inline ENetPeer* Connect(ENetHost& socket, const ENetAddress& relay, const Seal&
 }
 
 /// Call it before each servicing of the socket. ENet doubles its wait with every resend, so that on a lossy line a
-/// short run of bad luck stalls a match for seconds or ends it. Our traffic is too light to need such backing off.
+/// short run of bad luck stalls a match for seconds or ends it. Our traffic is too light to need such backing off. Nor
+/// does it resend before the other end's acknowledgement, which may be held back for a while, could have come.
 ///
 /// An accepted connection that the other end has not answered yet is the exception: its answer goes out once, and
 /// again only for each datagram that asks for it (`AnswerAgain`), so that a connect from an address that never answers,
@@ -109,7 +117,7 @@ inline void KeepResendsBrisk(ENetHost& socket)
         const bool unanswered = peer.state == ENET_PEER_STATE_ACKNOWLEDGING_CONNECT;
         for (auto node = enet_list_begin(unacknowledged); node != enet_list_end(unacknowledged); node = node->next) {
             enet_uint32& waitMs = reinterpret_cast<ENetOutgoingCommand*>(node)->roundTripTimeout;
-            waitMs = unanswered ? kTimeoutMs : std::min(waitMs, kLongestResendWaitMs);
+            waitMs = unanswered ? kTimeoutMs : std::clamp(waitMs, kShortestResendWaitMs, kLongestResendWaitMs);
         }
         peer.nextTimeout = socket.serviceTime;
         enet_peer_timeout(&peer, 0, kTimeoutMs, kTimeoutMs);
@@ -161,15 +169,11 @@ void Receive(ENetHost& socket, Handle&& handle, int maxEvents = std::numeric_lim
     }
 }
 
-/// How long acknowledgements may wait for something to go with them. Well within the longest wait before a resend, so
-/// that nothing is sent twice for it.
-inline constexpr auto kLongestAcknowledgementHold = std::chrono::milliseconds(50);
-static_assert(kLongestAcknowledgementHold.count() * 2 < kLongestResendWaitMs);
-
 /// Keeps the acknowledgements that a connected peer has queued out of ENet's reach while it lasts, so that a servicing
 /// of the socket does not send them alone, and then puts them back ahead of any queued meanwhile; or drops them, when
-/// the peer's connection has been reset meanwhile. A connection that is ending keeps nothing back: its end waits for
-/// them.
+/// the peer's connection has been reset or has begun to end meanwhile, as ENet drops its own then: the other end of a
+/// connection that it is ending takes any acknowledgement but that of its end as a fault, and throws away the rest of
+/// the datagram with it. A connection that is ending keeps nothing back: its end waits for them.
 class SetAside {
 public:
     explicit SetAside(ENetPeer& peer) : mPeer(peer), mConnectId(peer.connectID)
@@ -185,7 +189,8 @@ public:
     {
         if (enet_list_empty(&mAside))
             return;
-        if (mPeer.connectID == mConnectId && mPeer.state != ENET_PEER_STATE_DISCONNECTED) {
+        if (mPeer.connectID == mConnectId &&
+            (mPeer.state == ENET_PEER_STATE_CONNECTED || mPeer.state == ENET_PEER_STATE_DISCONNECT_LATER)) {
             enet_list_move(enet_list_begin(&mPeer.acknowledgements), enet_list_front(&mAside), enet_list_back(&mAside));
             return;
         }
