@@ -5,6 +5,7 @@ import pathlib
 import socket
 
 from harness import expect
+from steps.clock import fill_the_tip_jar
 from steps.launch import at_menu, new_guest, requests
 from steps.lobby import await_text
 from steps.options import answer, expect_clear_of_top_bar, open_debug_panel
@@ -13,7 +14,6 @@ from steps.store import events, open_store
 VIDEO = "ZRYouTubePlayer/Video"
 TRAILER = "web/videos/trailer.mp4"
 VIDEO_DOMAIN = "videos.example"
-FOUR_HOURS = 4 * 3600
 
 
 def loads_video_libraries(player):
@@ -68,7 +68,7 @@ def always_show_video(player, backend, address, **more):
 def idle_income_needs_a_watched_video(player, backend):
     before = 100
     backend.admin("set", "all", "--coins", before)
-    backend.admin("clock", FOUR_HOURS)
+    fill_the_tip_jar(backend)
     always_show_video(player, backend, f"{backend.url}/{TRAILER}")
     player.tap("Idle", "IdleOffer/WatchAd")
     player.see(VIDEO)

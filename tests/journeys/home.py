@@ -4,11 +4,11 @@ import json
 
 from harness import expect
 from steps import launch, lobby
+from steps.clock import fill_the_tip_jar
 from steps.options import dialogs_on_screen, expect_clear_of_top_bar, open_side_menu
 
 NAME_FIELD = "TextEditPanel/Input"
 CONFIRM = "TextEditPanel/Button1"
-FOUR_HOURS = 4 * 3600
 UNDECIDED = 0
 
 
@@ -84,7 +84,7 @@ def journey(stage):
     first_visit(player)
     expect(player.errors(), [])
 
-    backend.admin("clock", FOUR_HOURS)
+    fill_the_tip_jar(backend)
     backend.admin("set", "all", "--coins", 1250, "--stars", 19)
     player.restart()
     player.see("MainMenu")

@@ -1,10 +1,10 @@
 """A won match moves the missions, the challenges, the leaderboards and the profile."""
 
-from datetime import datetime, time, timedelta
+from datetime import timedelta
 
 from harness import expect, until
 from steps import lobby, results
-from steps.clock import backend_time, begin_a_week, set_clock
+from steps.clock import begin_a_week, next_midnight, set_clock
 from steps.launch import at_intro, requests, start_as_guest
 from steps.options import answer, dialogs_on_screen, expect_clear_of_top_bar, open_side_menu
 from steps.social import extras, open_own_profile, record, rename
@@ -156,7 +156,7 @@ def the_third_task_pays_the_day(player, backend):
 
 def a_new_day_clears_the_ticks(player, backend):
     """The panel asks for the new day's tasks itself when its countdown ends."""
-    midnight = datetime.combine(backend_time(backend).date() + timedelta(days=1), time())
+    midnight = next_midnight(backend)
     set_clock(backend, midnight - timedelta(seconds=SECONDS_BEFORE_MIDNIGHT))
     player.do("launch")
     assert player.sees("Missions/Social/Tick")

@@ -4,12 +4,12 @@ wardrobe, season pass, friends, the own profile and its nickname dialog, and the
 
 from harness import expect
 from steps import launch, lobby, match, results
+from steps.clock import fill_the_tip_jar
 from steps.options import close, enter_debug_password, open_account, open_option, open_settings, open_side_menu
 
 PUSH = "Half price on candyfloss"
 # A toast slides in for 0.6 s and stays for 4.5 s.
 SETTLE_SECONDS = 1
-FOUR_HOURS = 4 * 3600
 TOAST = "ToastPanel/Box/Button1"
 
 
@@ -233,7 +233,7 @@ def journey(stage):
 
     # Urgent news opens over home at the next start, when the tip jar is full as well.
     player.quit()
-    backend.admin("clock", FOUR_HOURS)
+    fill_the_tip_jar(backend)
     backend.admin("news", "Rain", "Bring a hat.", "--critical")
     player.start()
     player.see("CriticalNewsPopup/Story/Continue")
