@@ -189,8 +189,7 @@ public:
                 continue;
             }
             const auto since = mHoldingSince.try_emplace(connection, now).first;
-            if (enet_list_empty(&peer.outgoingCommands) &&
-                now - since->second < relay_link::kLongestAcknowledgementHold)
+            if (relay_link::MayHoldAcknowledgements(peer, since->second, now))
                 held.emplace_back(peer);
             else
                 mHoldingSince.erase(since);

@@ -169,6 +169,15 @@ void Receive(ENetHost& socket, Handle&& handle, int maxEvents = std::numeric_lim
     }
 }
 
+/// Whether the acknowledgements that a peer has waited with since `since` may wait for the next flush: it is connected,
+/// nothing has been queued for it that they could go with, and they have not yet waited their longest.
+inline bool MayHoldAcknowledgements(const ENetPeer& peer, std::chrono::steady_clock::time_point since,
+                                    std::chrono::steady_clock::time_point now)
+{
+    return peer.state == ENET_PEER_STATE_CONNECTED && enet_list_empty(&peer.outgoingCommands) &&
+           now - since < kLongestAcknowledgementHold;
+}
+
 /// Keeps the acknowledgements that a connected peer has queued out of ENet's reach while it lasts, so that a servicing
 /// of the socket does not send them alone, and then puts them back ahead of any queued meanwhile; or drops them, when
 /// the peer's connection has been reset or has begun to end meanwhile, as ENet drops its own then: the other end of a

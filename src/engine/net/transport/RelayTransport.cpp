@@ -67,11 +67,11 @@ public:
     /// with what a later frame says, rather than each frame's in a datagram of its own.
     void Flush() override
     {
-        const bool quiet = !mSaid && mHoldingSince && mRelay && mRelay->state == ENET_PEER_STATE_CONNECTED &&
-                           std::chrono::steady_clock::now() - *mHoldingSince < relay_link::kLongestAcknowledgementHold;
+        const bool quiet =
+            mHoldingSince && mRelay &&
+            relay_link::MayHoldAcknowledgements(*mRelay, *mHoldingSince, std::chrono::steady_clock::now());
         if (!quiet) {
             enet_host_flush(mSocket.get());
-            mSaid = false;
             mHoldingSince.reset();
         }
         if (mLossyLink)
@@ -106,10 +106,8 @@ private:
 
     void Tell(const ToRelay& message)
     {
-        if (mRelay) {
+        if (mRelay)
             relay_link::Send(*mRelay, ToWire(message));
-            mSaid = true;
-        }
     }
 
     RelayTicket mTicket;
@@ -118,8 +116,6 @@ private:
     std::unique_ptr<LossyLink> mLossyLink;
     relay_link::Socket mSocket;
     ENetPeer* mRelay = nullptr;
-    /// Since the last flush.
-    bool mSaid = false;
     /// Since when acknowledgements have waited for the next flush.
     std::optional<std::chrono::steady_clock::time_point> mHoldingSince;
 };
