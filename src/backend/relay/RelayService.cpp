@@ -3,7 +3,9 @@
 #include "engine/core/Log.h"
 #include "engine/net/messages/RelayLink.h"
 
+#include <array>
 #include <deque>
+#include <optional>
 
 namespace backend {
 
@@ -143,8 +145,10 @@ public:
         relay_link::KeepResendsBrisk(*mHost);
         {
             std::deque<relay_link::SetAside> held;
-            for (const auto& [connection, since] : mHoldingSince)
-                held.emplace_back(mHost->peers[connection]);
+            for (std::size_t connection = 0; connection < mHoldingSince.size(); ++connection) {
+                if (mHoldingSince[connection])
+                    held.emplace_back(mHost->peers[connection]);
+            }
             Receive(allocations);
         }
         if (const auto now = std::chrono::steady_clock::now(); now >= mNextOverdueCheck) {
@@ -170,7 +174,7 @@ public:
                 } else {
                     allocations.OnDisconnected(connection);
                     mSeals.erase(connection);
-                    mHoldingSince.erase(connection);
+                    mHoldingSince[connection].reset();
                 }
             },
             kMaxEventsPerTurn);
@@ -183,16 +187,17 @@ public:
         const auto now = std::chrono::steady_clock::now();
         std::deque<relay_link::SetAside> held;
         for (ENetPeer& peer : std::span(mHost->peers, mHost->peerCount)) {
-            const Allocations::Connection connection = peer.incomingPeerID;
+            std::optional<std::chrono::steady_clock::time_point>& since = mHoldingSince[peer.incomingPeerID];
             if (peer.state != ENET_PEER_STATE_CONNECTED || enet_list_empty(&peer.acknowledgements)) {
-                mHoldingSince.erase(connection);
+                since.reset();
                 continue;
             }
-            const auto since = mHoldingSince.try_emplace(connection, now).first;
-            if (relay_link::MayHoldAcknowledgements(peer, since->second, now))
+            if (!since)
+                since = now;
+            if (relay_link::MayHoldAcknowledgements(peer, *since, now))
                 held.emplace_back(peer);
             else
-                mHoldingSince.erase(since);
+                since.reset();
         }
         enet_host_flush(mHost.get());
     }
@@ -210,8 +215,8 @@ public:
 private:
     relay_link::Socket mHost;
     std::map<Allocations::Connection, relay_link::SealHold> mSeals;
-    /// The connected peers whose acknowledgements wait for something to go with, and since when.
-    std::map<Allocations::Connection, std::chrono::steady_clock::time_point> mHoldingSince;
+    /// For each connected peer whose acknowledgements wait for something to go with, since when.
+    std::array<std::optional<std::chrono::steady_clock::time_point>, kMaxPeers> mHoldingSince;
     std::chrono::steady_clock::time_point mNextOverdueCheck;
 };
 
