@@ -144,9 +144,11 @@ TEST_F(Progress, AHostThatStartsItsLobbyAgainLateInAMatchTakesNothingFromItsGues
     const Device guest = Guest("Guest");
     const std::int32_t guestsCoins = guest.Profile().sc;
     const std::string lobby = StartMatch({device, guest});
-    Wait(rules.shortestMatchSeconds - 1);
+    // The backend's clock counts whole seconds and runs on meanwhile: a restart a second before the end could fall at
+    // its very second, on a slow run, and be a match of its own.
+    Wait(rules.shortestMatchSeconds - 3);
     RestartMatch(device, lobby);
-    Wait(3);
+    Wait(5);
     const auto paid = report(guest, lobby).As<ReportResponse>();
     EXPECT_EQ(paid.scAwarded, prize);
     EXPECT_EQ(paid.playerResponse.sc, guestsCoins + prize);

@@ -1,4 +1,4 @@
-"""A host starts its lobby's match again a second before the match could have ended, and once more when it has.
+"""A host starts its lobby's match again a few seconds before the match could have ended, and once more when it has.
 Its guest, who played the first match to its end, is paid for it once; the host's restarts pay nobody twice."""
 
 from .wire import Wire, sign_up_guest
@@ -27,10 +27,12 @@ def journey(stage):
     host.set_lobby_state(lobby_id, "1")
     before = {"host": coins(host), "guest": coins(guest)}
 
-    clock(SHORTEST_MATCH_SECONDS - 1)
+    # The backend's clock counts whole seconds and runs on meanwhile: a restart a second before the end could fall at
+    # its very second, on a slow run, and be a match of its own.
+    clock(SHORTEST_MATCH_SECONDS - 3)
     host.set_lobby_state(lobby_id, "0")
     host.set_lobby_state(lobby_id, "1")
-    clock(3)
+    clock(5)
     paid = {}
     for name, player in (("guest", guest), ("host", host)):
         answer = player.report_match(lobby_id, placement=2)
